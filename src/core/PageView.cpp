@@ -1,0 +1,193 @@
+#include "PageView.h"
+
+#include "AppContext.h"
+#include "platform/DataCursor.h"
+#include "platform/Messages.h"
+#include "platform/WaitCursor.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace orv {
+
+namespace {
+
+const QString kBreak = u"\r\n\r\n"_qs;
+
+// Colours are stored with red in the low byte.
+QColor fromStored(qint32 value)
+{
+    const quint32 v = quint32(value);
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+void applyFont(QPlainTextEdit *edit, const DisplaySettings &s)
+{
+    QFont font = edit->font();
+    font.setBold(s.FontBold != 0);
+    font.setPointSize(s.FontSize);
+    font.setFamily(s.FontName);
+    font.setItalic(s.FontItalic != 0);
+    edit->setFont(font);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, fromStored(s.ForeColor));
+    palette.setColor(QPalette::Base, fromStored(s.BackColor));
+    edit->setPalette(palette);
+}
+
+// Clears a flag on every way out of a scope.
+class FlagGuard {
+public:
+    explicit FlagGuard(bool &flag) : m_flag(flag) { m_flag = true; }
+    ~FlagGuard() { m_flag = false; }
+    FlagGuard(const FlagGuard &) = delete;
+    FlagGuard &operator=(const FlagGuard &) = delete;
+
+private:
+    bool &m_flag;
+};
+
+} // namespace
+
+PageView::PageView(AppContext &ctx, DataCursor &cursor, QWidget *window, QPlainTextEdit *txtMain,
+                   QLineEdit *txtFind, QPlainTextEdit *txtNote)
+    : QObject(nullptr), m_ctx(ctx), m_cursor(cursor), m_window(window), m_txtMain(txtMain), m_txtFind(txtFind),
+      m_txtNote(txtNote)
+{
+    connect(&m_cursor, &DataCursor::reposition, this, &PageView::onReposition, Qt::DirectConnection);
+}
+
+void PageView::WriteTextToScreen()
+{
+    AppState &st = m_ctx.state;
+    if (st.gShowingPage || !m_cursor.hasCurrentRow()) {
+        return;
+    }
+    // A note that could not be saved stays in its pane, and so does the page under it.
+    if (!m_cursor.commitPending()) {
+        return;
+    }
+    try {
+        QString firstSectionCaption;
+        {
+            WaitCursor wait;
+            m_txtMain->clear();
+            FlagGuard showing(st.gShowingPage);
+            const DataCursor::Bookmark start = m_cursor.bookmark();
+            const QVariant firstPage = m_cursor.field(u"page");
+            QString buffer;
+            for (int i = 0; i < st.gSettings.ParagraphsPerPage; ++i) {
+                buffer += m_cursor.field(u"body").toString() + kBreak;
+                m_cursor.moveNext();
+                if (m_cursor.isEOF()) {
+                    m_cursor.movePrevious();
+                    break;
+                }
+            }
+            if (buffer.size() > kPageLimit) {
+                buffer = buffer.left(kPageLimit) + kBreak + QString(17, u'-') + u"\r\n" +
+                         u"WARNING: You requested more than 32,000 characters, which is more than can be displayed. "
+                         u"This output has been truncated to 31500 characters.";
+            }
+            m_page.setText(buffer);
+            m_txtMain->setPlainText(m_page.widgetText());
+            const QString lastPage = m_cursor.field(u"page").toString();
+            m_cursor.setBookmark(start);
+            AssignCaption(firstPage, lastPage);
+        }
+        if (m_txtFind && m_txtFind->text().size() > 1) {
+            selectFirstOccurrence(m_txtFind->text());
+        }
+    } catch (const CursorError &e) {
+        report(e.message());
+    }
+}
+
+void PageView::AssignCaption(const QVariant &fromPage, const QString &toPage)
+{
+    const QVariant heading = m_cursor.field(u"roman");
+    QString part;
+    if (!heading.isNull() && !heading.toString().isEmpty()) {
+        part = u" - Section: " + heading.toString();
+    }
+    const QString first = fromPage.toString();
+    QString caption;
+    if (toPage == first || m_ctx.state.gQueryActive) {
+        caption = u"Orvane" + part + u"  p." + first;
+    } else {
+        caption = u"Orvane" + part + u"  pp." + first + u'-' + toPage;
+    }
+    m_window->setWindowTitle(caption);
+}
+
+void PageView::onReposition()
+{
+    AppState &st = m_ctx.state;
+    st.gRepositioned = true;
+    if (m_cursor.noMatch()) {
+        if (st.gSeekingPage) {
+            st.gRepositioned = false;
+            return;
+        }
+        m_ctx.messages.show(MsgIcon::Information, kTitle, u"No more text found with your attributes."_qs);
+    }
+    if (m_cursor.isEOF() && m_cursor.isBOF()) {
+        m_ctx.messages.show(MsgIcon::Information, kTitle,
+                            u"There were no paragraphs with the text you chose. Try other text, or less text."_qs);
+        m_cursor.setRecordSource(u"tblMain"_qs);
+        try {
+            m_cursor.refresh();
+        } catch (const CursorError &e) {
+            report(e.message());
+        }
+    } else if (!st.gShowingPage) {
+        WriteTextToScreen();
+    }
+}
+
+void PageView::ApplyDisplayFont(bool rebuild)
+{
+    applyFont(m_txtMain, m_ctx.state.gSettings);
+    applyFont(m_txtNote, m_ctx.state.gSettings);
+    if (rebuild) {
+        WriteTextToScreen();
+    }
+}
+
+int PageView::selectionStart() const
+{
+    return m_page.fromWidget(m_txtMain->textCursor().selectionStart());
+}
+
+int PageView::selectionLength() const
+{
+    const QTextCursor c = m_txtMain->textCursor();
+    return m_page.fromWidget(c.selectionEnd()) - m_page.fromWidget(c.selectionStart());
+}
+
+void PageView::select(int start, int length)
+{
+    QTextCursor c = m_txtMain->textCursor();
+    c.setPosition(m_page.toWidget(start));
+    c.setPosition(m_page.toWidget(start + length), QTextCursor::KeepAnchor);
+    m_txtMain->setTextCursor(c);
+}
+
+bool PageView::selectFirstOccurrence(const QString &text)
+{
+    const qsizetype at = m_page.text().indexOf(text, 0, Qt::CaseInsensitive);
+    if (at <= 0) {
+        return false;
+    }
+    m_txtMain->setFocus();
+    select(int(at), int(text.size()));
+    return true;
+}
+
+void PageView::report(const QString &text)
+{
+    m_ctx.messages.show(MsgIcon::Exclamation, kTitle, text);
+}
+
+} // namespace orv

@@ -1,0 +1,56 @@
+#pragma once
+
+// The page view: a number of consecutive sections from the current row in the page text, the
+// window caption, and the highlight of the find text. Every move of the main cursor ends here.
+
+#include "PageText.h"
+
+#include <QObject>
+#include <QVariant>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace orv {
+
+struct AppContext;
+class DataCursor;
+
+inline constexpr int kPageLimit = 31500;
+
+class PageView : public QObject {
+    Q_OBJECT
+
+public:
+    PageView(AppContext &ctx, DataCursor &cursor, QWidget *window, QPlainTextEdit *txtMain, QLineEdit *txtFind,
+             QPlainTextEdit *txtNote);
+
+    void WriteTextToScreen();
+    void AssignCaption(const QVariant &fromPage, const QString &toPage);
+    // Puts the display settings on the page and note panes; with rebuild, redraws the page too.
+    void ApplyDisplayFont(bool rebuild = true);
+
+    const PageText &page() const { return m_page; }
+    // Selection of the page text in page positions (CR LF counting two).
+    int selectionStart() const;
+    int selectionLength() const;
+    void select(int start, int length);
+    // Selects the first occurrence of text in the page, ignoring case, unless it is at the very
+    // start of the page. Returns whether it selected.
+    bool selectFirstOccurrence(const QString &text);
+
+private:
+    void onReposition();
+    void report(const QString &text);
+
+    AppContext &m_ctx;
+    DataCursor &m_cursor;
+    QWidget *m_window;
+    QPlainTextEdit *m_txtMain;
+    QLineEdit *m_txtFind;
+    QPlainTextEdit *m_txtNote;
+    PageText m_page;
+};
+
+} // namespace orv

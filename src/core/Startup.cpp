@@ -1,0 +1,214 @@
+#include "Startup.h"
+
+#include "AppContext.h"
+#include "FrmMain.h"
+#include "Settings.h"
+#include "platform/CommonDialogs.h"
+#include "platform/Messages.h"
+#include "platform/SettingsStore.h"
+#include "platform/Sqlite.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace orv {
+
+namespace {
+
+const QString kBookFile = u"orv.mdb"_qs;
+
+QPixmap splashArtwork(QSize size)
+{
+    QPixmap art(size);
+    art.fill(Qt::white);
+    QPainter p(&art);
+    p.setRenderHint(QPainter::Antialiasing);
+    // An open book on a soft band of colour.
+    QLinearGradient band(0, 0, size.width(), 0);
+    band.setColorAt(0, QColor(0xE8, 0xF0, 0xFF));
+    band.setColorAt(1, QColor(0xFF, 0xEE, 0xEE));
+    p.fillRect(QRect(0, size.height() * 2 / 3, size.width(), size.height() / 3), band);
+    const int cx = size.width() / 2;
+    const int top = size.height() * 5 / 8;
+    const int w = size.width() / 6;
+    const int h = size.height() / 4;
+    p.setPen(QPen(QColor(0x40, 0x40, 0x80), 2));
+    p.setBrush(QColor(0xFA, 0xF6, 0xE8));
+    for (int side : {-1, 1}) {
+        QPainterPath page;
+        page.moveTo(cx, top + h / 6);
+        page.quadTo(cx + side * w / 2, top - h / 6, cx + side * w, top);
+        page.lineTo(cx + side * w, top + h);
+        page.quadTo(cx + side * w / 2, top + h * 5 / 6, cx, top + h + h / 6);
+        page.closeSubpath();
+        p.drawPath(page);
+    }
+    p.drawLine(cx, top + h / 6, cx, top + h + h / 6);
+    return art;
+}
+
+} // namespace
+
+bool FileExists(const QString &path)
+{
+    if (path.isEmpty()) {
+        return false;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno == EACCES || errno == EPERM;
+    }
+    ::close(fd);
+    return !QFileInfo(path).isDir();
+}
+
+void CenterForm(QWidget *form)
+{
+    const QScreen *screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    const QSize size = form->frameGeometry().size();
+    form->move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+}
+
+QStringList BookCandidates(const QString &commandLineBook)
+{
+    if (!commandLineBook.isEmpty()) {
+        return {commandLineBook};
+    }
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QStringList dataDirs = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    dataDirs.removeAll(home);
+    const auto under = [&](const QString &folder) {
+        QStringList names{QDir(home).filePath(folder + u"/orv/" + kBookFile)};
+        for (const QString &dir : dataDirs) {
+            names << QDir(dir).filePath(folder + u"/orv/" + kBookFile);
+        }
+        return names;
+    };
+    QStringList names;
+    names << QDir(home).filePath(u"orv/" + kBookFile);
+    for (const QString &dir : dataDirs) {
+        names << QDir(dir).filePath(u"orv/" + kBookFile);
+    }
+    names << kBookFile;
+    names << QDir::currentPath().trimmed() + u'/' + kBookFile;
+    names << QDir(QCoreApplication::applicationDirPath()).filePath(kBookFile);
+    for (const QString &folder : {u"qnest"_qs, u"tolvik"_qs, u"vesperin"_qs}) {
+        names << under(folder);
+    }
+    return names;
+}
+
+std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageService &messages)
+{
+    for (const QString &candidate : BookCandidates(commandLineBook)) {
+        if (FileExists(candidate) && FileExists(candidate)) {
+            return candidate;
+        }
+    }
+    const QString missing = commandLineBook.isEmpty() ? kBookFile : QDir::toNativeSeparators(commandLineBook);
+    messages.show(MsgIcon::Critical, kTitle,
+                  u"Unable to find: " + missing +
+                      u"\r\n\r\nPlease make sure it is in the same directory as this program.");
+    return std::nullopt;
+}
+
+QString NotABookMessage(const QString &path, const QString &reason)
+{
+    return u"The file " + QDir::toNativeSeparators(path) +
+           u" is not a book database that this program can read.\r\n\r\n" + reason;
+}
+
+std::optional<QString> BookProblem(const QString &path)
+{
+    try {
+        sql::Database db(path, sql::Database::Mode::ReadOnly);
+        sql::Statement table(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'tblMain' "
+                                 "COLLATE NOCASE");
+        if (!table.step()) {
+            return NotABookMessage(path, u"It has no table tblMain."_qs);
+        }
+        const QString name = table.string(0);
+        sql::Statement info(db, QString(u"PRAGMA table_info(" + sql::quoteIdentifier(name) + u")"));
+        QStringList fields;
+        while (info.step()) {
+            fields << info.string(1).toLower();
+        }
+        for (const char16_t *needed : {u"ID", u"page", u"body", u"note", u"roman"}) {
+            if (!fields.contains(QString::fromUtf16(needed).toLower())) {
+                return NotABookMessage(path, u"Its table tblMain has no field " + QString::fromUtf16(needed) + u'.');
+            }
+        }
+        // Reading every row finds a file cut short before the reader meets it on a page.
+        sql::Statement all(db, QString(u"SELECT count(*), sum(length(body)) FROM " + sql::quoteIdentifier(name)));
+        all.step();
+    } catch (const sql::Error &e) {
+        return NotABookMessage(path, e.message());
+    }
+    return std::nullopt;
+}
+
+FrmSplash::FrmSplash(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(u"frmSplash"_qs);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    resize(twips::toPixels(4635), twips::toPixels(1815));
+    auto *picture = new QLabel(this);
+    picture->setObjectName(u"picSplash"_qs);
+    picture->setGeometry(rect());
+    picture->setPixmap(splashArtwork(size()));
+    lblTitle = new QLabel(picture);
+    lblTitle->setObjectName(u"lblTitle"_qs);
+    lblTitle->setGeometry(0, height() / 8, width(), height() / 2);
+    lblTitle->setAlignment(Qt::AlignCenter);
+    lblTitle->setAttribute(Qt::WA_TranslucentBackground);
+    QFont font(u"MS Sans Serif"_qs, 18);
+    lblTitle->setFont(font);
+    QPalette palette = lblTitle->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xFF, 0x80, 0x80)); // &H008080FF, red in the low byte
+    lblTitle->setPalette(palette);
+    CenterForm(this);
+    lblTitle->setText(u"Orvane"_qs);
+    lblTitle->setAccessibleName(u"Orvane"_qs);
+}
+
+int StartMain(const QString &commandLineBook)
+{
+    QtMessageService messages;
+    QtCommonDialogs dialogs;
+    SettingsStore store(SettingsStore::defaultPath(u"orv"_qs), u"Settings"_qs);
+    AppContext ctx(messages, dialogs, store);
+    InitTables(ctx.state);
+    LoadSettings(ctx.state, store);
+    FrmSplash splash;
+    splash.show();
+    QCoreApplication::processEvents();
+    FrmMain main(ctx);
+    if (!main.Load(commandLineBook, &splash)) {
+        return 1;
+    }
+    main.show();
+    if (!main.OpenBook()) {
+        return 1;
+    }
+    return QApplication::exec();
+}
+
+} // namespace orv

@@ -1,0 +1,46 @@
+#pragma once
+
+// Bringing the program up: the places searched for the book database, the checks on the file
+// found, the splash window and the start itself.
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+
+namespace orv {
+
+class MessageService;
+
+// Whether the file can be opened for reading; a file that is there but may not be read counts as
+// present. A folder does not count.
+bool FileExists(const QString &path);
+
+// Centres a window on the screen.
+void CenterForm(QWidget *form);
+
+// The places searched for orv.mdb, in order; a path given on the command line comes first.
+QStringList BookCandidates(const QString &commandLineBook);
+
+// The first candidate that exists; otherwise tells the reader and returns nothing.
+std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageService &messages);
+
+// What keeps the file from being read as the book, in the reader's words; nothing for a good book.
+std::optional<QString> BookProblem(const QString &path);
+QString NotABookMessage(const QString &path, const QString &reason);
+
+class FrmSplash : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FrmSplash(QWidget *parent = nullptr);
+    QLabel *lblTitle = nullptr;
+};
+
+// The whole run: tables, settings, splash, main window. Returns the program's exit code.
+int StartMain(const QString &commandLineBook);
+
+} // namespace orv

@@ -1,0 +1,54 @@
+#include "CommonDialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace orv {
+
+std::optional<int> QtCommonDialogs::print(int copies)
+{
+    QPrinter printer;
+    printer.setCopyCount(copies);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return printer.copyCount();
+}
+
+std::optional<QString> QtCommonDialogs::saveFile(const QString &title, const QString &filter, const QString &folder,
+                                                 const QString &fileName)
+{
+    const QString start = fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
+    const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filter);
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+std::optional<QColor> QtCommonDialogs::color(const QColor &initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
+    if (!chosen.isValid()) {
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+std::optional<QFont> QtCommonDialogs::font(const QFont &initial)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
+    if (!ok) {
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+} // namespace orv

@@ -1,0 +1,33 @@
+#pragma once
+
+// The platform's common dialogs. Cancel is an empty result, never an error.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+namespace orv {
+
+class CommonDialogs {
+public:
+    virtual ~CommonDialogs() = default;
+    // Number of copies to print.
+    virtual std::optional<int> print(int copies) = 0;
+    virtual std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &folder,
+                                            const QString &fileName) = 0;
+    virtual std::optional<QColor> color(const QColor &initial) = 0;
+    virtual std::optional<QFont> font(const QFont &initial) = 0;
+};
+
+class QtCommonDialogs : public CommonDialogs {
+public:
+    std::optional<int> print(int copies) override;
+    std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &folder,
+                                    const QString &fileName) override;
+    std::optional<QColor> color(const QColor &initial) override;
+    std::optional<QFont> font(const QFont &initial) override;
+};
+
+} // namespace orv

@@ -1,0 +1,105 @@
+#pragma once
+
+// A data-bound cursor over one table of a SQLite file: record source, Refresh, the Moves and
+// Finds, EOF/BOF, NoMatch, Bookmark and field values. Every change of the current row raises
+// reposition() synchronously, inside the operation that caused it.
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <stdexcept>
+
+namespace orv {
+
+class CursorError : public std::runtime_error {
+public:
+    explicit CursorError(const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Something tied to the current row, such as a bound text box. The cursor asks it before it leaves
+// a row and tells it when it has arrived at one.
+class RowBinding {
+public:
+    virtual ~RowBinding() = default;
+    // Save pending edits of the current row. False keeps the cursor where it is.
+    virtual bool leavingRow() = 0;
+    virtual void arrivedAtRow() = 0;
+};
+
+class DataCursor : public QObject {
+    Q_OBJECT
+
+public:
+    using Bookmark = qint64;
+
+    explicit DataCursor(QObject *parent = nullptr);
+    ~DataCursor() override;
+
+    void setDatabaseName(const QString &path);
+    QString databaseName() const { return m_databaseName; }
+    void setRecordSource(const QString &source) { m_recordSource = source; }
+    QString recordSource() const { return m_recordSource; }
+
+    // Opens the file when needed and runs the record source; the first row becomes current.
+    // Throws CursorError (file not readable, unknown table, bad criteria) with the cursor unchanged.
+    void refresh();
+    bool isOpen() const;
+    bool isReadOnly() const;
+    QStringList fieldNames() const;
+
+    bool isEOF() const;
+    bool isBOF() const;
+    bool hasCurrentRow() const { return !isEOF() && !isBOF(); }
+    bool noMatch() const { return m_noMatch; }
+    int recordCount() const;
+    // 0-based place of the current row in the record source; -1 before the first row.
+    int position() const;
+
+    // Each returns false when a binding refused to let go of the current row.
+    bool moveFirst();
+    bool moveLast();
+    bool moveNext();
+    bool movePrevious();
+
+    // Throw CursorError for criteria that cannot be used, before anything moves.
+    bool findFirst(const QString &criteria);
+    bool findLast(const QString &criteria);
+    bool findNext(const QString &criteria);
+    bool findPrevious(const QString &criteria);
+
+    Bookmark bookmark() const; // throws CursorError without a current row
+    bool setBookmark(Bookmark mark);
+
+    // The current row's value, a null QVariant for Null. Names ignore case. Throws CursorError.
+    QVariant field(QStringView name) const;
+    // Writes one field of the current row to the file at once. Throws CursorError.
+    void setField(QStringView name, const QVariant &value);
+
+    void addBinding(RowBinding *binding);
+    void removeBinding(RowBinding *binding);
+    // Asks the bindings to save pending edits; false when one refused.
+    bool commitPending();
+
+Q_SIGNALS:
+    void reposition();
+
+private:
+    enum class Direction { First, Last, Next, Previous };
+    bool find(Direction direction, const QString &criteria);
+    bool moveTo(int position);
+    void arrive();
+
+    struct Data;
+    std::unique_ptr<Data> d;
+    QString m_databaseName;
+    QString m_recordSource;
+    bool m_noMatch = false;
+};
+
+} // namespace orv

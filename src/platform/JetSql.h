@@ -1,0 +1,110 @@
+#pragma once
+
+// The small part of the Jet SQL dialect that the book's cursors need: LIKE patterns,
+// criteria expressions and "SELECT * FROM table WHERE ..." record sources. Everything is
+// evaluated here in C++, so the reader's text never reaches SQLite's SQL parser.
+
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace orv::jet {
+
+// A criteria text, record source or LIKE pattern that cannot be used. message() is for the reader.
+class JetError : public std::runtime_error {
+public:
+    explicit JetError(const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Every text comparison works on folded text: simple Unicode case folding, code point by code
+// point, kept as UTF-8. Bytes that are not valid UTF-8 are copied unchanged.
+void appendFolded(std::string_view utf8, std::string &out);
+std::string folded(QStringView text);
+
+class LikePattern {
+public:
+    // '*' any run, '?' one character, '#' one digit, '[abc]', '[a-z]', '[!abc]'; everything else
+    // literal, compared without regard to case. Throws JetError when a '[' has no closing ']'.
+    static LikePattern compile(QStringView pattern);
+
+    // foldedText must come from appendFolded()/folded().
+    bool matches(std::string_view foldedText) const;
+
+    // For '*literal*' (a non-empty literal without wildcards): the folded literal, so that a
+    // caller can scan many texts at once with a substring search. Otherwise nullptr.
+    const std::string *containsLiteral() const;
+
+    struct Impl;
+
+private:
+    std::shared_ptr<const Impl> m_impl;
+};
+
+enum class ColumnType { Integer, Real, Text };
+
+struct ColumnRef {
+    int index = -1;
+    ColumnType type = ColumnType::Text;
+};
+
+// What an expression reads of a row. Only the accessor matching the column's type is called,
+// and only when isNull() is false.
+class RowValues {
+public:
+    virtual ~RowValues() = default;
+    virtual bool isNull(int column) const = 0;
+    virtual qint64 integer(int column) const = 0;
+    virtual double real(int column) const = 0;
+    virtual std::string_view foldedText(int column) const = 0;
+};
+
+using ColumnLookup = std::function<std::optional<ColumnRef>(QStringView fieldName)>;
+
+class Criteria {
+public:
+    // Comparisons of a field with a literal (=, <>, <, <=, >, >=, LIKE, NOT LIKE), AND, OR, NOT
+    // and parentheses; AND binds before OR. Literals: 'text' and "text" with the quote doubled
+    // inside, numbers. Keywords and field names ignore case. Throws JetError.
+    static Criteria parse(QStringView text);
+
+    // Resolves the field names (any case) to columns and compiles the patterns. Throws JetError
+    // for an unknown field or a literal of the wrong kind for its field.
+    void bind(const ColumnLookup &lookup);
+
+    // After bind(). A comparison with Null is unknown; only a true result matches.
+    bool matches(const RowValues &row) const;
+
+    // When the whole criteria is one "field LIKE '*literal*'" (after bind): the column and the
+    // folded literal, for a fast substring scan.
+    struct Contains {
+        int column = -1;
+        std::string foldedLiteral;
+    };
+    std::optional<Contains> singleContains() const;
+
+    struct Node;
+
+private:
+    std::shared_ptr<Node> m_root;
+};
+
+struct RecordSource {
+    QString table;
+    std::optional<Criteria> where;
+};
+
+// A bare table name ("tblMain") or "SELECT * FROM table [WHERE criteria]" with an optional
+// trailing ';', keywords in any case. Throws JetError for anything else.
+RecordSource parseRecordSource(QStringView text);
+
+} // namespace orv::jet

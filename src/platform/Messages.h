@@ -1,0 +1,33 @@
+#pragma once
+
+// Every message box of the program goes through this interface, so tests can script the answers.
+
+#include <QString>
+
+class QWidget;
+
+namespace orv {
+
+enum class MsgIcon { None, Information, Exclamation, Critical, Question };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    // True while a message box is up (windows that close when they lose activation ignore it).
+    virtual bool isShowing() const = 0;
+    virtual MsgAnswer show(MsgIcon icon, const QString &title, const QString &text,
+                           MsgButtons buttons = MsgButtons::Ok) = 0;
+};
+
+class QtMessageService : public MessageService {
+public:
+    bool isShowing() const override { return m_depth > 0; }
+    MsgAnswer show(MsgIcon icon, const QString &title, const QString &text, MsgButtons buttons) override;
+
+private:
+    int m_depth = 0;
+};
+
+} // namespace orv

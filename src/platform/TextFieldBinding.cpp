@@ -1,0 +1,67 @@
+#include "TextFieldBinding.h"
+
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace orv {
+
+TextFieldBinding::TextFieldBinding(DataCursor &cursor, QPlainTextEdit *edit, const QString &field, QObject *parent)
+    : QObject(parent), m_cursor(cursor), m_edit(edit), m_field(field)
+{
+    m_cursor.addBinding(this);
+}
+
+TextFieldBinding::~TextFieldBinding()
+{
+    m_cursor.removeBinding(this);
+}
+
+bool TextFieldBinding::isChanged() const
+{
+    return m_cursor.hasCurrentRow() && m_edit->toPlainText() != m_shown;
+}
+
+bool TextFieldBinding::save()
+{
+    if (!isChanged()) {
+        return true;
+    }
+    // One refusal per reader action: the moves that follow it in the same action give up quietly.
+    if (m_keptThisTurn) {
+        return false;
+    }
+    const QString text = m_edit->toPlainText();
+    try {
+        m_cursor.setField(m_field, text);
+        m_shown = text;
+        return true;
+    } catch (const CursorError &e) {
+        if (m_onWriteFailed && m_onWriteFailed(e.message())) {
+            return true;
+        }
+        m_keptThisTurn = true;
+        QTimer::singleShot(0, this, [this] { m_keptThisTurn = false; });
+        return false;
+    }
+}
+
+bool TextFieldBinding::leavingRow()
+{
+    return save();
+}
+
+void TextFieldBinding::arrivedAtRow()
+{
+    QString text;
+    try {
+        text = m_cursor.field(m_field).toString();
+    } catch (const CursorError &) {
+        // A row without the field shows an empty box.
+    }
+    if (m_edit->toPlainText() != text) {
+        m_edit->setPlainText(text);
+    }
+    m_shown = m_edit->toPlainText();
+}
+
+} // namespace orv

@@ -1,0 +1,44 @@
+#pragma once
+
+// Binds a multi-line text box to one field of a cursor: each arrival at a row shows the row's
+// value (empty for Null); a changed text is written to that row before the cursor leaves it.
+
+#include "DataCursor.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QPlainTextEdit;
+
+namespace orv {
+
+class TextFieldBinding : public QObject, public RowBinding {
+    Q_OBJECT
+
+public:
+    // Called when a changed text cannot be written. True drops the change and lets the cursor
+    // move; false keeps the text in the box and the cursor where it is.
+    using WriteFailed = std::function<bool(const QString &reason)>;
+
+    TextFieldBinding(DataCursor &cursor, QPlainTextEdit *edit, const QString &field, QObject *parent = nullptr);
+    ~TextFieldBinding() override;
+
+    void setWriteFailedHandler(WriteFailed handler) { m_onWriteFailed = std::move(handler); }
+    bool isChanged() const;
+    // Writes a pending change now; false when it could not be written and was kept.
+    bool save();
+
+    bool leavingRow() override;
+    void arrivedAtRow() override;
+
+private:
+    DataCursor &m_cursor;
+    QPlainTextEdit *m_edit;
+    QString m_field;
+    QString m_shown;
+    bool m_keptThisTurn = false;
+    WriteFailed m_onWriteFailed;
+};
+
+} // namespace orv
