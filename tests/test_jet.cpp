@@ -97,15 +97,15 @@ class Rows : public RowValues {
 public:
     Rows()
     {
-        m_rows.push_back({integerCell(1), integerCell(12), textCell(u"It was the best of times"_s), nullCell(), textCell(u"CHAPTER XII"_s),
-                          realCell(1.5)});
-        m_rows.push_back({integerCell(2), integerCell(12), textCell(u"Élan and ÜBER things; a theme"_s), textCell(u"see page 3"_s),
-                          textCell(u"Chapter I"_s), nullCell()});
+        m_rows.push_back({integerCell(1), integerCell(12), textCell(u"It was the best of times"_s), nullCell(),
+                          textCell(u"CHAPTER XII"_s), realCell(1.5)});
+        m_rows.push_back({integerCell(2), integerCell(12), textCell(u"Élan and ÜBER things; a theme"_s),
+                          textCell(u"see page 3"_s), textCell(u"Chapter I"_s), nullCell()});
         m_rows.push_back({integerCell(3), integerCell(40), textCell(u"O'Brien said \"no\""_s), textCell(QString()),
                           textCell(u"Author's Note"_s), realCell(2.0)});
         m_rows.push_back({integerCell(4), nullCell(), textCell(u"a b c"_s), nullCell(), nullCell(), nullCell()});
-        m_rows.push_back({integerCell(5), integerCell(7), textCell(u"theme and variations"_s), textCell(u"a *starred* note"_s),
-                          textCell(u"PREFACE"_s), realCell(-3.25)});
+        m_rows.push_back({integerCell(5), integerCell(7), textCell(u"theme and variations"_s),
+                          textCell(u"a *starred* note"_s), textCell(u"PREFACE"_s), realCell(-3.25)});
     }
 
     int count() const { return int(m_rows.size()); }
@@ -236,10 +236,19 @@ void TestJet::foldingKeepsInvalidBytes_data()
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::addRow("stray byte") << QByteArray("A\xff" "B") << QByteArray("a\xff" "b");
-    QTest::addRow("lone continuation") << QByteArray("\x80" "X") << QByteArray("\x80" "x");
+    QTest::addRow("stray byte") << QByteArray("A\xff"
+                                              "B")
+                                << QByteArray("a\xff"
+                                              "b");
+    QTest::addRow("lone continuation") << QByteArray("\x80"
+                                                     "X")
+                                       << QByteArray("\x80"
+                                                     "x");
     QTest::addRow("truncated sequence at end") << QByteArray("\xc3") << QByteArray("\xc3");
-    QTest::addRow("lead byte before ASCII") << QByteArray("\xc3" "A") << QByteArray("\xc3" "a");
+    QTest::addRow("lead byte before ASCII") << QByteArray("\xc3"
+                                                          "A")
+                                            << QByteArray("\xc3"
+                                                          "a");
     QTest::addRow("overlong slash") << QByteArray("\xc0\xaf") << QByteArray("\xc0\xaf");
     QTest::addRow("overlong three bytes") << QByteArray("\xe0\x80\xaf") << QByteArray("\xe0\x80\xaf");
     QTest::addRow("surrogate") << QByteArray("\xed\xa0\x80") << QByteArray("\xed\xa0\x80");
@@ -351,8 +360,14 @@ void TestJet::like_data()
     QTest::addRow("capital sharp s") << u"*ß*"_s << QByteArray("STRAẞE") << true;
     QTest::addRow("final sigma") << u"σ"_s << QByteArray("ς") << true;
 
-    QTest::addRow("stray byte is a character") << u"a?b"_s << QByteArray("a\xff" "b") << true;
-    QTest::addRow("stray byte before literal") << u"*b"_s << QByteArray("\xff" "b") << true;
+    QTest::addRow("stray byte is a character") << u"a?b"_s
+                                               << QByteArray("a\xff"
+                                                             "b")
+                                               << true;
+    QTest::addRow("stray byte before literal") << u"*b"_s
+                                               << QByteArray("\xff"
+                                                             "b")
+                                               << true;
     QTest::addRow("stray byte not in a list") << u"[!a]"_s << QByteArray("\xff") << true;
     QTest::addRow("truncated sequence is two characters") << u"??"_s << QByteArray("\xe2\x82") << true;
     QTest::addRow("truncated sequence, one ?") << u"?"_s << QByteArray("\xe2\x82") << false;
@@ -511,6 +526,8 @@ void TestJet::criteria_data()
 
     QTest::addRow("Null OR true") << u"page = 1 OR ID = 4"_s << u"4"_s;
     QTest::addRow("Null AND true") << u"page = 1 AND ID = 4"_s << QString();
+    QTest::addRow("NOT (Null AND true)") << u"NOT (page = 1 AND ID = 4)"_s << u"1,2,3,5"_s;
+    QTest::addRow("NOT (Null OR true)") << u"NOT (page = 1 OR ID = 4)"_s << u"1,2,3,5"_s;
     QTest::addRow("NOT (Null AND false)") << u"NOT (page = 1 AND ID = 3)"_s << u"1,2,3,4,5"_s;
     QTest::addRow("NOT (Null OR false)") << u"NOT (page = 1 OR ID = 3)"_s << u"1,2,5"_s;
     QTest::addRow("x = v OR x <> v skips Null") << u"page = 12 OR page <> 12"_s << u"1,2,3,5"_s;
@@ -636,8 +653,9 @@ void TestJet::bindingLeavesEarlierCopiesAlone()
 void TestJet::matchingAllocatesNothing()
 {
     Rows rows;
-    Criteria criteria = Criteria::parse(u"(body like '*the*e*' OR note like 'a?*' OR page like '1*' OR weight like '*.5') "
-                                        u"AND NOT roman = 'x' OR ID >= 2.5 AND body like '*[!z]'");
+    Criteria criteria =
+        Criteria::parse(u"(body like '*the*e*' OR note like 'a?*' OR page like '1*' OR weight like '*.5') "
+                        u"AND NOT roman = 'x' OR ID >= 2.5 AND body like '*[!z]'");
     criteria.bind(lookup);
     QCOMPARE(rows.matching(criteria), u"1,2,3,4,5"_s);
 
@@ -672,8 +690,8 @@ void TestJet::recordSource_data()
     QTest::addRow("SELECT without WHERE") << u"SELECT * FROM tblMain"_s << u"tblMain"_s << false << QString();
     QTest::addRow("lower case with ;") << u"select * from tblMain;"_s << u"tblMain"_s << false << QString();
     QTest::addRow("three terms, double quotes")
-        << u"SELECT * FROM tblMain WHERE body like \"*a*\" AND BODY LIKE \"*b*\" OR BODY LIKE \"*c*\""_s
-        << u"tblMain"_s << true << u"1,2,3,4"_s;
+        << u"SELECT * FROM tblMain WHERE body like \"*a*\" AND BODY LIKE \"*b*\" OR BODY LIKE \"*c*\""_s << u"tblMain"_s
+        << true << u"1,2,3,4"_s;
     QTest::addRow("seven terms")
         << u"SELECT * FROM tblMain WHERE body like \"*it*\" AND body like \"*best*\" OR body like \"*élan*\" AND "
            u"body like \"*theme*\" OR body like \"*said \"\"no\"\"*\" OR body like \"*x*\" AND body like \"*y*\";"_s

@@ -471,8 +471,8 @@ LikePattern LikePattern::compile(QStringView pattern)
     } else {
         impl->trailingStar = true;
     }
-    impl->isContains = impl->leadingStar && impl->trailingStar && impl->segments.size() == 1 &&
-                       impl->segments.front().isLiteral();
+    impl->isContains =
+        impl->leadingStar && impl->trailingStar && impl->segments.size() == 1 && impl->segments.front().isLiteral();
 
     LikePattern result;
     result.m_impl = std::move(impl);
@@ -666,8 +666,7 @@ std::vector<Token> tokenize(QStringView text)
 
 bool isKeyword(const Token &token, QStringView keyword)
 {
-    return token.kind == Token::Kind::Name && !token.bracketed &&
-           token.text.compare(keyword, Qt::CaseInsensitive) == 0;
+    return token.kind == Token::Kind::Name && !token.bracketed && token.text.compare(keyword, Qt::CaseInsensitive) == 0;
 }
 
 bool isSymbol(const Token &token, QStringView symbol)
@@ -814,8 +813,8 @@ private:
             return parseLike(std::move(node));
         }
         static constexpr std::pair<const char16_t *, CompareOp> operators[] = {
-            {u"=", CompareOp::Equal},       {u"<>", CompareOp::NotEqual},   {u"<", CompareOp::Less},
-            {u"<=", CompareOp::LessEqual}, {u">", CompareOp::Greater}, {u">=", CompareOp::GreaterEqual},
+            {u"=", CompareOp::Equal},      {u"<>", CompareOp::NotEqual}, {u"<", CompareOp::Less},
+            {u"<=", CompareOp::LessEqual}, {u">", CompareOp::Greater},   {u">=", CompareOp::GreaterEqual},
         };
         bool found = false;
         for (const auto &[symbol, value] : operators) {
@@ -1014,8 +1013,8 @@ Truth evaluate(const Node &node, const RowValues &row)
             return truthOf(holds(node.op, double(value) <=> node.literal.real));
         }
         case ColumnType::Real: {
-            const double literal = node.literal.kind == Literal::Kind::Integer ? double(node.literal.integer)
-                                                                               : node.literal.real;
+            const double literal =
+                node.literal.kind == Literal::Kind::Integer ? double(node.literal.integer) : node.literal.real;
             return truthOf(holds(node.op, row.real(index) <=> literal));
         }
         }
@@ -1107,12 +1106,13 @@ RecordSource parseRecordSource(QStringView text)
     if (!isKeyword(tokens[0], u"SELECT")) {
         const QStringView shown = text.trimmed();
         throw JetError(u"Expected a table name or \"SELECT * FROM\" a table, but found %1."_s.arg(
-            shown.isEmpty() ? describe(tokens[0])
-                            : u"\"%1\""_s.arg(shown.size() > 40 ? shown.first(40).toString() + QChar(0x2026) : shown.toString())));
+            shown.isEmpty()
+                ? describe(tokens[0])
+                : u"\"%1\""_s.arg(shown.size() > 40 ? shown.first(40).toString() + QChar(0x2026) : shown.toString())));
     }
     if (!isSymbol(token(1), u"*")) {
-        throw JetError(u"Only \"SELECT *\" can be used: expected \"*\" after SELECT, but found %1."_s.arg(
-            describe(token(1))));
+        throw JetError(
+            u"Only \"SELECT *\" can be used: expected \"*\" after SELECT, but found %1."_s.arg(describe(token(1))));
     }
     if (!isKeyword(token(2), u"FROM")) {
         throw JetError(u"Expected FROM after \"SELECT *\", but found %1."_s.arg(describe(token(2))));

@@ -1,0 +1,252 @@
+// The data cursor over real SQLite files: moves, finds, bookmarks, record sources, field writes.
+
+#include "TestSupport.h"
+#include "platform/DataCursor.h"
+#include "platform/Sqlite.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+// A cursor opened on a small book: bodies "alpha", "beta", ... with a few shared words.
+struct Fixture {
+    Fixture()
+    {
+        path = home.path(u"book.mdb"_qs);
+        writeBook(path, {{1, 1, u"alpha unity"_qs, u"FORWARD"_qs},
+                         {2, 1, u"beta community"_qs, u"CHAPTER I"_qs},
+                         {3, 2, u"gamma"_qs, QVariant()},
+                         {4, 3, u"delta unity"_qs, u""_qs},
+                         {5, 3, QVariant(), u"CHAPTER II"_qs}});
+        cursor.setDatabaseName(path);
+        cursor.setRecordSource(u"tblMain"_qs);
+        cursor.refresh();
+    }
+    qint64 id() const { return cursor.field(u"ID").toLongLong(); }
+
+    TempHome home;
+    QString path;
+    DataCursor cursor;
+};
+
+} // namespace
+
+class TestCursor : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void movesAndEnds()
+    {
+        Fixture f;
+        QCOMPARE(f.id(), 1);
+        QVERIFY(!f.cursor.isBOF() && !f.cursor.isEOF());
+        f.cursor.moveLast();
+        QCOMPARE(f.id(), 5);
+        QCOMPARE(f.cursor.recordCount(), 5);
+        f.cursor.moveNext();
+        QVERIFY(f.cursor.isEOF());
+        QVERIFY(!f.cursor.isBOF());
+        QVERIFY_THROWS_EXCEPTION(CursorError, f.cursor.field(u"ID"));
+        f.cursor.movePrevious(); // back from EOF onto the last row
+        QCOMPARE(f.id(), 5);
+        f.cursor.moveFirst();
+        f.cursor.movePrevious();
+        QVERIFY(f.cursor.isBOF());
+        f.cursor.moveNext();
+        QCOMPARE(f.id(), 1);
+    }
+
+    void finds_data()
+    {
+        QTest::addColumn<int>("startId");
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QString>("criteria");
+        QTest::addColumn<bool>("noMatch");
+        QTest::addColumn<int>("endId");
+
+        QTest::addRow("first") << 3 << "first" << "body like '*unity*'" << false << 1;
+        QTest::addRow("last") << 1 << "last" << "body like '*unity*'" << false << 4;
+        QTest::addRow("next skips the current row") << 1 << "next" << "body like '*unity*'" << false << 2;
+        QTest::addRow("previous") << 4 << "previous" << "body like '*UNITY*'" << false << 2;
+        QTest::addRow("next without a match keeps the row") << 4 << "next" << "body like '*unity*'" << true << 4;
+        QTest::addRow("previous without a match keeps the row")
+            << 1 << "previous" << "body like '*unity*'" << true << 1;
+        QTest::addRow("nothing anywhere") << 3 << "first" << "body like '*zzz*'" << true << 3;
+        QTest::addRow("page number") << 1 << "first" << "page = 3" << false << 4;
+        QTest::addRow("ID with a space") << 1 << "first" << "ID = 5" << false << 5;
+        QTest::addRow("heading") << 1 << "first" << "ROMAN = 'chapter ii'" << false << 5;
+        QTest::addRow("null body never matches") << 1 << "last" << "body like '*'" << false << 4;
+    }
+
+    void finds()
+    {
+        QFETCH(int, startId);
+        QFETCH(QString, op);
+        QFETCH(QString, criteria);
+        QFETCH(bool, noMatch);
+        QFETCH(int, endId);
+        Fixture f;
+        f.cursor.findFirst(u"ID = %1"_qs.arg(startId));
+        QSignalSpy reposition(&f.cursor, &DataCursor::reposition);
+        bool matchInsideEvent = false;
+        connect(&f.cursor, &DataCursor::reposition, this, [&] { matchInsideEvent = f.cursor.noMatch(); });
+        if (op == u"first") {
+            f.cursor.findFirst(criteria);
+        } else if (op == u"last") {
+            f.cursor.findLast(criteria);
+        } else if (op == u"next") {
+            f.cursor.findNext(criteria);
+        } else {
+            f.cursor.findPrevious(criteria);
+        }
+        QCOMPARE(reposition.count(), 1); // also for a failed find
+        QCOMPARE(f.cursor.noMatch(), noMatch);
+        QCOMPARE(matchInsideEvent, noMatch);
+        QCOMPARE(f.id(), endId);
+        f.cursor.moveFirst();
+        QVERIFY(!f.cursor.noMatch());
+    }
+
+    void refusedCriteriaLeaveTheCursor_data()
+    {
+        QTest::addColumn<QString>("criteria");
+        QTest::addRow("unbalanced bracket") << "body like '*[abc*'";
+        QTest::addRow("unknown field") << "colour = 'red'";
+        QTest::addRow("syntax") << "body like";
+    }
+
+    void refusedCriteriaLeaveTheCursor()
+    {
+        QFETCH(QString, criteria);
+        Fixture f;
+        f.cursor.findFirst(u"ID = 3"_qs);
+        QSignalSpy reposition(&f.cursor, &DataCursor::reposition);
+        QVERIFY_THROWS_EXCEPTION(CursorError, f.cursor.findNext(criteria));
+        QCOMPARE(reposition.count(), 0);
+        QCOMPARE(f.id(), 3);
+    }
+
+    void bookmarks()
+    {
+        Fixture f;
+        f.cursor.findFirst(u"ID = 4"_qs);
+        const DataCursor::Bookmark mark = f.cursor.bookmark();
+        f.cursor.moveFirst();
+        QSignalSpy reposition(&f.cursor, &DataCursor::reposition);
+        f.cursor.setBookmark(mark);
+        QCOMPARE(reposition.count(), 1);
+        QCOMPARE(f.id(), 4);
+        // A row outside the record source is not a place to go.
+        f.cursor.setRecordSource(u"SELECT * FROM tblMain WHERE body like \"*unity*\""_qs);
+        f.cursor.refresh();
+        f.cursor.findFirst(u"ID = 1"_qs);
+        const DataCursor::Bookmark first = f.cursor.bookmark();
+        QVERIFY_THROWS_EXCEPTION(CursorError, f.cursor.setBookmark(first + 2)); // "gamma"
+        QCOMPARE(f.id(), 1);
+    }
+
+    void recordSources_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::addRow("whole table") << "tblMain" << QList<int>{1, 2, 3, 4, 5};
+        QTest::addRow("one term") << "SELECT * FROM tblMain WHERE body like \"*unity*\"" << QList<int>{1, 2, 4};
+        QTest::addRow("AND before OR")
+            << "SELECT * FROM tblMain WHERE body like \"*unity*\" AND BODY LIKE \"*delta*\" OR BODY LIKE \"*gamma*\""
+            << QList<int>{3, 4};
+        QTest::addRow("lower case") << "select * from tblMain where body like '*beta*'" << QList<int>{2};
+        QTest::addRow("nothing") << "SELECT * FROM tblMain WHERE body like \"*zzz*\"" << QList<int>{};
+    }
+
+    void recordSources()
+    {
+        QFETCH(QString, source);
+        QFETCH(QList<int>, ids);
+        Fixture f;
+        QSignalSpy reposition(&f.cursor, &DataCursor::reposition);
+        f.cursor.setRecordSource(source);
+        f.cursor.refresh();
+        QCOMPARE(reposition.count(), 1);
+        QList<int> seen;
+        for (f.cursor.moveFirst(); !f.cursor.isEOF(); f.cursor.moveNext()) {
+            seen << int(f.id());
+        }
+        QCOMPARE(seen, ids);
+        QCOMPARE(f.cursor.recordCount(), ids.size());
+        if (ids.isEmpty()) {
+            QVERIFY(f.cursor.isEOF() && f.cursor.isBOF());
+        }
+    }
+
+    void badRecordSourceKeepsTheRows()
+    {
+        Fixture f;
+        f.cursor.findFirst(u"ID = 2"_qs);
+        f.cursor.setRecordSource(u"SELECT * FROM tblMain WHERE body like \"*[unity*\""_qs);
+        QVERIFY_THROWS_EXCEPTION(CursorError, f.cursor.refresh());
+        QCOMPARE(f.id(), 2);
+        QCOMPARE(f.cursor.recordCount(), 5);
+    }
+
+    void fieldsIgnoreCaseAndKeepNull()
+    {
+        Fixture f;
+        QCOMPARE(f.cursor.field(u"BODY").toString(), u"alpha unity"_qs);
+        QCOMPARE(f.cursor.field(u"Roman").toString(), u"FORWARD"_qs);
+        QVERIFY(f.cursor.field(u"note").isNull());
+        f.cursor.findFirst(u"ID = 5"_qs);
+        QVERIFY(f.cursor.field(u"body").isNull());
+        QVERIFY_THROWS_EXCEPTION(CursorError, f.cursor.field(u"colour"));
+    }
+
+    void writtenFieldsReachTheFileAndTheFinds()
+    {
+        Fixture f;
+        f.cursor.findFirst(u"ID = 3"_qs);
+        f.cursor.setField(u"note", u"Remember the garden's gate"_qs);
+        QCOMPARE(noteInFile(f.path, 3).toString(), u"Remember the garden's gate"_qs);
+        f.cursor.moveFirst();
+        f.cursor.findNext(u"note like '*GARDEN''S*'"_qs);
+        QVERIFY(!f.cursor.noMatch());
+        QCOMPARE(f.id(), 3);
+    }
+
+    void failedWritesAreErrors()
+    {
+        Fixture f;
+        {
+            sql::Database db(f.path, sql::Database::Mode::ReadWrite);
+            db.exec("CREATE TRIGGER full BEFORE UPDATE ON tblMain BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+        }
+        DataCursor cursor;
+        cursor.setDatabaseName(f.path);
+        cursor.setRecordSource(u"tblMain"_qs);
+        cursor.refresh();
+        QVERIFY_THROWS_EXCEPTION(CursorError, cursor.setField(u"note", u"lost?"_qs));
+        QVERIFY(noteInFile(f.path, 1).isNull());
+        // The connection is still usable after the failed transaction.
+        cursor.moveNext();
+        QCOMPARE(cursor.field(u"ID").toInt(), 2);
+    }
+
+    void readOnlyFile()
+    {
+        Fixture f;
+        QFile::setPermissions(f.path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        DataCursor cursor;
+        cursor.setDatabaseName(f.path);
+        cursor.setRecordSource(u"tblMain"_qs);
+        cursor.refresh();
+        QVERIFY(cursor.isReadOnly());
+        QCOMPARE(cursor.field(u"body").toString(), u"alpha unity"_qs);
+        QVERIFY_THROWS_EXCEPTION(CursorError, cursor.setField(u"note", u"x"_qs));
+        QVERIFY(noteInFile(f.path, 1).isNull());
+    }
+};
+
+QTEST_MAIN(TestCursor)
+#include "test_cursor.moc"

@@ -1,0 +1,157 @@
+// Finding the book database, and files that are not a book.
+
+#include "TestSupport.h"
+#include "core/Startup.h"
+#include "platform/Sqlite.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+void touchBook(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeBook(path, simpleSections(3));
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void candidateOrder_data()
+    {
+        QTest::addColumn<QStringList>("present"); // relative to the temporary home
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QString>("chosen");      // relative to the home, or as the cursor gets it
+
+        QTest::addRow("data home beats the current folder")
+            << QStringList{u"data/orv/orv.mdb"_qs, u"cwd/orv.mdb"_qs} << QString() << u"data/orv/orv.mdb"_qs;
+        QTest::addRow("shared data folders in their order")
+            << QStringList{u"shared2/orv/orv.mdb"_qs, u"shared1/orv/orv.mdb"_qs} << QString()
+            << u"shared1/orv/orv.mdb"_qs;
+        QTest::addRow("current folder only: the relative name")
+            << QStringList{u"cwd/orv.mdb"_qs} << QString() << u"orv.mdb"_qs;
+        QTest::addRow("the last place of all")
+            << QStringList{u"shared2/vesperin/orv/orv.mdb"_qs} << QString() << u"shared2/vesperin/orv/orv.mdb"_qs;
+        QTest::addRow("qnest before tolvik")
+            << QStringList{u"data/tolvik/orv/orv.mdb"_qs, u"shared2/qnest/orv/orv.mdb"_qs} << QString()
+            << u"shared2/qnest/orv/orv.mdb"_qs;
+        QTest::addRow("the command line first")
+            << QStringList{u"data/orv/orv.mdb"_qs, u"mine.mdb"_qs} << u"mine.mdb"_qs << u"mine.mdb"_qs;
+    }
+
+    void candidateOrder()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, commandLine);
+        QFETCH(QString, chosen);
+        TempHome home;
+        for (const QString &p : present) {
+            touchBook(home.path(p));
+        }
+        ScriptedMessages messages;
+        const QString given = commandLine.isEmpty() ? QString() : home.path(commandLine);
+        const std::optional<QString> found = LoadDataBase(given, messages);
+        QVERIFY(found);
+        const QString expected = chosen == u"orv.mdb" ? chosen : home.path(chosen);
+        QCOMPARE(*found, expected);
+        QVERIFY(messages.shown.empty());
+    }
+
+    void notFound()
+    {
+        TempHome home;
+        ScriptedMessages messages;
+        QVERIFY(!LoadDataBase(QString(), messages));
+        QCOMPARE(messages.shown.size(), size_t(1));
+        QCOMPARE(messages.shown[0].icon, MsgIcon::Critical);
+        QCOMPARE(messages.shown[0].title, u"Orvane"_qs);
+        QCOMPARE(messages.shown[0].text,
+                 u"Unable to find: orv.mdb\r\n\r\nPlease make sure it is in the same directory as this program."_qs);
+
+        // The main window is never shown.
+        MainHarness h(home.path(u"missing.mdb"_qs), home);
+        QVERIFY(!h.form->Load(home.path(u"missing.mdb"_qs)));
+        QVERIFY(!h.form->isVisible());
+        QVERIFY(h.messages.shown[0].text.startsWith(u"Unable to find: "_qs));
+    }
+
+    void fileExists()
+    {
+        TempHome home;
+        touchBook(home.path(u"book.mdb"_qs));
+        QVERIFY(FileExists(home.path(u"book.mdb"_qs)));
+        QVERIFY(!FileExists(home.path(u"nothing.mdb"_qs)));
+        QVERIFY(!FileExists(home.path(u"no/such/folder/orv.mdb"_qs)));
+        QVERIFY(!FileExists(home.path(u"cwd"_qs))); // a folder is not a book
+        QVERIFY(!FileExists(QString()));
+        if (::geteuid() != 0) {
+            // A file that may not be read is still there.
+            QFile::setPermissions(home.path(u"book.mdb"_qs), QFileDevice::Permissions());
+            QVERIFY(FileExists(home.path(u"book.mdb"_qs)));
+        }
+    }
+
+    void badDatabaseFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addRow("jet file") << "jet";
+        QTest::addRow("text file") << "text";
+        QTest::addRow("empty file") << "empty";
+        QTest::addRow("truncated book") << "truncated";
+        QTest::addRow("no tblMain") << "notable";
+        QTest::addRow("no roman field") << "nofield";
+    }
+
+    void badDatabaseFiles()
+    {
+        QFETCH(QString, kind);
+        TempHome home;
+        const QString path = home.path(u"orv.mdb"_qs);
+        QFile file(path);
+        if (kind == u"jet") {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray header("\x00\x01\x00\x00Standard Jet DB\x00", 20);
+            file.write(header + QByteArray(4096, '\x5a'));
+        } else if (kind == u"text") {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("This is a letter, not a book.\n");
+        } else if (kind == u"empty") {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (kind == u"truncated") {
+            QFile::copy(demoBook(home.path(u"data"_qs)), path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.resize(file.size() / 3));
+        } else {
+            sql::Database db(path, sql::Database::Mode::Create);
+            if (kind == u"notable") {
+                db.exec("CREATE TABLE other (x)");
+            } else {
+                db.exec("CREATE TABLE tblMain (ID INTEGER, page INTEGER, body TEXT, note TEXT)");
+                db.exec("INSERT INTO tblMain VALUES (1, 1, 'text', NULL)");
+            }
+        }
+        file.close();
+
+        MainHarness h(path, home);
+        QVERIFY(h.form->Load(path));
+        h.form->show();
+        QVERIFY(!h.form->OpenBook());
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QCOMPARE(h.messages.shown[0].title, u"Orvane"_qs);
+        QCOMPARE(h.messages.shown[0].icon, MsgIcon::Critical);
+        QVERIFY2(h.messages.shown[0].text.contains(path), qPrintable(h.messages.shown[0].text));
+        QVERIFY(h.messages.shown[0].text.contains(u"is not a book database"_qs));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Starts the reader. Without a display it runs the reader under Xvfb, saves a screenshot of the
+# first page, ends the reader and says where the screenshot is.
+set -euo pipefail
+program=${1:?usage: run-reader.sh PROGRAM [SCREENSHOT]}
+shot=${2:-first-page.png}
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec "$program"
+fi
+
+for n in $(seq 90 130); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+done
+Xvfb ":$n" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+config=$(mktemp -d)
+trap 'kill "$reader" "$xvfb" 2>/dev/null || true; rm -rf "$config"' EXIT
+export DISPLAY=":$n" XDG_CONFIG_HOME="$config"
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+"$program" &
+reader=$!
+sleep 4
+mkdir -p "$(dirname "$shot")"
+import -window root "$shot"
+kill "$reader"
+wait "$reader" 2>/dev/null || true
+echo "No display: the reader ran under Xvfb. Screenshot of its first page: $shot"
