@@ -1,0 +1,338 @@
+// The page view, the note pane and shutdown, driven through the real main window.
+
+#include "TestSupport.h"
+#include "core/PageView.h"
+#include "notes/NotePane.h"
+#include "platform/DataControl.h"
+#include "platform/DataCursor.h"
+#include "platform/Sqlite.h"
+#include "platform/TextFieldBinding.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+const QString kWarning = u"\r\n\r\n-----------------\r\nWARNING: You requested more than 32,000 characters, which is "
+                         u"more than can be displayed. This output has been truncated to 31500 characters."_qs;
+
+struct Reader {
+    explicit Reader(const std::vector<Section> &sections, int perPage = 4)
+    {
+        writeBook(home.path(u"orv.mdb"_qs), sections);
+        h = std::make_unique<MainHarness>(home.path(u"orv.mdb"_qs), home);
+        h->ctx->state.gSettings.ParagraphsPerPage = qint16(perPage);
+        if (!h->start()) {
+            qFatal("the reader did not start");
+        }
+    }
+    FrmMain &form() const { return *h->form; }
+    DataCursor &cursor() const { return h->form->cursor(); }
+    qint64 id() const { return cursor().field(u"ID").toLongLong(); }
+    void goTo(qint64 id) const { cursor().findFirst(u"ID = %1"_qs.arg(id)); }
+
+    TempHome home;
+    std::unique_ptr<MainHarness> h;
+};
+
+std::vector<Section> bodiesOfLength(const std::vector<int> &lengths)
+{
+    std::vector<Section> sections;
+    for (size_t i = 0; i < lengths.size(); ++i) {
+        sections.push_back({qint64(i) + 1, qint64(i) + 1, QString(lengths[i], QChar(u'a' + int(i))), u"H"_qs});
+    }
+    return sections;
+}
+
+} // namespace
+
+class TestReader : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstPageAtStart()
+    {
+        Reader r({{1, 1, u"One."_qs, u"FORWARD"_qs}, {2, 1, u"Two."_qs, u"FORWARD"_qs},
+                  {3, 2, u"Three."_qs, u"FORWARD"_qs}, {4, 2, u"Four."_qs, u"FORWARD"_qs},
+                  {5, 3, u"Five."_qs, u"FIRST PERIOD"_qs}});
+        QCOMPARE(r.form().windowTitle(), u"Orvane - Section: FORWARD  pp.1-3"_qs);
+        QCOMPARE(r.form().pageView().page().text(), u"One.\r\n\r\nTwo.\r\n\r\nThree.\r\n\r\nFour.\r\n\r\n"_qs);
+        QCOMPARE(r.form().txtMain->toPlainText(), u"One.\n\nTwo.\n\nThree.\n\nFour.\n\n"_qs);
+        QCOMPARE(r.id(), 1); // the rebuild ends on the first section shown
+        QVERIFY(r.h->messages.shown.empty());
+    }
+
+    void navigatorRedraws()
+    {
+        Reader r(simpleSections(6), 2);
+        QTest::mouseClick(r.form().datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(r.id(), 2);
+        QCOMPARE(r.form().windowTitle(), u"Orvane - Section: H2  pp.2-4"_qs);
+        QTest::mouseClick(r.form().datMain->lastButton(), Qt::LeftButton);
+        QCOMPARE(r.id(), 6);
+        QTest::mouseClick(r.form().datMain->nextButton(), Qt::LeftButton); // never past the end
+        QCOMPARE(r.id(), 6);
+        QVERIFY(!r.cursor().isEOF());
+        QTest::mouseClick(r.form().datMain->firstButton(), Qt::LeftButton);
+        QTest::mouseClick(r.form().datMain->previousButton(), Qt::LeftButton);
+        QCOMPARE(r.id(), 1);
+        QVERIFY(!r.cursor().isBOF());
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QVariant>("heading");
+        QTest::addColumn<int>("secondPage");
+        QTest::addColumn<bool>("query");
+        QTest::addColumn<QString>("caption");
+        QTest::addRow("page range") << QVariant(u"CHAPTER XII"_qs) << 213 << false
+                                    << "Orvane - Section: CHAPTER XII  pp.212-213";
+        QTest::addRow("one page") << QVariant(u"CHAPTER XII"_qs) << 212 << false << "Orvane - Section: CHAPTER XII  p.212";
+        QTest::addRow("null heading") << QVariant() << 213 << false << "Orvane  pp.212-213";
+        QTest::addRow("empty heading") << QVariant(u""_qs) << 213 << false << "Orvane  pp.212-213";
+        QTest::addRow("under a query") << QVariant(u"CHAPTER XII"_qs) << 300 << true << "Orvane - Section: CHAPTER XII  p.212";
+    }
+
+    void captions()
+    {
+        QFETCH(QVariant, heading);
+        QFETCH(int, secondPage);
+        QFETCH(bool, query);
+        QFETCH(QString, caption);
+        // With one section per page the last page is the page of the row after it.
+        Reader r({{1, 212, u"First."_qs, heading}, {2, secondPage, u"Second."_qs, u"X"_qs}}, 1);
+        r.h->ctx->state.gQueryActive = query;
+        r.form().pageView().WriteTextToScreen();
+        QCOMPARE(r.form().windowTitle(), caption);
+    }
+
+    void pageAtTheEndOfTheBook()
+    {
+        std::vector<Section> sections;
+        for (int i = 1; i <= 8; ++i) {
+            sections.push_back({i, 10 + i, u"Body %1."_qs.arg(i), u"H"_qs});
+        }
+        Reader r(sections, 4);
+        r.goTo(6); // the third-last section
+        QCOMPARE(r.form().pageView().page().text(), u"Body 6.\r\n\r\nBody 7.\r\n\r\nBody 8.\r\n\r\n"_qs);
+        QCOMPARE(r.id(), 6);
+        QCOMPARE(r.form().windowTitle(), u"Orvane - Section: H  pp.16-18"_qs);
+    }
+
+    void pageLimit_data()
+    {
+        QTest::addColumn<int>("extra");
+        QTest::addColumn<bool>("cut");
+        // Ten bodies plus their line breaks: 9 x 3146 + 3146 + extra + 40 = 31,500 + extra.
+        QTest::addRow("exactly 31,500 characters") << 0 << false;
+        QTest::addRow("31,501 characters") << 1 << true;
+    }
+
+    void pageLimit()
+    {
+        QFETCH(int, extra);
+        QFETCH(bool, cut);
+        std::vector<int> lengths(10, 3146);
+        lengths.back() += extra;
+        Reader r(bodiesOfLength(lengths), 10);
+        const QString &text = r.form().pageView().page().text();
+        if (cut) {
+            QCOMPARE(text.size(), qsizetype(kPageLimit + kWarning.size()));
+            QVERIFY(text.endsWith(kWarning));
+            QVERIFY(text.left(kPageLimit).endsWith(u"j\r\n\r"_qs));
+        } else {
+            QCOMPARE(text.size(), qsizetype(kPageLimit));
+            QVERIFY(text.endsWith(u"j\r\n\r\n"_qs));
+        }
+        QVERIFY(r.h->messages.shown.empty());
+    }
+
+    void findTextHighlight_data()
+    {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<int>("start"); // -1: nothing selected
+        QTest::addRow("one character") << "n" << -1;
+        QTest::addRow("at the very start") << "Al" << -1;
+        QTest::addRow("further on, any case") << "GARDEN" << 19;
+        QTest::addRow("after a line break") << "beta" << 34;
+        QTest::addRow("absent") << "zebra" << -1;
+    }
+
+    void findTextHighlight()
+    {
+        QFETCH(QString, find);
+        QFETCH(int, start);
+        Reader r({{1, 1, u"Alpha walks in the garden."_qs, u"H"_qs}, {2, 1, u"The beta path."_qs, u"H"_qs}}, 2);
+        r.form().txtFind->setText(find);
+        r.form().pageView().WriteTextToScreen();
+        const PageView &view = r.form().pageView();
+        if (start < 0) {
+            QCOMPARE(view.selectionLength(), 0);
+        } else {
+            QCOMPARE(view.selectionStart(), start);
+            QCOMPARE(view.selectionLength(), find.size());
+            QCOMPARE(r.form().txtMain->textCursor().selectedText().toLower(), find.toLower());
+        }
+    }
+
+    void noteWrittenWhenThePageTurns()
+    {
+        Reader r(simpleSections(5), 2);
+        QTest::keyClicks(r.form().txtNote, u"My thought"_qs);
+        QVERIFY(noteInFile(r.h->book, 1).isNull()); // not before the move
+        QTest::mouseClick(r.form().datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(noteInFile(r.h->book, 1).toString(), u"My thought"_qs);
+        QCOMPARE(r.form().txtNote->toPlainText(), QString()); // section 2 has none
+        QTest::mouseClick(r.form().datMain->previousButton(), Qt::LeftButton);
+        QCOMPARE(r.form().txtNote->toPlainText(), u"My thought"_qs);
+        // Coming back and leaving without a change writes nothing.
+        QTest::mouseClick(r.form().datMain->nextButton(), Qt::LeftButton);
+        QVERIFY(noteInFile(r.h->book, 2).isNull());
+    }
+
+    void emptyNoteBecomesASpace()
+    {
+        Reader r(simpleSections(3), 1);
+        QCOMPARE(r.form().txtNote->toPlainText(), QString());
+        QTest::mouseMove(r.form().txtNote->viewport(), QPoint(5, 5));
+        QTest::mouseMove(r.form().txtNote->viewport(), QPoint(15, 8));
+        QCOMPARE(r.form().txtNote->toPlainText(), u" "_qs);
+        QTest::mouseClick(r.form().datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(noteInFile(r.h->book, 1).toString(), u" "_qs);
+
+        // A note of several spaces stays as it is; a pane with text is not marked changed.
+        r.form().txtNote->setFocus();
+        QTest::keyClicks(r.form().txtNote, u"   "_qs);
+        r.form().txtMain->setFocus();
+        QCOMPARE(r.form().txtNote->toPlainText(), u"   "_qs);
+        QTest::mouseClick(r.form().datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(noteInFile(r.h->book, 2).toString(), u"   "_qs);
+        QTest::mouseClick(r.form().datMain->previousButton(), Qt::LeftButton);
+        QTest::mouseMove(r.form().txtNote->viewport(), QPoint(20, 9));
+        QCOMPARE(r.form().txtNote->toPlainText(), u"   "_qs);
+        QVERIFY(!r.form().notePane().binding().isChanged());
+    }
+
+    void noteThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("discard");
+        QTest::addRow("disk full, keep it") << "trigger" << false;
+        QTest::addRow("disk full, discard it") << "trigger" << true;
+        QTest::addRow("read-only book, keep it") << "readonly" << false;
+    }
+
+    void noteThatCannotBeWritten()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, discard);
+        TempHome home;
+        const QString path = home.path(u"orv.mdb"_qs);
+        writeBook(path, simpleSections(4));
+        if (how == u"trigger") {
+            sql::Database db(path, sql::Database::Mode::ReadWrite);
+            db.exec("CREATE TRIGGER full BEFORE UPDATE ON tblMain BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+        } else {
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
+        }
+        MainHarness h(path, home);
+        QVERIFY(h.start());
+        FrmMain &form = *h.form;
+        QTest::keyClicks(form.txtNote, u"Precious"_qs);
+        h.messages.answers = {discard ? MsgAnswer::Yes : MsgAnswer::No};
+        QTest::mouseClick(form.datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QCOMPARE(h.messages.shown[0].title, u"Orvane"_qs);
+        QVERIFY(h.messages.shown[0].text.startsWith(u"Your note could not be saved"_qs));
+        QVERIFY(noteInFile(path, 1).isNull());
+        if (discard) {
+            QCOMPARE(form.cursor().field(u"ID").toInt(), 2);
+            QCOMPARE(form.txtNote->toPlainText(), QString());
+        } else {
+            QCOMPARE(form.cursor().field(u"ID").toInt(), 1);
+            QCOMPARE(form.txtNote->toPlainText(), u"Precious"_qs);
+        }
+    }
+
+    void exitWritesThePendingNoteAndTheSettings()
+    {
+        Reader r(simpleSections(3), 3);
+        r.h->ctx->state.gSettings.ParagraphsPerPage = 7;
+        QTest::keyClicks(r.form().txtNote, u"Last words"_qs);
+        r.form().close();
+        QCOMPARE(noteInFile(r.h->book, 1).toString(), u"Last words"_qs);
+        QSettings ini(r.home.configFile(), QSettings::IniFormat);
+        QCOMPARE(ini.value(u"Settings/ParagraphsPerPage"_qs).toString(), u"7"_qs);
+        QCOMPARE(ini.value(u"Settings/NoteHeight"_qs).toString(), u"700"_qs); // Load always starts at 700
+        QVERIFY(!r.form().isVisible());
+    }
+
+    void exitKeepsTheWindowWhenTheNoteWouldBeLost()
+    {
+        TempHome home;
+        const QString path = home.path(u"orv.mdb"_qs);
+        writeBook(path, simpleSections(2));
+        {
+            sql::Database db(path, sql::Database::Mode::ReadWrite);
+            db.exec("CREATE TRIGGER full BEFORE UPDATE ON tblMain BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+        }
+        MainHarness h(path, home);
+        QVERIFY(h.start());
+        QTest::keyClicks(h.form->txtNote, u"Unsaved"_qs);
+        h.messages.answers = {MsgAnswer::No};
+        h.form->close();
+        QVERIFY(h.form->isVisible());
+        QCOMPARE(h.form->txtNote->toPlainText(), u"Unsaved"_qs);
+        QVERIFY(!QFile::exists(home.configFile()));
+        QCoreApplication::processEvents(); // the reader's next action
+        h.messages.answers = {MsgAnswer::Yes};
+        h.form->close();
+        QVERIFY(!h.form->isVisible());
+        QVERIFY(QFile::exists(home.configFile()));
+    }
+
+    void unsavedSettingsAreReported()
+    {
+        Reader r(simpleSections(2), 2);
+        QDir().mkpath(r.home.configFile()); // a folder stands where the file should go
+        r.form().close();
+        QCOMPARE(r.h->messages.shown.size(), size_t(1));
+        QVERIFY(r.h->messages.shown[0].text.startsWith(u"Your settings could not be saved."_qs));
+    }
+
+    void savedNoteHeightDoesNotApply()
+    {
+        TempHome home;
+        writeBook(home.path(u"orv.mdb"_qs), simpleSections(2));
+        MainHarness h(home.path(u"orv.mdb"_qs), home);
+        h.ctx->state.gSettings.NoteHeight = 3000;
+        QVERIFY(h.start());
+        QCOMPARE(h.ctx->state.gSettings.NoteHeight, qint16(700));
+    }
+
+    void accessibleNames()
+    {
+        Reader r(simpleSections(2), 2);
+        QCOMPARE(r.form().txtMain->accessibleName(), u"Page text"_qs);
+        QCOMPARE(r.form().txtNote->accessibleName(), u"Note"_qs);
+        QCOMPARE(r.form().txtFind->accessibleName(), u"Text to look for"_qs);
+        QCOMPARE(r.form().datMain->firstButton()->accessibleName(), u"First section"_qs);
+        QCOMPARE(r.form().datMain->previousButton()->accessibleName(), u"Previous section"_qs);
+        QCOMPARE(r.form().datMain->nextButton()->accessibleName(), u"Next section"_qs);
+        QCOMPARE(r.form().datMain->lastButton()->accessibleName(), u"Last section"_qs);
+        for (QPushButton *b : r.form().findChildren<QPushButton *>()) {
+            QVERIFY2(!b->accessibleName().isEmpty() && !b->accessibleName().contains(u'&'),
+                     qPrintable(b->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(TestReader)
+#include "test_reader.moc"
