@@ -155,9 +155,6 @@ std::optional<QString> BookProblem(const QString &path)
                 return NotABookMessage(path, u"Its table tblMain has no field " + QString::fromUtf16(needed) + u'.');
             }
         }
-        // Reading every row finds a file cut short before the reader meets it on a page.
-        sql::Statement all(db, QString(u"SELECT count(*), sum(length(body)) FROM " + sql::quoteIdentifier(name)));
-        all.step();
     } catch (const sql::Error &e) {
         return NotABookMessage(path, e.message());
     }
@@ -189,7 +186,7 @@ FrmSplash::FrmSplash(QWidget *parent)
     lblTitle->setAccessibleName(u"Orvane"_qs);
 }
 
-int StartMain(const QString &commandLineBook)
+int StartMain(const QString &commandLineBook, const std::function<void()> &afterFirstPage)
 {
     QtMessageService messages;
     QtCommonDialogs dialogs;
@@ -207,6 +204,9 @@ int StartMain(const QString &commandLineBook)
     main.show();
     if (!main.OpenBook()) {
         return 1;
+    }
+    if (afterFirstPage) {
+        afterFirstPage();
     }
     return QApplication::exec();
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -41,6 +42,7 @@ public:
 };
 
 // The whole run: tables, settings, splash, main window. Returns the program's exit code.
-int StartMain(const QString &commandLineBook);
+// afterFirstPage runs once the first page is drawn (the start-up benchmark ends the run there).
+int StartMain(const QString &commandLineBook, const std::function<void()> &afterFirstPage = {});
 
 } // namespace orv

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 #include <cstring>
 #include <unistd.h>
 #include <unordered_map>
@@ -26,6 +27,8 @@ struct Column {
     std::string folded;
     std::vector<size_t> offsets; // row r spans [offsets[r], offsets[r + 1] - 1)
     std::vector<char> nulls;
+    // Text is read and folded on first use: a page needs none of it, a search one column.
+    bool loaded = false;
     bool foldedStale = false;
 };
 
@@ -96,6 +99,11 @@ void appendValue(Column &c, const sql::Statement &st, int i)
     }
 }
 
+bool isText(const Column &c)
+{
+    return c.type == jet::ColumnType::Text;
+}
+
 } // namespace
 
 struct DataCursor::Data {
@@ -108,6 +116,7 @@ struct DataCursor::Data {
     int pos = 0;
     std::vector<RowBinding *> bindings;
     std::unordered_map<int, sql::Statement> fetch;
+    qint64 version = -1;
     bool committing = false;
 
     int count() const { return int(rows.size()); }
@@ -163,51 +172,65 @@ struct DataCursor::Data {
     void load(Snapshot &s)
     {
         QString sqlText = u"SELECT rowid"_qs;
-        for (const Column &c : s.columns) {
-            sqlText += u", " + sql::quoteIdentifier(c.name);
+        std::vector<size_t> numeric;
+        for (size_t i = 0; i < s.columns.size(); ++i) {
+            if (!isText(s.columns[i])) {
+                sqlText += u", " + sql::quoteIdentifier(s.columns[i].name);
+                numeric.push_back(i);
+            }
         }
         sqlText += u" FROM " + sql::quoteIdentifier(s.table) + u" ORDER BY rowid";
         sql::Statement st(db, sqlText);
-        for (Column &c : s.columns) {
-            if (c.type == jet::ColumnType::Text) {
-                c.offsets.push_back(0);
-            }
-        }
         while (st.step()) {
             s.rowids.push_back(st.integer(0));
-            for (size_t i = 0; i < s.columns.size(); ++i) {
-                appendValue(s.columns[i], st, int(i) + 1);
+            for (size_t k = 0; k < numeric.size(); ++k) {
+                appendValue(s.columns[numeric[k]], st, int(k) + 1);
             }
         }
+        version = dataVersion();
     }
 
-    // Notes change while the program runs; their folded copy is rebuilt before the next search.
-    void refreshStaleColumns()
+    // Changes when another connection has written to the file since the last look.
+    qint64 dataVersion()
     {
-        for (Column &c : snapshot.columns) {
-            if (!c.foldedStale) {
-                continue;
+        sql::Statement st(db, "PRAGMA data_version");
+        return st.step() ? st.integer(0) : -1;
+    }
+
+    void loadText(Snapshot &s, Column &c)
+    {
+        Column fresh;
+        fresh.name = c.name;
+        fresh.type = c.type;
+        fresh.offsets.reserve(s.rowids.size() + 1);
+        fresh.nulls.reserve(s.rowids.size());
+        fresh.offsets.push_back(0);
+        sql::Statement st(db, QString(u"SELECT rowid, " + sql::quoteIdentifier(c.name) + u" FROM " +
+                                      sql::quoteIdentifier(s.table) + u" ORDER BY rowid"));
+        size_t r = 0;
+        while (r < s.rowids.size() && st.step()) {
+            if (st.integer(0) != s.rowids[r]) {
+                continue; // a row added by someone else since the refresh
             }
-            Column fresh;
-            fresh.name = c.name;
-            fresh.type = c.type;
-            fresh.offsets.push_back(0);
-            sql::Statement st(db, QString(u"SELECT rowid, " + sql::quoteIdentifier(c.name) + u" FROM " +
-                                   sql::quoteIdentifier(snapshot.table) + u" ORDER BY rowid"));
-            size_t r = 0;
-            while (st.step() && r < snapshot.rowids.size()) {
-                if (st.integer(0) != snapshot.rowids[r]) {
-                    continue; // a row added by someone else since the refresh
-                }
-                appendValue(fresh, st, 1);
-                ++r;
+            appendValue(fresh, st, 1);
+            ++r;
+        }
+        for (; r < s.rowids.size(); ++r) { // rows removed by someone else read as Null
+            fresh.nulls.push_back(1);
+            fresh.folded.push_back('\0');
+            fresh.offsets.push_back(fresh.folded.size());
+        }
+        fresh.loaded = true;
+        c = std::move(fresh);
+    }
+
+    void ensureLoaded(Snapshot &s, const std::vector<int> &columns)
+    {
+        for (int i : columns) {
+            Column &c = s.columns[size_t(i)];
+            if (isText(c) && (!c.loaded || c.foldedStale)) {
+                loadText(s, c);
             }
-            while (r++ < snapshot.rowids.size()) { // rows removed by someone else read as Null
-                fresh.nulls.push_back(1);
-                fresh.folded.push_back('\0');
-                fresh.offsets.push_back(fresh.folded.size());
-            }
-            c = std::move(fresh);
         }
     }
 
@@ -304,26 +327,37 @@ QStringList DataCursor::fieldNames() const
 void DataCursor::refresh()
 {
     jet::RecordSource source;
-    Snapshot snapshot;
     std::vector<int> rows;
     bool allRows = true;
+    std::optional<Snapshot> fresh;
     try {
         source = jet::parseRecordSource(m_recordSource);
         d->open(m_databaseName);
-        snapshot = d->describe(source.table);
+        // The rows read last time serve again while nobody else has written to the file.
+        const bool reuse = d->loaded && d->snapshot.table.compare(source.table, Qt::CaseInsensitive) == 0 &&
+                           d->dataVersion() == d->version;
+        if (!reuse) {
+            fresh = d->describe(source.table);
+        }
+        Snapshot &snapshot = reuse ? d->snapshot : *fresh;
+        std::vector<int> used;
         if (source.where) {
-            source.where->bind([&snapshot](QStringView name) -> std::optional<jet::ColumnRef> {
+            source.where->bind([&snapshot, &used](QStringView name) -> std::optional<jet::ColumnRef> {
                 const int i = snapshot.columnIndex(name);
                 if (i < 0) {
                     return std::nullopt;
                 }
+                used.push_back(i);
                 return jet::ColumnRef{i, snapshot.columns[size_t(i)].type};
             });
         }
         if (!commitPending()) {
             return;
         }
-        d->load(snapshot);
+        if (!reuse) {
+            d->load(snapshot);
+        }
+        d->ensureLoaded(snapshot, used);
         const int total = int(snapshot.rowids.size());
         rows.reserve(size_t(total));
         if (source.where) {
@@ -345,10 +379,12 @@ void DataCursor::refresh()
     } catch (const sql::Error &e) {
         throw CursorError(e.message());
     }
-    d->snapshot = std::move(snapshot);
+    if (fresh) {
+        d->snapshot = std::move(*fresh);
+        d->fetch.clear();
+    }
     d->rows = std::move(rows);
     d->allRows = allRows;
-    d->fetch.clear();
     d->loaded = true;
     d->pos = 0;
     m_noMatch = false;
@@ -448,17 +484,19 @@ bool DataCursor::find(Direction direction, const QString &criteria)
     try {
         jet::Criteria c = jet::Criteria::parse(criteria);
         const Snapshot &s = d->snapshot;
-        c.bind([&s](QStringView name) -> std::optional<jet::ColumnRef> {
+        std::vector<int> used;
+        c.bind([&s, &used](QStringView name) -> std::optional<jet::ColumnRef> {
             const int i = s.columnIndex(name);
             if (i < 0) {
                 return std::nullopt;
             }
+            used.push_back(i);
             return jet::ColumnRef{i, s.columns[size_t(i)].type};
         });
         if (!commitPending()) {
             return false;
         }
-        d->refreshStaleColumns();
+        d->ensureLoaded(d->snapshot, used);
         const int n = d->count();
         switch (direction) {
         case Direction::First:
@@ -538,7 +576,7 @@ QVariant DataCursor::field(QStringView name) const
     if (c.type == jet::ColumnType::Real) {
         return c.nulls[row] ? QVariant() : QVariant(c.reals[row]);
     }
-    if (c.nulls[row] && !c.foldedStale) {
+    if (c.loaded && !c.foldedStale && c.nulls[row]) {
         return QVariant();
     }
     try {

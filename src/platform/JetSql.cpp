@@ -3,6 +3,7 @@
 #include <QChar>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <compare>
 #include <cstring>
@@ -159,14 +160,31 @@ char32_t foldedCodePoint(char32_t cp)
 
 void appendFolded(std::string_view utf8, std::string &out)
 {
+    static constexpr auto lower = [] {
+        std::array<char, 128> table{};
+        for (int b = 0; b < 128; ++b) {
+            table[size_t(b)] = char(asciiFolded(static_cast<unsigned char>(b)));
+        }
+        return table;
+    }();
     out.reserve(out.size() + utf8.size());
     const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
     const std::size_t n = utf8.size();
     std::size_t i = 0;
     while (i < n) {
-        if (p[i] < 0x80) {
-            out.push_back(char(asciiFolded(p[i])));
-            ++i;
+        // Book text is mostly ASCII: fold whole runs of it at once.
+        std::size_t j = i;
+        while (j < n && p[j] < 0x80) {
+            ++j;
+        }
+        if (j > i) {
+            const std::size_t at = out.size();
+            out.resize(at + (j - i));
+            char *d = out.data() + at;
+            for (std::size_t k = i; k < j; ++k) {
+                *d++ = lower[p[k]];
+            }
+            i = j;
             continue;
         }
         char32_t cp;
