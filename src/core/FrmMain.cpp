@@ -121,10 +121,11 @@ void FrmMain::buildControls()
 
     famTextToLookFor = place(frame(m_client, QString(), tr("Text to look for")), u"famTextToLookFor"_qs, 0, 2205,
                              3510, 1095);
-    txtFind = place(new QLineEdit(famTextToLookFor), u"txtFind"_qs, 120, 225, 2010, 315);
+    // The find box gives up a little width so that the option captions are not cut off.
+    txtFind = place(new QLineEdit(famTextToLookFor), u"txtFind"_qs, 120, 225, 1815, 315);
     txtFind->setAccessibleName(tr("Text to look for"));
-    optFind[0] = place(new QRadioButton(tr("Whole Word"), famTextToLookFor), u"optFind(0)"_qs, 2220, 180, 1230, 240);
-    optFind[1] = place(new QRadioButton(tr("Any Part"), famTextToLookFor), u"optFind(1)"_qs, 2220, 420, 1230, 240);
+    optFind[0] = place(new QRadioButton(tr("Whole Word"), famTextToLookFor), u"optFind(0)"_qs, 1980, 180, 1470, 240);
+    optFind[1] = place(new QRadioButton(tr("Any Part"), famTextToLookFor), u"optFind(1)"_qs, 1980, 420, 1470, 240);
     optFind[0]->setAccessibleName(tr("Whole Word"));
     optFind[1]->setAccessibleName(tr("Any Part"));
     optFind[1]->setChecked(true);
@@ -148,8 +149,9 @@ void FrmMain::buildControls()
     cmdQuery[0] = place(button(famQuery, tr("&Query")), u"cmdQuery(0)"_qs, 90, 255, 930, 330);
     cmdQuery[1] = place(button(famQuery, tr("&UnQuery")), u"cmdQuery(1)"_qs, 90, 645, 930, 330);
 
-    famGoTo = place(frame(m_client, QString(), tr("To Section...")), u"famGoTo"_qs, 7920, 2205, 1935, 1095);
-    cmbGoto = place(new QComboBox(famGoTo), u"cmbGoto"_qs, 120, 255, 1710, 315);
+    // Wide enough for the longest headings ("SECOND PERIOD") to show whole in the list.
+    famGoTo = place(frame(m_client, QString(), tr("To Section...")), u"famGoTo"_qs, 7920, 2205, 2205, 1095);
+    cmbGoto = place(new QComboBox(famGoTo), u"cmbGoto"_qs, 120, 255, 1965, 315);
     cmbGoto->setEditable(false);
     cmbGoto->setAccessibleName(tr("To Section..."));
     cmdGoTo = place(button(famGoTo, tr("&Headers")), u"cmdGoTo"_qs, 90, 645, 975, 330);

@@ -15,12 +15,23 @@ class Navigation : public QObject {
 public:
     explicit Navigation(FrmMain &form);
 
+    // The scroll bar's thumb is being dragged to value: the floating page button follows it.
     void hsbMainScroll(int value);
+    // The scroll bar's value changed: seeks the first section of that printed page, or of the
+    // first page within ten after it that has one.
     void hsbMainChange(int value);
+    // The reader chose entry index of the section list.
     void cmbGotoClick(int index);
+    void cmdGoToClick();
     void mnuParaClick(int n);
 
+    // A number as the scroll bar's texts show it: a space in the sign's place when positive.
+    static QString withSignSpace(int value);
+
 private:
+    // One find of the seek; false when the find could not run at all.
+    bool seekPage(int page);
+
     FrmMain &m_form;
 };
 

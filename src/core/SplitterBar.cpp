@@ -12,11 +12,10 @@ void SplitterBar::mouseMoveEvent(QMouseEvent *event)
 
 void SplitterBar::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool wasDown = isDown();
+    // A splitter is never "clicked": release the button look without emitting clicked().
     setDown(false);
     Q_EMIT mouseReleased(event->position().toPoint(), event->button());
     event->accept();
-    Q_UNUSED(wasDown);
 }
 
 } // namespace orv

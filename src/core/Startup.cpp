@@ -118,7 +118,7 @@ QStringList BookCandidates(const QString &commandLineBook)
 std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageService &messages)
 {
     for (const QString &candidate : BookCandidates(commandLineBook)) {
-        if (FileExists(candidate) && FileExists(candidate)) {
+        if (FileExists(candidate)) {
             return candidate;
         }
     }

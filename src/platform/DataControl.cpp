@@ -4,21 +4,53 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 
 namespace orv {
 
 namespace {
 
-QToolButton *makeButton(QWidget *parent, const QString &objectName, Qt::ArrowType arrow, const QString &text,
-                        const QString &accessibleName)
+enum class Glyph { First, Previous, Next, Last };
+
+// The buttons draw their own small arrows, so that the caption between them keeps the room it
+// needs in a bar of the classic width.
+constexpr int kGlyphSize = 7;
+constexpr int kButtonWidth = kGlyphSize + 5;
+
+QIcon glyphIcon(Glyph glyph, const QColor &color)
+{
+    constexpr qreal scale = 4; // drawn large and scaled down, so it stays crisp on dense screens
+    const qreal s = kGlyphSize * scale;
+    QPixmap pixmap(QSize(kGlyphSize, kGlyphSize) * scale);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    const bool left = glyph == Glyph::First || glyph == Glyph::Previous;
+    const bool bar = glyph == Glyph::First || glyph == Glyph::Last;
+    const qreal barWidth = bar ? s * 0.25 : 0;
+    const qreal tip = left ? barWidth : s - barWidth;
+    const qreal base = left ? s : 0;
+    painter.drawPolygon(QPolygonF({QPointF(base, 0), QPointF(base, s), QPointF(tip, s / 2)}));
+    if (bar) {
+        painter.drawRect(QRectF(left ? 0 : s - barWidth * 0.8, 0, barWidth * 0.8, s));
+    }
+    painter.end();
+    pixmap.setDevicePixelRatio(scale);
+    return QIcon(pixmap);
+}
+
+QToolButton *makeButton(QWidget *parent, const QString &objectName, Glyph glyph, const QString &accessibleName)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
-    button->setText(text);
-    if (arrow != Qt::NoArrow) {
-        button->setArrowType(arrow);
-    }
+    button->setIcon(glyphIcon(glyph, parent->palette().color(QPalette::ButtonText)));
+    button->setIconSize(QSize(kGlyphSize, kGlyphSize));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setFixedWidth(kButtonWidth);
     button->setAccessibleName(accessibleName);
     button->setToolTip(accessibleName);
     button->setAutoRaise(false);
@@ -30,10 +62,10 @@ QToolButton *makeButton(QWidget *parent, const QString &objectName, Qt::ArrowTyp
 
 DataControl::DataControl(const QString &caption, QWidget *parent) : QWidget(parent), m_cursor(new DataCursor(this))
 {
-    m_first = makeButton(this, u"cmdFirst"_qs, Qt::NoArrow, u"|\u25C0"_qs, tr("First section"));
-    m_previous = makeButton(this, u"cmdPrevious"_qs, Qt::LeftArrow, QString(), tr("Previous section"));
-    m_next = makeButton(this, u"cmdNext"_qs, Qt::RightArrow, QString(), tr("Next section"));
-    m_last = makeButton(this, u"cmdLast"_qs, Qt::NoArrow, u"\u25B6|"_qs, tr("Last section"));
+    m_first = makeButton(this, u"cmdFirst"_qs, Glyph::First, tr("First section"));
+    m_previous = makeButton(this, u"cmdPrevious"_qs, Glyph::Previous, tr("Previous section"));
+    m_next = makeButton(this, u"cmdNext"_qs, Glyph::Next, tr("Next section"));
+    m_last = makeButton(this, u"cmdLast"_qs, Glyph::Last, tr("Last section"));
     m_caption = new QLabel(caption, this);
     m_caption->setAlignment(Qt::AlignCenter);
     m_caption->setFrameShape(QFrame::StyledPanel);

@@ -1,0 +1,417 @@
+// The main window's layout at every size, the note pane's splitter bar, and the View and Font Size
+// menus, on a real book file and a real settings file.
+
+#include "TestSupport.h"
+
+#include "core/PageView.h"
+#include "core/Settings.h"
+#include "core/SplitterBar.h"
+#include "platform/DataControl.h"
+#include "platform/DataCursor.h"
+#include "platform/Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QFile>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+double tw(int pixels)
+{
+    return twips::fromPixels(pixels);
+}
+
+QRect pixels(double left, double top, double width, double height)
+{
+    return twips::toPixels(left, top, width, height);
+}
+
+// Geometry reached through twips may be a pixel off the direct conversion.
+bool near(const QRect &a, const QRect &b)
+{
+    return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1 && std::abs(a.width() - b.width()) <= 1 &&
+           std::abs(a.height() - b.height()) <= 1;
+}
+
+QString describe(const char *name, const QRect &actual, const QRect &expected)
+{
+    const auto text = [](const QRect &r) { return u"(%1,%2 %3x%4)"_qs.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+    return QString::fromLatin1(name) + u": " + text(actual) + u", expected " + text(expected);
+}
+
+#define COMPARE_GEOMETRY(widget, expected)                                                                     \
+    QVERIFY2(near((widget)->geometry(), (expected)), qPrintable(describe(#widget, (widget)->geometry(), (expected))))
+
+void writeSettings(const TempHome &home, const QString &lines)
+{
+    QDir().mkpath(QFileInfo(home.configFile()).absolutePath());
+    QFile file(home.configFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(u"[Settings]\n"_qs.append(lines).toUtf8());
+}
+
+// Chooses a menu entry as the reader does from the keyboard: the menu open, its mnemonic typed.
+void chooseFromMenu(QMenu *menu, Qt::Key mnemonic)
+{
+    menu->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, mnemonic);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+QString checkedFontEntries(const FrmMain &form)
+{
+    QStringList checked;
+    for (int n = 0; n < 5; ++n) {
+        if (form.mnuFont[size_t(n)]->isChecked()) {
+            checked << QString::number(n);
+        }
+    }
+    return checked.join(u',');
+}
+
+// A main window on a small book, started as the program starts it: settings read from the file.
+struct Window {
+    explicit Window(const QString &settings = QString())
+    {
+        writeBook(home.path(u"orv.mdb"_qs), simpleSections(40, 3));
+        if (!settings.isEmpty()) {
+            writeSettings(home, settings);
+        }
+        h = std::make_unique<MainHarness>(home.path(u"orv.mdb"_qs), home);
+        LoadSettings(h->ctx->state, *h->store);
+    }
+    bool startAt(QSize size)
+    {
+        if (!h->start()) {
+            return false;
+        }
+        h->form->resize(size);
+        return QTest::qWaitFor([this, size] { return h->form->size() == size; });
+    }
+    FrmMain &form() const { return *h->form; }
+    DisplaySettings &settings() const { return h->ctx->state.gSettings; }
+
+    TempHome home;
+    std::unique_ptr<MainHarness> h;
+};
+
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void resizeSpringsBack_data();
+    void resizeSpringsBack();
+
+    void layout_data();
+    void layout();
+    void tooTallNoteSkipsOnlyThePageHeight();
+    void tinyWindowSkipsOnlyImpossibleSteps();
+
+    void splitter_data();
+    void splitter();
+    void splitterFollowsOnlyTheLeftButton();
+
+    void noteWindowToggle();
+    void fontSizeMenu();
+    void captionsAreNotCutOff();
+};
+
+void TestLayout::resizeSpringsBack_data()
+{
+    QTest::addColumn<int>("width");  // twips
+    QTest::addColumn<int>("height"); // twips
+    QTest::addColumn<int>("expectedWidth");
+    QTest::addColumn<int>("expectedHeight");
+
+    QTest::newRow("narrow") << 500 << 6000 << 1000 << 6000;
+    QTest::newRow("low") << 6000 << 500 << 6000 << 1000;
+    QTest::newRow("both") << 300 << 300 << 1000 << 1000;
+    QTest::newRow("just wide enough") << 1005 << 6000 << 1005 << 6000;
+}
+
+void TestLayout::resizeSpringsBack()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, expectedWidth);
+    QFETCH(int, expectedHeight);
+    Window w;
+    QVERIFY(w.startAt(QSize(800, 600)));
+
+    w.form().resize(twips::toPixels(width), twips::toPixels(height));
+
+    QTRY_COMPARE(w.form().size(), QSize(twips::toPixels(expectedWidth), twips::toPixels(expectedHeight)));
+    QVERIFY(tw(w.form().width()) >= 1000);
+    QVERIFY(tw(w.form().height()) >= 1000);
+}
+
+void TestLayout::layout_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<bool>("noteShown");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("note pane on") << QString() << true << QSize(1000, 700);
+    QTest::newRow("note pane on, small window") << u"ViewNote=True\n"_qs << true << QSize(660, 420);
+    QTest::newRow("note pane off") << u"ViewNote=False\nNoteHeight=2000\n"_qs << false << QSize(1000, 700);
+    QTest::newRow("note pane off, wide window") << u"ViewNote=False\n"_qs << false << QSize(1900, 1000);
+}
+
+void TestLayout::layout()
+{
+    QFETCH(QString, settings);
+    QFETCH(bool, noteShown);
+    QFETCH(QSize, size);
+    Window w(settings);
+    QVERIFY(w.startAt(size));
+    FrmMain &form = w.form();
+    QCOMPARE(form.mnuView[2]->isChecked(), noteShown);
+    // The height saved last time does not carry over: every run starts with 700 twips.
+    QCOMPARE(w.settings().NoteHeight, qint16(700));
+
+    const double H = tw(form.clientArea()->height());
+    const double W = tw(form.clientArea()->width());
+    const double lowerTop = H - 1095 - 50;
+    COMPARE_GEOMETRY(form.famTextToLookFor, pixels(0, lowerTop, 3510, 1095));
+    COMPARE_GEOMETRY(form.famMove, pixels(3570, lowerTop, 3045, 1095));
+    COMPARE_GEOMETRY(form.famQuery, pixels(6720, lowerTop, 1110, 1095));
+    COMPARE_GEOMETRY(form.famGoTo, pixels(7920, lowerTop, 2205, 1095));
+
+    const double pageHeight = H - 1095 - 100;
+    COMPARE_GEOMETRY(form.famPage, pixels(0, 0, W, pageHeight));
+    const double textWidth = W - 100;
+    if (noteShown) {
+        const double textHeight = pageHeight - 225 - 700 - 195;
+        COMPARE_GEOMETRY(form.txtMain, pixels(50, 150, textWidth, textHeight));
+        COMPARE_GEOMETRY(form.cmdBar, pixels(50, 150 + textHeight, textWidth, 195));
+        COMPARE_GEOMETRY(form.txtNote, pixels(50, 150 + textHeight + 195, textWidth, 700));
+        // From top to bottom: margin, page text, bar, note pane, and 75 twips of margin.
+        QVERIFY(std::abs(tw(form.famPage->height()) - tw(form.txtNote->geometry().bottom() + 1) - 75) <= 30);
+    } else {
+        COMPARE_GEOMETRY(form.txtMain, pixels(50, 150, textWidth, pageHeight - 225));
+        QCOMPARE(form.txtNote->x(), twips::toPixels(-20000));
+        QCOMPARE(form.cmdBar->x(), twips::toPixels(-20000));
+        QCOMPARE(form.txtNote->height(), twips::toPixels(700));
+        QVERIFY(!form.famPage->rect().intersects(form.txtNote->geometry()));
+        QVERIFY(!form.famPage->rect().intersects(form.cmdBar->geometry()));
+    }
+    // The lower frames sit below the page frame and inside the window.
+    QVERIFY(form.famPage->geometry().bottom() < form.famTextToLookFor->y());
+    QVERIFY(form.famTextToLookFor->geometry().bottom() < form.clientArea()->height());
+}
+
+void TestLayout::tooTallNoteSkipsOnlyThePageHeight()
+{
+    Window w;
+    QVERIFY(w.startAt(QSize(800, 500)));
+    FrmMain &form = w.form();
+    const QRect textBefore = form.txtMain->geometry();
+
+    w.settings().NoteHeight = 30000;
+    form.resize(820, 500);
+    QTRY_COMPARE(form.width(), 820);
+
+    // The page text cannot get a negative height, so it keeps the one it had; every other step
+    // of the layout still applies.
+    QCOMPARE(form.txtMain->height(), textBefore.height());
+    QCOMPARE(form.txtMain->width(), twips::toPixels(tw(form.famPage->width()) - 100));
+    QCOMPARE(form.txtNote->height(), twips::toPixels(30000));
+    QCOMPARE(form.txtNote->width(), form.txtMain->width());
+    QVERIFY(std::abs(form.txtNote->y() - (form.txtMain->geometry().bottom() + 1 + form.cmdBar->height())) <= 1);
+    QCOMPARE(form.cmdBar->y(), form.txtNote->y() - form.cmdBar->height());
+}
+
+void TestLayout::tinyWindowSkipsOnlyImpossibleSteps()
+{
+    Window w;
+    QVERIFY(w.startAt(QSize(800, 500)));
+    FrmMain &form = w.form();
+    const int pageHeightBefore = form.famPage->height();
+
+    form.resize(400, twips::toPixels(1000));
+    QTRY_COMPARE(form.width(), 400);
+
+    const double H = tw(form.clientArea()->height());
+    QVERIFY(H < 1195);
+    QCOMPARE(form.famPage->height(), pageHeightBefore);
+    QCOMPARE(form.famPage->width(), form.clientArea()->width());
+    QVERIFY(std::abs(form.famTextToLookFor->y() - twips::toPixels(H - 1095 - 50)) <= 1);
+    QCOMPARE(form.famGoTo->y(), form.famTextToLookFor->y());
+    QCOMPARE(form.txtMain->width(), twips::toPixels(tw(form.famPage->width()) - 100));
+}
+
+void TestLayout::splitter_data()
+{
+    QTest::addColumn<int>("dy"); // pixels the mouse moves while the bar is held
+    QTest::addColumn<QString>("limit");
+
+    QTest::newRow("to the top of the frame") << -2000 << u"top"_qs;
+    QTest::newRow("to the bottom of the frame") << 2000 << u"bottom"_qs;
+    QTest::newRow("up a little") << -60 << QString();
+    QTest::newRow("down a little") << 3 << QString();
+}
+
+void TestLayout::splitter()
+{
+    QFETCH(int, dy);
+    QFETCH(QString, limit);
+    Window w;
+    QVERIFY(w.startAt(QSize(900, 700)));
+    FrmMain &form = w.form();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    SplitterBar *bar = form.cmdBar;
+    const QPoint grip(40, 5);
+    const int barTop = bar->y();
+    const QString page = form.pageView().page().text();
+
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(bar, grip + QPoint(0, dy));
+    QCOMPARE(bar->cursor().shape(), Qt::SizeVerCursor);
+    // Only the bar moves while it is dragged.
+    const int droppedAt = barTop + grip.y() + dy;
+    QCOMPARE(bar->y(), droppedAt);
+    QCOMPARE(form.txtNote->height(), twips::toPixels(700));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(grip.x(), 0));
+
+    const double frame = tw(form.famPage->height());
+    const qint16 noteHeight = w.settings().NoteHeight;
+    if (limit == u"top") {
+        QCOMPARE(noteHeight, qint16(qRound(frame - 500)));
+    } else if (limit == u"bottom") {
+        QCOMPARE(noteHeight, qint16(500));
+    } else {
+        QVERIFY(noteHeight > 500 && noteHeight < frame - 500);
+        // The bar stays where it was let go.
+        QVERIFY2(std::abs(bar->y() - droppedAt) <= 1, qPrintable(u"%1 vs %2"_qs.arg(bar->y()).arg(droppedAt)));
+    }
+    QVERIFY(std::abs(form.txtNote->height() - twips::toPixels(noteHeight)) <= 1);
+    QVERIFY(std::abs(form.txtNote->y() - (bar->y() + bar->height())) <= 1);
+    QVERIFY(std::abs(form.txtMain->geometry().bottom() + 1 - bar->y()) <= 1);
+    QVERIFY(!bar->testAttribute(Qt::WA_SetCursor));
+    QTRY_VERIFY(form.txtNote->hasFocus());
+    QCOMPARE(form.pageView().page().text(), page);
+}
+
+void TestLayout::splitterFollowsOnlyTheLeftButton()
+{
+    Window w;
+    QVERIFY(w.startAt(QSize(900, 700)));
+    FrmMain &form = w.form();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    SplitterBar *bar = form.cmdBar;
+    const QRect barBefore = bar->geometry();
+    const QRect noteBefore = form.txtNote->geometry();
+
+    // Hovering shows the sizing pointer and moves nothing.
+    QMouseEvent hover(QEvent::MouseMove, QPointF(40, 5), bar->mapToGlobal(QPointF(40, 5)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &hover);
+    QCOMPARE(bar->cursor().shape(), Qt::SizeVerCursor);
+    QCOMPARE(bar->geometry(), barBefore);
+
+    QTest::mousePress(bar, Qt::RightButton, {}, QPoint(40, 5));
+    QTest::mouseMove(bar, QPoint(40, -100));
+    QTest::mouseRelease(bar, Qt::RightButton, {}, QPoint(40, -100));
+    QCOMPARE(bar->geometry(), barBefore);
+    QCOMPARE(form.txtNote->geometry(), noteBefore);
+    QCOMPARE(w.settings().NoteHeight, qint16(700));
+    // The focus goes to the note pane whichever button was let go.
+    QTRY_VERIFY(form.txtNote->hasFocus());
+}
+
+void TestLayout::noteWindowToggle()
+{
+    Window w;
+    QVERIFY(w.startAt(QSize(900, 700)));
+    FrmMain &form = w.form();
+    QVERIFY(form.mnuView[2]->isChecked());
+    const QRect noteShown = form.txtNote->geometry();
+    const QRect textShown = form.txtMain->geometry();
+
+    chooseFromMenu(form.mnuViewMenu, Qt::Key_N);
+    QCOMPARE(w.settings().ViewNote, qint16(0));
+    QVERIFY(!form.mnuView[2]->isChecked());
+    QCOMPARE(form.txtNote->x(), twips::toPixels(-20000));
+    QVERIFY(form.txtMain->height() > textShown.height() + noteShown.height());
+
+    chooseFromMenu(form.mnuViewMenu, Qt::Key_N);
+    QCOMPARE(w.settings().ViewNote, qint16(-1));
+    QVERIFY(form.mnuView[2]->isChecked());
+    QCOMPARE(form.txtNote->geometry(), noteShown);
+    QCOMPARE(form.txtMain->geometry(), textShown);
+}
+
+void TestLayout::fontSizeMenu()
+{
+    Window w;
+    QVERIFY(w.startAt(QSize(900, 700)));
+    FrmMain &form = w.form();
+    QCOMPARE(checkedFontEntries(form), QString());
+    const QString page = form.pageView().page().text();
+
+    struct Step {
+        Qt::Key mnemonic;
+        int points;
+        const char16_t *checked;
+    };
+    for (const Step &step : {Step{Qt::Key_R, 30, u"4"}, Step{Qt::Key_S, 10, u"0"}}) {
+        // Rebuilt means drawn again from the cursor, whatever stood in the pane before.
+        form.txtMain->setPlainText(u"stale"_qs);
+        chooseFromMenu(form.mnuFontMenu, step.mnemonic);
+        QCOMPARE(w.settings().FontSize, qint16(step.points));
+        QCOMPARE(form.txtMain->font().pointSize(), step.points);
+        QCOMPARE(form.txtNote->font().pointSize(), step.points);
+        QCOMPARE(checkedFontEntries(form), QString::fromUtf16(step.checked));
+        QCOMPARE(form.pageView().page().text(), page);
+        QVERIFY(form.txtMain->toPlainText().startsWith(u"Section 1 body."_qs));
+    }
+}
+
+void TestLayout::captionsAreNotCutOff()
+{
+    Window w;
+    QVERIFY(w.startAt(QSize(1000, 700)));
+    FrmMain &form = w.form();
+    for (QRadioButton *option : form.optFind) {
+        QVERIFY2(option->width() >= option->sizeHint().width(), qPrintable(option->text()));
+    }
+    // The list's size hint allows for its widest heading.
+    QVERIFY(form.cmbGoto->width() >= form.cmbGoto->sizeHint().width());
+    const QLabel *caption = form.datMain->findChild<QLabel *>();
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), u"Click to move around"_qs);
+    QVERIFY(caption->width() >= caption->sizeHint().width());
+    for (QGroupBox *frame : {form.famTextToLookFor, form.famMove, form.famQuery, form.famGoTo}) {
+        QVERIFY2(frame->fontMetrics().horizontalAdvance(frame->title()) + 10 <= frame->width(),
+                 qPrintable(frame->title()));
+        for (const QAbstractButton *button : frame->findChildren<QPushButton *>()) {
+            const QString text = QString(button->text()).remove(u'&');
+            QVERIFY2(button->fontMetrics().horizontalAdvance(text) + 6 <= button->width(), qPrintable(text));
+        }
+        // Nothing sticks out of its frame.
+        for (const QWidget *child : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(frame->rect().contains(child->geometry()), qPrintable(child->objectName()));
+        }
+    }
+}
+
+QTEST_MAIN(TestLayout)
+#include "test_layout.moc"

@@ -1,0 +1,430 @@
+// Page navigation in the main window: the page scroll bar and its floating page button, the
+// section list and the sections-per-page menu, on real book files.
+
+#include "TestSupport.h"
+
+#include "core/PageView.h"
+#include "platform/DataControl.h"
+#include "platform/DataCursor.h"
+#include "platform/Sqlite.h"
+#include "platform/Twips.h"
+#include "search/FrmHeaders.h"
+#include "search/HeadersIndex.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+qint64 firstId(const QString &book, const char *where, const QString &value)
+{
+    sql::Database db(book, sql::Database::Mode::ReadOnly);
+    sql::Statement st(db, QString(u"SELECT ID FROM tblMain WHERE " + QString::fromLatin1(where) +
+                                  u" = ?1 ORDER BY rowid LIMIT 1"));
+    st.bind(1, value);
+    return st.step() ? st.integer(0) : -1;
+}
+
+qint64 currentId(const FrmMain &form)
+{
+    return form.cursor().field(u"ID").toLongLong();
+}
+
+// What the scroll bar does for a drag of its thumb, without the pixels: press, move, let go.
+void dragThumbTo(QScrollBar *bar, int value)
+{
+    bar->setSliderDown(true);
+    bar->setSliderPosition(value);
+    bar->setSliderDown(false);
+}
+
+QRect thumbRect(const QScrollBar *bar)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    opt.state |= QStyle::State_Horizontal;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+}
+
+QRect pixels(double left, double top, double width, double height)
+{
+    return twips::toPixels(left, top, width, height);
+}
+
+QString checkedParaEntries(const FrmMain &form)
+{
+    QStringList checked;
+    for (int n = 1; n <= 10; ++n) {
+        if (form.mnuPara[size_t(n)]->isChecked()) {
+            checked << QString::number(n);
+        }
+    }
+    return checked.join(u',');
+}
+
+} // namespace
+
+class TestNavigation : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void seek_data();
+    void seek();
+    void arrowClickSeeksNextPage();
+    void thumbDragShowsPageButton();
+    void thumbLetGoWhereItStartedHidesPageButton();
+    void seekAndSectionListRefusedUnderQuery();
+
+    void sectionList_data();
+    void sectionList();
+    void loadSelectsFirstHeadingWithoutMoving();
+
+    void sectionsPerPage_data();
+    void sectionsPerPage();
+
+    void otherMovesKeepScrollBarAndList();
+
+    void headersIndexOpens_data();
+    void headersIndexOpens();
+
+private:
+    QTemporaryDir m_books;
+    QString m_demo;
+};
+
+void TestNavigation::initTestCase()
+{
+    QVERIFY(m_books.isValid());
+    m_demo = demoBook(m_books.path());
+}
+
+void TestNavigation::seek_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("landsOn"); // 0: nothing moves
+
+    QTest::newRow("page with sections") << 100 << 100;
+    QTest::newRow("single empty page") << 47 << 48;
+    QTest::newRow("first page of a run of twelve empty ones") << 341 << 0;
+    QTest::newRow("eleven empty pages ahead") << 342 << 0;
+    QTest::newRow("tenth page ahead has sections") << 343 << 353;
+    QTest::newRow("last page") << 412 << 412;
+}
+
+void TestNavigation::seek()
+{
+    QFETCH(int, value);
+    QFETCH(int, landsOn);
+    TempHome home;
+    MainHarness h(m_demo, home);
+    QVERIFY(h.start());
+    FrmMain &form = *h.form;
+    form.cursor().findFirst(u"page = 30"_qs);
+    const qint64 before = currentId(form);
+    const QString pageBefore = form.pageView().page().text();
+    const QString captionBefore = form.windowTitle();
+
+    dragThumbTo(form.hsbMain, value);
+
+    QCOMPARE(form.hsbMain->value(), value);
+    QVERIFY(!form.cmdLocate->isVisible());
+    QVERIFY(!h.ctx->state.gSeekingPage);
+    QCOMPARE(h.messages.texts(), QStringList());
+    if (landsOn == 0) {
+        QCOMPARE(currentId(form), before);
+        QCOMPARE(form.pageView().page().text(), pageBefore);
+        QCOMPARE(form.windowTitle(), captionBefore);
+    } else {
+        QCOMPARE(currentId(form), firstId(m_demo, "page", QString::number(landsOn)));
+        QVERIFY2(form.windowTitle().contains(u"p." + QString::number(landsOn)), qPrintable(form.windowTitle()));
+        QVERIFY(form.pageView().page().text().startsWith(form.cursor().field(u"body").toString()));
+    }
+}
+
+void TestNavigation::arrowClickSeeksNextPage()
+{
+    TempHome home;
+    MainHarness h(m_demo, home);
+    QVERIFY(h.start());
+    QScrollBar *bar = h.form->hsbMain;
+    dragThumbTo(bar, 46);
+    QCOMPARE(currentId(*h.form), firstId(m_demo, "page", u"46"_qs));
+
+    // The right arrow: one page on, to 47, which has no section of its own.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 3, bar->height() / 2));
+
+    QCOMPARE(bar->value(), 47);
+    QCOMPARE(currentId(*h.form), firstId(m_demo, "page", u"48"_qs));
+    QCOMPARE(h.messages.texts(), QStringList());
+}
+
+void TestNavigation::thumbDragShowsPageButton()
+{
+    TempHome home;
+    MainHarness h(m_demo, home);
+    QVERIFY(h.start());
+    FrmMain &form = *h.form;
+    QScrollBar *bar = form.hsbMain;
+    const qint64 before = currentId(form);
+    const QPoint grip = thumbRect(bar).center();
+
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(bar, QPoint(bar->width() / 2, grip.y()));
+    QVERIFY(form.cmdLocate->isVisible());
+    const int midway = bar->sliderPosition();
+    QVERIFY(midway > 1 && midway < 412);
+    QCOMPARE(form.cmdLocate->text(), u"Page  "_qs + QString::number(midway));
+    const int midwayLeft = form.cmdLocate->x();
+
+    QTest::mouseMove(bar, QPoint(bar->width() - 1, grip.y()));
+    QCOMPARE(bar->sliderPosition(), 412);
+    QCOMPARE(form.cmdLocate->text(), u"Page  412"_qs);
+    // Nothing is sought while the thumb is held.
+    QCOMPARE(bar->value(), 1);
+    QCOMPARE(currentId(form), before);
+    // The button floats above the bar, at its rightmost place for the last page.
+    const double left = 1380 * 1.15 + twips::fromPixels(form.famMove->x());
+    const double top = twips::fromPixels(form.famMove->y()) + twips::fromPixels(bar->y()) - 330 + 20;
+    QCOMPARE(form.cmdLocate->geometry(), pixels(left, top, 1380, 330));
+    QVERIFY(form.cmdLocate->x() > midwayLeft);
+    if (const QByteArray dir = qgetenv("ORVANE_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QVERIFY(form.grab().save(QDir(QFile::decodeName(dir)).filePath(u"screenshot-drag.png"_qs)));
+    }
+
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() - 1, grip.y()));
+    QVERIFY(!form.cmdLocate->isVisible());
+    QCOMPARE(bar->value(), 412);
+    QCOMPARE(currentId(form), firstId(m_demo, "page", u"412"_qs));
+    QVERIFY2(form.windowTitle().endsWith(u"p.412"_qs), qPrintable(form.windowTitle()));
+}
+
+void TestNavigation::thumbLetGoWhereItStartedHidesPageButton()
+{
+    TempHome home;
+    MainHarness h(m_demo, home);
+    QVERIFY(h.start());
+    QScrollBar *bar = h.form->hsbMain;
+    const QPoint grip = thumbRect(bar).center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(bar, QPoint(bar->width() / 2, grip.y()));
+    QVERIFY(h.form->cmdLocate->isVisible());
+    QTest::mouseMove(bar, grip);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip);
+    QCOMPARE(bar->value(), 1);
+    QVERIFY(!h.form->cmdLocate->isVisible());
+}
+
+void TestNavigation::seekAndSectionListRefusedUnderQuery()
+{
+    TempHome home;
+    MainHarness h(m_demo, home);
+    QVERIFY(h.start());
+    FrmMain &form = *h.form;
+    DataCursor &cursor = form.cursor();
+    cursor.setRecordSource(u"SELECT * FROM tblMain WHERE body like \"*unity*\""_qs);
+    cursor.refresh();
+    h.ctx->state.gQueryActive = true;
+    cursor.moveNext();
+    const qint64 before = currentId(form);
+    const QString page = form.pageView().page().text();
+
+    dragThumbTo(form.hsbMain, 200);
+    QCOMPARE(h.messages.shown.size(), size_t(1));
+    QCOMPARE(h.messages.shown[0].icon, MsgIcon::Information);
+    QCOMPARE(h.messages.shown[0].title, u"Orvane"_qs);
+    QCOMPARE(h.messages.shown[0].text,
+             u"Please press the UnQuery button to return all the paragraphs back before using this tool."_qs);
+    QVERIFY(!h.ctx->state.gSeekingPage);
+    QCOMPARE(currentId(form), before);
+
+    h.messages.clear();
+    form.cmbGoto->setFocus();
+    QTest::keyClick(form.cmbGoto, Qt::Key_Down);
+    QCOMPARE(h.messages.shown.size(), size_t(1));
+    QCOMPARE(h.messages.shown[0].icon, MsgIcon::Exclamation);
+    QCOMPARE(h.messages.shown[0].title, u"Orvane"_qs);
+    QCOMPARE(h.messages.shown[0].text,
+             u"You can't use this tool in a query. Press the UnQuery button if need be."_qs);
+    QCOMPARE(currentId(form), before);
+    QCOMPARE(form.pageView().page().text(), page);
+    QCOMPARE(cursor.recordSource(), u"SELECT * FROM tblMain WHERE body like \"*unity*\""_qs);
+}
+
+void TestNavigation::sectionList_data()
+{
+    QTest::addColumn<bool>("demo");
+    QTest::addColumn<bool>("suppressed");
+    QTest::addColumn<bool>("moves");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("heading found") << true << false << true << QString();
+    QTest::newRow("suppressed") << true << true << false << QString();
+    QTest::newRow("heading missing") << false << false << false << u"No more text found with your attributes."_qs;
+}
+
+void TestNavigation::sectionList()
+{
+    QFETCH(bool, demo);
+    QFETCH(bool, suppressed);
+    QFETCH(bool, moves);
+    QFETCH(QString, message);
+    TempHome home;
+    const QString book = demo ? m_demo : home.path(u"orv.mdb"_qs);
+    if (!demo) {
+        writeBook(book, simpleSections(12, 3));
+    }
+    MainHarness h(book, home);
+    QVERIFY(h.start());
+    FrmMain &form = *h.form;
+    form.cursor().moveNext();
+    const qint64 before = currentId(form);
+    h.ctx->state.gSuppressGoto = suppressed;
+
+    form.cmbGoto->setFocus();
+    QTest::keyClick(form.cmbGoto, Qt::Key_Down);
+
+    QCOMPARE(form.cmbGoto->currentText(), u"FIRST PERIOD"_qs);
+    QCOMPARE(h.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (!message.isEmpty()) {
+        QCOMPARE(h.messages.shown[0].icon, MsgIcon::Information);
+    }
+    if (moves) {
+        QCOMPARE(currentId(form), firstId(book, "roman", u"FIRST PERIOD"_qs));
+        QVERIFY(form.windowTitle().contains(u" - Section: FIRST PERIOD"_qs));
+    } else {
+        QCOMPARE(currentId(form), before);
+    }
+}
+
+void TestNavigation::loadSelectsFirstHeadingWithoutMoving()
+{
+    TempHome home;
+    const QString book = home.path(u"orv.mdb"_qs);
+    std::vector<Section> sections = simpleSections(8, 2);
+    sections[4].roman = u"FORWARD"_qs;
+    writeBook(book, sections);
+    MainHarness h(book, home);
+    QVERIFY(h.start());
+    QCOMPARE(h.form->cmbGoto->count(), 30);
+    QCOMPARE(h.form->cmbGoto->currentIndex(), 0);
+    QCOMPARE(h.form->cmbGoto->currentText(), u"FORWARD"_qs);
+    QCOMPARE(currentId(*h.form), qint64(1));
+    QCOMPARE(h.messages.texts(), QStringList());
+    QVERIFY(!h.ctx->state.gSuppressGoto);
+}
+
+void TestNavigation::sectionsPerPage_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("Shift+F1") << int(Qt::Key_F1) << 1;
+    QTest::newRow("Shift+F9") << int(Qt::Key_F9) << 9;
+    QTest::newRow("Shift+F11") << int(Qt::Key_F11) << 10;
+    QTest::newRow("Shift+F10 is not entry 10") << int(Qt::Key_F10) << 4;
+}
+
+void TestNavigation::sectionsPerPage()
+{
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    TempHome home;
+    const QString book = home.path(u"orv.mdb"_qs);
+    writeBook(book, simpleSections(30, 2));
+    MainHarness h(book, home);
+    QVERIFY(h.start());
+    FrmMain &form = *h.form;
+    QCOMPARE(h.ctx->state.gSettings.ParagraphsPerPage, qint16(4));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.cursor().findFirst(u"ID = 3"_qs);
+
+    QTest::keyClick(&form, Qt::Key(key), Qt::ShiftModifier);
+
+    QCOMPARE(h.ctx->state.gSettings.ParagraphsPerPage, qint16(expected));
+    QCOMPARE(checkedParaEntries(form), QString::number(expected));
+    QString page;
+    for (int id = 3; id < 3 + expected; ++id) {
+        page += u"Section %1 body.\r\n\r\n"_qs.arg(id);
+    }
+    QCOMPARE(form.pageView().page().text(), page);
+    QCOMPARE(currentId(form), qint64(3));
+}
+
+void TestNavigation::otherMovesKeepScrollBarAndList()
+{
+    TempHome home;
+    MainHarness h(m_demo, home);
+    QVERIFY(h.start());
+    FrmMain &form = *h.form;
+    dragThumbTo(form.hsbMain, 100);
+    form.cmbGoto->setFocus();
+    QTest::keyClick(form.cmbGoto, Qt::Key_Down);
+    const qint64 atHeading = currentId(form);
+    QCOMPARE(atHeading, firstId(m_demo, "roman", u"FIRST PERIOD"_qs));
+
+    QTest::mouseClick(form.datMain->nextButton(), Qt::LeftButton);
+    QVERIFY(currentId(form) != atHeading);
+    QTest::mouseClick(form.datMain->lastButton(), Qt::LeftButton);
+    QCOMPARE(form.cursor().position(), form.cursor().recordCount() - 1);
+    form.cursor().findFirst(u"body like '*unity*'"_qs);
+    QVERIFY(!form.cursor().noMatch());
+
+    QCOMPARE(form.hsbMain->value(), 100);
+    QCOMPARE(form.cmbGoto->currentText(), u"FIRST PERIOD"_qs);
+    QVERIFY(!form.cmdLocate->isVisible());
+    QCOMPARE(h.messages.texts(), QStringList());
+}
+
+void TestNavigation::headersIndexOpens_data()
+{
+    QTest::addColumn<bool>("button");
+
+    QTest::newRow("Headers button") << true;
+    QTest::newRow("Ctrl+H") << false;
+}
+
+void TestNavigation::headersIndexOpens()
+{
+    QFETCH(bool, button);
+    TempHome home;
+    MainHarness h(m_demo, home);
+    QVERIFY(h.start());
+    FrmMain &form = *h.form;
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(!form.headersIndex().window());
+
+    if (button) {
+        QTest::mouseClick(form.cmdGoTo, Qt::LeftButton);
+    } else {
+        QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
+    }
+
+    QTRY_VERIFY(form.headersIndex().window() && form.headersIndex().window()->isVisible());
+    form.headersIndex().window()->close();
+}
+
+QTEST_MAIN(TestNavigation)
+#include "test_navigation.moc"
