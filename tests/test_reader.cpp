@@ -298,6 +298,33 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(home.configFile()));
     }
 
+    void ctrlXEndsTheProgramFromATextBox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addRow("find box") << "txtFind";
+        QTest::addRow("note pane") << "txtNote";
+    }
+
+    void ctrlXEndsTheProgramFromATextBox()
+    {
+        QFETCH(QString, box);
+        Reader r(simpleSections(3), 2);
+        QWidget *target = r.form().findChild<QWidget *>(box);
+        QVERIFY(target);
+        r.form().activateWindow();
+        target->setFocus();
+        QTest::keyClicks(target, u"cut me"_qs);
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(!r.form().isVisible());
+        QVERIFY(QFile::exists(r.home.configFile()));
+        if (box == u"txtFind") {
+            QCOMPARE(r.form().txtFind->text(), u"cut me"_qs); // ended, not cut
+        } else {
+            QVERIFY(noteInFile(r.h->book, 1).toString().contains(u"cut me"_qs));
+        }
+    }
+
     void unsavedSettingsAreReported()
     {
         Reader r(simpleSections(2), 2);
