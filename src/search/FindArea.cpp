@@ -1,13 +1,153 @@
 #include "FindArea.h"
 
+#include "core/AppContext.h"
 #include "core/FrmMain.h"
+#include "core/PageView.h"
+#include "platform/DataCursor.h"
+#include "platform/Messages.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <optional>
 
 namespace orv {
 
-FindArea::FindArea(FrmMain &form) : m_form(form) {}
+namespace {
 
-void FindArea::cmdFindClick(int) {}
-bool FindArea::SearchCurrentTxtBox(const QString &) { return false; }
-bool FindArea::eventFilter(QObject *watched, QEvent *event) { return QObject::eventFilter(watched, event); }
+// Only spaces are trimmed: a tab or a line break the reader put in stays part of the text.
+QString trimSpaces(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ') {
+        ++first;
+    }
+    while (last > first && text[last - 1] == u' ') {
+        --last;
+    }
+    return text.mid(first, last - first);
+}
+
+} // namespace
+
+FindArea::FindArea(FrmMain &form) : m_form(form)
+{
+    for (int i = 0; i < 4; ++i) {
+        connect(m_form.cmdFind[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdFindClick(i); });
+    }
+    m_form.txtFind->installEventFilter(this);
+}
+
+QString FindArea::criteriaFor(const QString &text)
+{
+    QString quoted = text;
+    quoted.replace(u'\'', u"''"_qs);
+    return u"body like '*" + quoted + u"*'";
+}
+
+void FindArea::cmdFindClick(int index)
+{
+    if (index < 0 || index > 3) {
+        return;
+    }
+    AppContext &ctx = m_form.context();
+    DataCursor &cursor = m_form.cursor();
+    QLineEdit *box = m_form.txtFind;
+
+    box->setText(trimSpaces(box->text()));
+    if (m_form.optFind[0]->isChecked()) {
+        box->setText(u' ' + box->text() + u' ');
+    }
+    if (trimSpaces(box->text()).isEmpty()) {
+        ctx.messages.show(MsgIcon::Information, kTitle, u"Please enter some text to first look for."_qs);
+        return;
+    }
+    const QString text = box->text();
+
+    std::optional<DataCursor::Bookmark> saved;
+    if (cursor.hasCurrentRow()) {
+        saved = cursor.bookmark();
+    }
+    m_form.txtMain->setFocus();
+
+    const QString criteria = criteriaFor(text);
+    try {
+        bool ran = false;
+        switch (index) {
+        case 0:
+            if (SearchCurrentTxtBox(text)) {
+                return;
+            }
+            ran = cursor.findNext(criteria);
+            break;
+        case 1:
+            ran = cursor.findPrevious(criteria);
+            break;
+        case 2:
+            ran = cursor.findFirst(criteria);
+            break;
+        case 3:
+            ran = cursor.findLast(criteria);
+            break;
+        }
+        // The note pane kept an unsaved note and the cursor stayed; the reader has been told.
+        if (!ran) {
+            return;
+        }
+        if (cursor.noMatch()) {
+            if (saved) {
+                cursor.setBookmark(*saved);
+            }
+            ctx.messages.show(MsgIcon::Information, kTitle,
+                              u"There were no more paragraphs found containing your search text."_qs);
+            return;
+        }
+    } catch (const CursorError &e) {
+        // The cursor refuses a pattern before it moves, so the page stays as it was.
+        ctx.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        return;
+    }
+    m_form.pageView().selectFirstOccurrence(text);
+}
+
+bool FindArea::SearchCurrentTxtBox(const QString &locate)
+{
+    PageView &view = m_form.pageView();
+    const int start = view.selectionStart();
+    if (start == 0 || locate.isEmpty()) {
+        return false;
+    }
+    // Resume on the last character of the previous hit, so that two whole-word hits sharing
+    // the space between them are both found; a single character must not find itself again.
+    const qsizetype from = start + (locate.size() > 1 ? locate.size() - 1 : 1);
+    const qsizetype at = view.page().text().indexOf(locate, from, Qt::CaseInsensitive);
+    if (at < 0) {
+        return false;
+    }
+    view.select(int(at), int(locate.size()));
+    m_form.txtMain->setFocus();
+    return true;
+}
+
+bool FindArea::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_form.txtFind && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (enter) {
+            m_form.cmdFind[0]->click();
+        }
+        PageView &view = m_form.pageView();
+        view.select(view.selectionStart(), 0);
+        if (enter) {
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 } // namespace orv

@@ -1,14 +1,65 @@
 #pragma once
 
+// The headers index window: up to 500 sections, one line each, from the page on screen onward
+// (or from the first row of an applied query); a jump moves the main cursor to the chosen one.
+
 #include <QDialog>
 
+#include <array>
+
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+
 namespace orv {
+
+class FrmMain;
+class KeepInFront;
 
 class FrmHeaders : public QDialog {
     Q_OBJECT
 
 public:
-    using QDialog::QDialog;
+    static constexpr int kMaxHeaders = 500;
+
+    explicit FrmHeaders(FrmMain &form);
+    ~FrmHeaders() override;
+
+    // Builds the list with the hourglass showing.
+    void Load();
+    // Fills lstAll, HeaderIDs and the caption from the main cursor, which ends where it stood.
+    void SetupScreen();
+    // Moves the main cursor to the section of the selected line and closes the window.
+    void Jump();
+    void cmdAllClick();
+
+    // One line of the list for the main cursor's current row.
+    static QString headerLine(const QVariant &page, const QVariant &body);
+
+    KeepInFront &keeper() const { return *m_keeper; }
+
+    QGroupBox *famList = nullptr;
+    QListWidget *lstAll = nullptr;
+    QPushButton *cmdOk = nullptr;
+    QPushButton *cmdAll = nullptr;
+
+    // The ID of the section on each line of lstAll.
+    std::array<qint16, kMaxHeaders> HeaderIDs{};
+
+Q_SIGNALS:
+    // The reader went to another window of the program and this one came back in front.
+    void keptInFront();
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void cameBehind();
+
+    FrmMain &m_form;
+    KeepInFront *m_keeper = nullptr;
 };
 
 } // namespace orv

@@ -1,14 +1,70 @@
 #pragma once
 
+// The query dialog: up to seven terms joined by AND and OR restrict the main cursor to the
+// sections whose body holds them.
+
 #include <QDialog>
 
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
 namespace orv {
+
+class FrmMain;
+class KeepInFront;
+
+inline constexpr int kQueryBoxes = 7;
 
 class FrmQuery : public QDialog {
     Q_OBJECT
 
 public:
-    using QDialog::QDialog;
+    explicit FrmQuery(FrmMain &form);
+    ~FrmQuery() override;
+
+    // Centres the dialog and fills it from the kept terms, every connective on "AND".
+    void Load();
+    // Keeps the terms for the next opening; runs on every close.
+    void Unload();
+
+    // 0 OK, 1 Clear Form, 2 Cancel.
+    void cmdQueryClick(int index);
+    void txtQueryGotFocus(int index);
+
+    // The SELECT for the terms; nothing (reader told) when the first box is empty.
+    std::optional<QString> MakeSQLString();
+    void DisplaySQLResults();
+    void ShowNumberFound(const QString &choice);
+
+    KeepInFront &keeper() const { return *m_keeper; }
+
+    QGroupBox *famQuery = nullptr;
+    QCheckBox *chkHeader = nullptr;
+    std::array<QLineEdit *, kQueryBoxes> txtQuery{};
+    std::array<QComboBox *, kQueryBoxes - 1> cboAndOr{};
+    std::array<QPushButton *, 3> cmdQuery{};
+
+Q_SIGNALS:
+    // Another window of the program became active: the dialog is to close and open again.
+    void leftBehind();
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void clearForm();
+    void cancel();
+
+    FrmMain &m_form;
+    KeepInFront *m_keeper = nullptr;
 };
 
 } // namespace orv

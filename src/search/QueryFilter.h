@@ -23,6 +23,10 @@ public:
     FrmQuery *dialog() const;
 
 private:
+    void showDialog();
+    // The dialog lost the front to another window of ours: it closes and opens again.
+    void reopen(FrmQuery *from);
+
     FrmMain &m_form;
     QPointer<FrmQuery> m_dialog;
 };

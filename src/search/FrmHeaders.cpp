@@ -1,0 +1,238 @@
+#include "FrmHeaders.h"
+
+#include "KeepInFront.h"
+#include "core/AppContext.h"
+#include "core/FrmMain.h"
+#include "core/Startup.h"
+#include "platform/DataCursor.h"
+#include "platform/Messages.h"
+#include "platform/Twips.h"
+#include "platform/WaitCursor.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <limits>
+
+namespace orv {
+
+namespace {
+
+constexpr int kBodyChars = 70;
+
+QString trimSpaces(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ') {
+        ++first;
+    }
+    while (last > first && text[last - 1] == u' ') {
+        --last;
+    }
+    return text.mid(first, last - first);
+}
+
+// The first n characters, without cutting a character that takes two UTF-16 units in half.
+QString leftChars(const QString &text, qsizetype n)
+{
+    if (text.size() <= n) {
+        return text;
+    }
+    return text.left(text[n - 1].isHighSurrogate() ? n - 1 : n);
+}
+
+template <typename W>
+W *place(W *widget, const QString &name, double left, double top, double width, double height)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(twips::toPixels(left, top, width, height));
+    return widget;
+}
+
+// Keeps the walk's flags set for its time, also when it ends in an error.
+class WalkFlags {
+public:
+    explicit WalkFlags(AppState &st) : m_st(st)
+    {
+        m_st.gShowingPage = true;
+        m_st.gSuppressGoto = true;
+    }
+    ~WalkFlags() { clear(); }
+    void clearSuppressGoto() { m_st.gSuppressGoto = false; }
+    void clear()
+    {
+        m_st.gSuppressGoto = false;
+        m_st.gShowingPage = false;
+    }
+    WalkFlags(const WalkFlags &) = delete;
+    WalkFlags &operator=(const WalkFlags &) = delete;
+
+private:
+    AppState &m_st;
+};
+
+} // namespace
+
+FrmHeaders::FrmHeaders(FrmMain &form)
+    : QDialog(&form, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_form(form)
+{
+    setObjectName(u"frmHeaders"_qs);
+    setWindowTitle(u"All Headers"_qs);
+    setModal(false);
+    setFixedSize(twips::toPixels(8025), twips::toPixels(5010));
+
+    const QString listCaption = tr("Double-Click the Paragraph to View");
+    famList = place(new QGroupBox(listCaption, this), u"famList"_qs, 120, 120, 7770, 4335);
+    famList->setAccessibleName(listCaption);
+    lstAll = place(new QListWidget(famList), u"lstAll"_qs, 120, 240, 7560, 3960);
+    lstAll->setAccessibleName(listCaption);
+    lstAll->setSortingEnabled(false);
+    lstAll->setSelectionMode(QAbstractItemView::SingleSelection);
+    cmdOk = place(new QPushButton(tr("&Go to this text"), this), u"cmdOk"_qs, 5250, 4515, 1215, 375);
+    cmdOk->setAccessibleName(tr("Go to this text"));
+    cmdOk->setDefault(true);
+    cmdAll = place(new QPushButton(tr("&Close"), this), u"cmdAll"_qs, 6615, 4515, 1215, 375);
+    cmdAll->setAccessibleName(tr("Close"));
+    cmdAll->setAutoDefault(false);
+
+    connect(cmdOk, &QPushButton::clicked, this, &FrmHeaders::Jump);
+    connect(cmdAll, &QPushButton::clicked, this, &FrmHeaders::cmdAllClick);
+    connect(lstAll, &QListWidget::itemDoubleClicked, this, &FrmHeaders::Jump);
+    lstAll->installEventFilter(this);
+
+    m_keeper = new KeepInFront(this, m_form.context().messages, [this] { cameBehind(); });
+}
+
+FrmHeaders::~FrmHeaders() = default;
+
+QString FrmHeaders::headerLine(const QVariant &page, const QVariant &body)
+{
+    return u" Page: " + page.toString() + u"  " + leftChars(trimSpaces(body.toString()), kBodyChars) + u"...";
+}
+
+void FrmHeaders::Load()
+{
+    WaitCursor wait;
+    SetupScreen();
+}
+
+void FrmHeaders::SetupScreen()
+{
+    AppState &st = m_form.context().state;
+    DataCursor &cursor = m_form.cursor();
+    WalkFlags flags(st);
+    int i = 0;
+    CenterForm(this);
+    try {
+        const DataCursor::Bookmark saved = cursor.bookmark();
+        if (st.gQueryActive) {
+            cursor.moveFirst();
+        }
+        if (!cursor.hasCurrentRow()) {
+            throw CursorError(u"There is no current row."_qs);
+        }
+        while (i < kMaxHeaders) {
+            // The ID is checked before its line goes in, so every line listed can be jumped to.
+            const QVariant id = cursor.field(u"ID");
+            bool ok = false;
+            const qint64 value = id.toLongLong(&ok);
+            if (id.isNull() || !ok || value < std::numeric_limits<qint16>::min() ||
+                value > std::numeric_limits<qint16>::max()) {
+                throw CursorError(u"The section ID \"%1\" does not fit in the index."_qs.arg(id.toString()));
+            }
+            lstAll->addItem(headerLine(cursor.field(u"page"), cursor.field(u"body")));
+            HeaderIDs[size_t(i)] = qint16(value);
+            ++i;
+            // A move the note pane refuses (its note could not be saved) ends the list here.
+            if (!cursor.moveNext() || cursor.isEOF()) {
+                break;
+            }
+        }
+        flags.clearSuppressGoto();
+        cursor.setBookmark(saved);
+    } catch (const CursorError &) {
+        flags.clear();
+        st.gQueryActive = false;
+        cursor.setRecordSource(u"tblMain"_qs);
+        try {
+            cursor.refresh();
+        } catch (const CursorError &e) {
+            m_form.context().messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        }
+        return;
+    }
+    const QString count = QString::number(i);
+    if (st.gQueryActive) {
+        setWindowTitle(u"Headers from your 'Query' (" + count + u" displayed)");
+    } else {
+        setWindowTitle(u"All headers from current page onward (" + count + u" displayed)");
+    }
+    flags.clear();
+    if (lstAll->count() > 0) {
+        lstAll->setCurrentRow(0);
+    }
+}
+
+void FrmHeaders::Jump()
+{
+    const int row = lstAll->currentRow();
+    if (row < 0 || row >= kMaxHeaders || lstAll->selectedItems().isEmpty()) {
+        return;
+    }
+    const KeepInFrontPause ownWork(m_keeper);
+    try {
+        m_form.cursor().findFirst(u"ID = " + QString::number(HeaderIDs[size_t(row)]));
+    } catch (const CursorError &e) {
+        m_form.context().messages.show(MsgIcon::Exclamation, kTitle, e.message());
+    }
+    close();
+    m_form.activateWindow();
+}
+
+void FrmHeaders::cmdAllClick()
+{
+    close();
+    m_form.activateWindow();
+}
+
+void FrmHeaders::reject()
+{
+    cmdAllClick();
+}
+
+void FrmHeaders::closeEvent(QCloseEvent *event)
+{
+    // Closing is final here; the dialog's own handler would turn it into a reject() first.
+    event->accept();
+}
+
+bool FrmHeaders::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lstAll && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The jump runs when the key comes up; the press must not also push the default button.
+            if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
+                Jump();
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmHeaders::cameBehind()
+{
+    raise();
+    activateWindow();
+    QApplication::beep();
+    Q_EMIT keptInFront();
+}
+
+} // namespace orv

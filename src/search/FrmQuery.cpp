@@ -1,0 +1,288 @@
+#include "FrmQuery.h"
+
+#include "FrmHeaders.h"
+#include "HeadersIndex.h"
+#include "KeepInFront.h"
+#include "core/AppContext.h"
+#include "core/FrmMain.h"
+#include "core/PageView.h"
+#include "core/Startup.h"
+#include "platform/DataCursor.h"
+#include "platform/Messages.h"
+#include "platform/Twips.h"
+#include "platform/WaitCursor.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace orv {
+
+namespace {
+
+const QString kWholeBook = u"tblMain"_qs;
+
+template <typename W>
+W *place(W *widget, const QString &name, double left, double top, double width, double height)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(twips::toPixels(left, top, width, height));
+    return widget;
+}
+
+// A term inside a double-quoted literal, wrapped so that it matches anywhere in the body.
+QString likeTerm(const QString &term)
+{
+    QString quoted = term;
+    quoted.replace(u'"', u"\"\""_qs);
+    return u"\"*" + quoted + u"*\"";
+}
+
+} // namespace
+
+FrmQuery::FrmQuery(FrmMain &form)
+    : QDialog(&form, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_form(form)
+{
+    setObjectName(u"frmQuery"_qs);
+    setWindowTitle(tr("Query to view only certain paragraphs"));
+    setModal(false);
+    setFixedSize(twips::toPixels(6180), twips::toPixels(4155));
+
+    const QString frameCaption = tr("Enter text(s) to search for");
+    famQuery = place(new QGroupBox(frameCaption, this), u"famQuery"_qs, 0, 0, 6180, 4155);
+    famQuery->setAccessibleName(frameCaption);
+
+    // Created in tab order, top to bottom as they stand.
+    const QString checkCaption = tr("View results in a header index (Like a list)");
+    chkHeader = place(new QCheckBox(checkCaption, famQuery), u"chkHeader"_qs, 1155, 315, 3375, 225);
+    chkHeader->setAccessibleName(checkCaption);
+    txtQuery[0] = place(new QLineEdit(famQuery), u"txtQuery(0)"_qs, 1155, 675, 4695, 285);
+    for (int k = 1; k < kQueryBoxes; ++k) {
+        const double top = 1050 + 420 * (k - 1);
+        QComboBox *combo = place(new QComboBox(famQuery), u"cboAndOr(%1)"_qs.arg(k - 1), 210, top, 855, 315);
+        combo->addItems({u"AND"_qs, u"OR"_qs});
+        combo->setEditable(false);
+        combo->setAccessibleName(tr("AND or OR before term %1").arg(k + 1));
+        cboAndOr[size_t(k - 1)] = combo;
+        txtQuery[size_t(k)] = place(new QLineEdit(famQuery), u"txtQuery(%1)"_qs.arg(k), 1155, top, 4695, 285);
+    }
+    for (int k = 0; k < kQueryBoxes; ++k) {
+        txtQuery[size_t(k)]->setAccessibleName(tr("%1, term %2").arg(frameCaption).arg(k + 1));
+        txtQuery[size_t(k)]->installEventFilter(this);
+    }
+
+    const QString captions[3] = {tr("&OK"), tr("Clear &Form"), tr("&Cancel")};
+    const int lefts[3] = {2415, 3570, 4725};
+    for (int i = 0; i < 3; ++i) {
+        auto *b = place(new QPushButton(captions[i], famQuery), u"cmdQuery(%1)"_qs.arg(i), lefts[i], 3570, 1095, 375);
+        b->setAccessibleName(QString(captions[i]).remove(u'&'));
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdQueryClick(i); });
+        cmdQuery[size_t(i)] = b;
+    }
+    cmdQuery[0]->setDefault(true);
+
+    m_keeper = new KeepInFront(this, m_form.context().messages, [this] { Q_EMIT leftBehind(); });
+}
+
+FrmQuery::~FrmQuery() = default;
+
+void FrmQuery::Load()
+{
+    CenterForm(this);
+    const AppState &st = m_form.context().state;
+    for (QComboBox *combo : cboAndOr) {
+        combo->setCurrentIndex(0);
+    }
+    for (int k = 0; k < kQueryBoxes; ++k) {
+        txtQuery[size_t(k)]->setText(st.gQueryTexts[size_t(k)]);
+    }
+    chkHeader->setChecked(false);
+    txtQuery[0]->setFocus();
+}
+
+void FrmQuery::Unload()
+{
+    AppState &st = m_form.context().state;
+    for (int k = 0; k < kQueryBoxes; ++k) {
+        st.gQueryTexts[size_t(k)] = txtQuery[size_t(k)]->text();
+    }
+}
+
+void FrmQuery::cmdQueryClick(int index)
+{
+    switch (index) {
+    case 0:
+        DisplaySQLResults();
+        break;
+    case 1:
+        clearForm();
+        break;
+    case 2:
+        cancel();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmQuery::txtQueryGotFocus(int index)
+{
+    if (index < 0 || index >= kQueryBoxes) {
+        return;
+    }
+    QLineEdit *box = txtQuery[size_t(index)];
+    box->setSelection(0, int(box->text().size()));
+}
+
+std::optional<QString> FrmQuery::MakeSQLString()
+{
+    const QString first = txtQuery[0]->text();
+    if (first.isEmpty()) {
+        m_form.context().messages.show(MsgIcon::Information, kTitle,
+                                       u"Please enter some text to look for in at least the first text box."_qs);
+        txtQuery[0]->setFocus();
+        return std::nullopt;
+    }
+    QString sql = u"SELECT * FROM tblMain WHERE body like " + likeTerm(first);
+    for (int k = 1; k < kQueryBoxes; ++k) {
+        const QString term = txtQuery[size_t(k)]->text();
+        if (term.isEmpty()) {
+            continue;
+        }
+        sql += u' ' + cboAndOr[size_t(k - 1)]->currentText() + u" BODY LIKE " + likeTerm(term);
+    }
+    return sql;
+}
+
+void FrmQuery::DisplaySQLResults()
+{
+    const std::optional<QString> sql = MakeSQLString();
+    if (!sql) {
+        return;
+    }
+    AppContext &ctx = m_form.context();
+    AppState &st = ctx.state;
+    DataCursor &cursor = m_form.cursor();
+    // A note the reader chose to keep unsaved holds the cursor where it is; nothing is applied.
+    if (!cursor.commitPending()) {
+        return;
+    }
+    // Our own windows come and go below; none of that is the reader leaving the dialog.
+    const KeepInFrontPause ownWork(m_keeper);
+    QPointer<FrmHeaders> headers;
+    std::optional<KeepInFrontPause> headersOwnWork;
+    std::optional<WaitCursor> wait;
+
+    const QString previousSource = cursor.recordSource();
+    const bool previousActive = st.gQueryActive;
+    st.gQueryActive = true;
+    wait.emplace();
+    try {
+        cursor.setRecordSource(*sql);
+        try {
+            cursor.refresh();
+        } catch (const CursorError &) {
+            // The cursor refused the statement before it changed anything: what was applied
+            // before stays applied, and the flag keeps telling the truth about it.
+            cursor.setRecordSource(previousSource);
+            st.gQueryActive = previousActive;
+            throw;
+        }
+        if (cursor.recordSource() == kWholeBook) {
+            st.gQueryActive = false;
+        }
+        m_form.txtFind->setText(txtQuery[0]->text());
+        if (chkHeader->isChecked()) {
+            ShowNumberFound(u"Clear"_qs);
+            m_form.headersIndex().show();
+            headers = m_form.headersIndex().window();
+            if (headers) {
+                headersOwnWork.emplace(&headers->keeper());
+            }
+        } else {
+            cursor.moveLast();
+            ShowNumberFound(QString());
+        }
+        if (cursor.recordSource() == kWholeBook) {
+            m_form.raise();
+            m_form.activateWindow();
+            m_form.repaint();
+            m_form.pageView().WriteTextToScreen();
+        }
+        cursor.moveFirst();
+    } catch (const CursorError &e) {
+        wait.reset();
+        ctx.messages.show(MsgIcon::None, kTitle, u"Error in Displaying Query: \n\n" + e.message());
+        return;
+    }
+    close();
+    // The front goes to the headers index when it was opened, otherwise back to the book.
+    if (headers && headers->isVisible()) {
+        headers->raise();
+        headers->activateWindow();
+    } else {
+        m_form.activateWindow();
+    }
+}
+
+void FrmQuery::ShowNumberFound(const QString &choice)
+{
+    const DataCursor &cursor = m_form.cursor();
+    if (cursor.recordSource() == kWholeBook || choice == u"Clear") {
+        return;
+    }
+    m_form.context().messages.show(MsgIcon::Information, kTitle,
+                                   u"Query Results:\r\n\r\nThere were " + QString::number(cursor.recordCount()) +
+                                       u" paragraph/sections found.\r\n\r\nTo see a nice list of their headers "
+                                       u"choose the VIEW menu then the HEADERS INDEX option.");
+}
+
+void FrmQuery::clearForm()
+{
+    for (QLineEdit *box : txtQuery) {
+        box->clear();
+    }
+    for (QComboBox *combo : cboAndOr) {
+        combo->setCurrentIndex(1);
+    }
+}
+
+void FrmQuery::cancel()
+{
+    const KeepInFrontPause ownWork(m_keeper);
+    close();
+    m_form.raise();
+    m_form.activateWindow();
+    m_form.setFocus();
+}
+
+void FrmQuery::reject()
+{
+    cancel();
+}
+
+void FrmQuery::closeEvent(QCloseEvent *event)
+{
+    // Closing is final here; the dialog's own handler would turn it into a reject() first.
+    Unload();
+    event->accept();
+}
+
+bool FrmQuery::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        for (int k = 0; k < kQueryBoxes; ++k) {
+            if (watched == txtQuery[size_t(k)]) {
+                txtQueryGotFocus(k);
+                break;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace orv

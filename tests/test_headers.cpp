@@ -1,0 +1,449 @@
+#include "TestSupport.h"
+
+#include "core/PageView.h"
+#include "platform/DataCursor.h"
+#include "platform/Sqlite.h"
+#include "search/FrmHeaders.h"
+#include "search/FrmQuery.h"
+#include "search/HeadersIndex.h"
+#include "search/QueryFilter.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+qint64 currentId(const MainHarness &h)
+{
+    return h.form->cursor().field(u"ID").toLongLong();
+}
+
+void goToId(MainHarness &h, qint64 id)
+{
+    h.form->cursor().findFirst(u"ID = " + QString::number(id));
+}
+
+// Applies a query of one term through the query dialog, as the reader does.
+void applyQuery(MainHarness &h, const QString &term)
+{
+    h.form->cmdQuery[0]->click();
+    FrmQuery *dialog = h.form->queryFilter().dialog();
+    QVERIFY(dialog);
+    QTest::keyClicks(dialog->txtQuery[0], term);
+    dialog->cmdQuery[0]->click();
+}
+
+FrmHeaders *openHeaders(MainHarness &h)
+{
+    h.form->headersIndex().show();
+    return h.form->headersIndex().window();
+}
+
+QList<qint64> listedIds(const FrmHeaders *w)
+{
+    QList<qint64> ids;
+    for (int i = 0; i < w->lstAll->count(); ++i) {
+        ids << w->HeaderIDs[size_t(i)];
+    }
+    return ids;
+}
+
+QList<qint64> range(qint64 first, qint64 last)
+{
+    QList<qint64> ids;
+    for (qint64 id = first; id <= last; ++id) {
+        ids << id;
+    }
+    return ids;
+}
+
+std::vector<Section> withIds(const QList<qint64> &ids)
+{
+    std::vector<Section> sections;
+    int i = 0;
+    for (qint64 id : ids) {
+        ++i;
+        sections.push_back({id, i, u"Body of row %1."_qs.arg(i), u"H%1"_qs.arg(i)});
+    }
+    return sections;
+}
+
+} // namespace
+
+class TestHeaders : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void listStopsAtFiveHundred();
+    void listRunsToTheEndOfTheBook();
+    void lineFormat_data();
+    void lineFormat();
+    void startingRow_data();
+    void startingRow();
+    void openingLeavesCursorAndPage();
+    void jump_data();
+    void jump();
+    void noSelectedLineDoesNothing();
+    void closeLeavesCursor_data();
+    void closeLeavesCursor();
+    void errorPath_data();
+    void errorPath();
+    void staysInFront();
+    void accessibleNames();
+
+private:
+    QTemporaryDir m_demoDir;
+    QString m_demo;
+    QList<qint64> m_demoIds;
+};
+
+void TestHeaders::initTestCase()
+{
+    m_demo = demoBook(m_demoDir.path());
+    sql::Database db(m_demo, sql::Database::Mode::ReadOnly);
+    sql::Statement st(db, "SELECT ID FROM tblMain ORDER BY rowid");
+    while (st.step()) {
+        m_demoIds << st.integer(0);
+    }
+    QVERIFY(m_demoIds.size() > 1000);
+}
+
+void TestHeaders::listStopsAtFiveHundred()
+{
+    TempHome home;
+    MainHarness h(m_demo, home);
+    QVERIFY(h.start());
+    goToId(h, m_demoIds[100]);
+    const FrmHeaders *w = openHeaders(h);
+    QVERIFY(w);
+    QCOMPARE(w->lstAll->count(), 500);
+    QCOMPARE(listedIds(w), m_demoIds.mid(100, 500));
+    QCOMPARE(w->windowTitle(), u"All headers from current page onward (500 displayed)"_qs);
+}
+
+void TestHeaders::listRunsToTheEndOfTheBook()
+{
+    TempHome home;
+    MainHarness h(m_demo, home);
+    QVERIFY(h.start());
+    const qsizetype start = m_demoIds.size() - 37;
+    goToId(h, m_demoIds[start]);
+    const FrmHeaders *w = openHeaders(h);
+    QCOMPARE(w->lstAll->count(), 37);
+    QCOMPARE(listedIds(w), m_demoIds.mid(start));
+    QCOMPARE(w->windowTitle(), u"All headers from current page onward (37 displayed)"_qs);
+}
+
+void TestHeaders::lineFormat_data()
+{
+    QTest::addColumn<QVariant>("body");
+    QTest::addColumn<QString>("line");
+
+    const QString seventy = QString(u"0123456789"_qs).repeated(7);
+    QTest::newRow("short body keeps the dots") << QVariant(u"ten chars."_qs) << u" Page: 7  ten chars...."_qs;
+    QTest::newRow("spaces trimmed") << QVariant(u"   padded body   "_qs) << u" Page: 7  padded body..."_qs;
+    QTest::newRow("exactly seventy") << QVariant(seventy) << QString(u" Page: 7  " + seventy + u"...");
+    QTest::newRow("cut at seventy") << QVariant(QString(seventy + u"TAIL")) << QString(u" Page: 7  " + seventy + u"...");
+    QTest::newRow("trimmed before the cut") << QVariant(QString(u"     " + seventy + u"TAIL"))
+                                             << QString(u" Page: 7  " + seventy + u"...");
+    QTest::newRow("null body") << QVariant() << u" Page: 7  ..."_qs;
+}
+
+void TestHeaders::lineFormat()
+{
+    QFETCH(QVariant, body);
+    QFETCH(QString, line);
+    TempHome home;
+    const QString book = home.path(u"orv.mdb"_qs);
+    writeBook(book, {{1, 7, body, u"H1"_qs}, {2, 8, u"Second."_qs, u"H2"_qs}});
+    MainHarness h(book, home);
+    QVERIFY(h.start());
+    const FrmHeaders *w = openHeaders(h);
+    QCOMPARE(w->lstAll->count(), 2);
+    QCOMPARE(w->lstAll->item(0)->text(), line);
+    QCOMPARE(w->lstAll->item(1)->text(), u" Page: 8  Second...."_qs);
+}
+
+void TestHeaders::startingRow_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<qint64>("pageStart");
+    QTest::addColumn<QList<qint64>>("ids");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("no query: from the page on screen")
+        << QString() << qint64(7) << range(7, 12) << u"All headers from current page onward (6 displayed)"_qs;
+    QTest::newRow("query: from its first row") << u"Section 1"_qs << qint64(11) << QList<qint64>{1, 10, 11, 12}
+                                               << u"Headers from your 'Query' (4 displayed)"_qs;
+}
+
+void TestHeaders::startingRow()
+{
+    QFETCH(QString, query);
+    QFETCH(qint64, pageStart);
+    QFETCH(QList<qint64>, ids);
+    QFETCH(QString, caption);
+    TempHome home;
+    const QString book = home.path(u"orv.mdb"_qs);
+    writeBook(book, simpleSections(12, 2));
+    MainHarness h(book, home);
+    QVERIFY(h.start());
+    if (!query.isEmpty()) {
+        applyQuery(h, query);
+        QVERIFY(h.ctx->state.gQueryActive);
+    }
+    goToId(h, pageStart);
+    const FrmHeaders *w = openHeaders(h);
+    QCOMPARE(listedIds(w), ids);
+    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(w->lstAll->currentRow(), 0);
+    QVERIFY(w->lstAll->item(0)->isSelected());
+    QCOMPARE(currentId(h), pageStart);
+}
+
+void TestHeaders::openingLeavesCursorAndPage()
+{
+    TempHome home;
+    MainHarness h(m_demo, home);
+    QVERIFY(h.start());
+    h.form->cursor().findFirst(u"page = 200"_qs);
+    const qint64 id = currentId(h);
+    const QString page = h.form->pageView().page().text();
+    const QString shown = h.form->txtMain->toPlainText();
+    const QString caption = h.form->windowTitle();
+    const QString note = h.form->txtNote->toPlainText();
+    QVERIFY(!page.isEmpty());
+
+    const FrmHeaders *w = openHeaders(h);
+    QCOMPARE(w->lstAll->count(), 500);
+    QCOMPARE(qint64(w->HeaderIDs[0]), id);
+    QCOMPARE(currentId(h), id);
+    QCOMPARE(h.form->pageView().page().text(), page);
+    QCOMPARE(h.form->txtMain->toPlainText(), shown);
+    QCOMPARE(h.form->windowTitle(), caption);
+    QCOMPARE(h.form->txtNote->toPlainText(), note);
+    QVERIFY(!h.ctx->state.gShowingPage);
+    QVERIFY(!h.ctx->state.gSuppressGoto);
+    QVERIFY(h.messages.shown.empty());
+}
+
+void TestHeaders::jump_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<qint64>("id");
+
+    QTest::newRow("double-click") << u"double-click"_qs << QString() << 5 << qint64(6);
+    QTest::newRow("Enter in the list") << u"enter"_qs << QString() << 3 << qint64(4);
+    QTest::newRow("Go to this text") << u"button"_qs << QString() << 9 << qint64(10);
+    QTest::newRow("first line at once") << u"enter"_qs << QString() << 0 << qint64(1);
+    QTest::newRow("within a query") << u"button"_qs << u"Section 2"_qs << 2 << qint64(21);
+}
+
+void TestHeaders::jump()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, query);
+    QFETCH(int, line);
+    QFETCH(qint64, id);
+    TempHome home;
+    const QString book = home.path(u"orv.mdb"_qs);
+    writeBook(book, simpleSections(30, 3));
+    MainHarness h(book, home);
+    QVERIFY(h.start());
+    if (!query.isEmpty()) {
+        applyQuery(h, query);
+    }
+    h.messages.clear();
+    QPointer<FrmHeaders> w = openHeaders(h);
+    QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+    if (line > 0) {
+        w->lstAll->setCurrentRow(line);
+    }
+    QSignalSpy keptInFront(w.data(), &FrmHeaders::keptInFront);
+    if (how == u"double-click") {
+        QListWidgetItem *item = w->lstAll->item(line);
+        w->lstAll->scrollToItem(item);
+        const QPoint at = w->lstAll->visualItemRect(item).center();
+        // The view takes a double-click only on the item its press went to, as with a real mouse.
+        QTest::mouseClick(w->lstAll->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w->lstAll->viewport(), Qt::LeftButton, {}, at);
+    } else if (how == u"enter") {
+        QTest::keyClick(w->lstAll, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(w->cmdOk, Qt::LeftButton);
+    }
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(currentId(h), id);
+    QVERIFY(h.form->pageView().page().text().startsWith(u"Section %1 body.\r\n\r\n"_qs.arg(id)));
+    QVERIFY(h.messages.shown.empty());
+    QCOMPARE(keptInFront.count(), 0);
+}
+
+void TestHeaders::noSelectedLineDoesNothing()
+{
+    TempHome home;
+    const QString book = home.path(u"orv.mdb"_qs);
+    writeBook(book, simpleSections(10, 1));
+    MainHarness h(book, home);
+    QVERIFY(h.start());
+    goToId(h, 4);
+    FrmHeaders *w = openHeaders(h);
+    w->lstAll->setCurrentRow(-1);
+    w->lstAll->clearSelection();
+    QSignalSpy moves(&h.form->cursor(), &DataCursor::reposition);
+    QTest::mouseClick(w->cmdOk, Qt::LeftButton);
+    QVERIFY(w->isVisible());
+    QCOMPARE(moves.count(), 0);
+    QCOMPARE(currentId(h), 4);
+}
+
+void TestHeaders::closeLeavesCursor_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Close") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void TestHeaders::closeLeavesCursor()
+{
+    QFETCH(bool, escape);
+    TempHome home;
+    const QString book = home.path(u"orv.mdb"_qs);
+    writeBook(book, simpleSections(10, 1));
+    MainHarness h(book, home);
+    QVERIFY(h.start());
+    goToId(h, 4);
+    QPointer<FrmHeaders> w = openHeaders(h);
+    QSignalSpy moves(&h.form->cursor(), &DataCursor::reposition);
+    if (escape) {
+        QTest::keyClick(w->lstAll, Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(w->cmdAll, Qt::LeftButton);
+    }
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(moves.count(), 0);
+    QCOMPARE(currentId(h), 4);
+}
+
+void TestHeaders::errorPath_data()
+{
+    QTest::addColumn<QList<qint64>>("ids");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<qint64>("pageStart"); // 0: the cursor past its last row
+    QTest::addColumn<QList<qint64>>("listed");
+
+    QTest::newRow("ID above 16 bits") << QList<qint64>{1, 2, 3, 40000, 5} << QString() << qint64(2)
+                                      << QList<qint64>{2, 3};
+    QTest::newRow("ID below 16 bits") << QList<qint64>{1, -40000, 3} << QString() << qint64(1) << QList<qint64>{1};
+    QTest::newRow("ID above 16 bits in a query")
+        << QList<qint64>{7, 32767, 70000, 9} << u"Body of row"_qs << qint64(9) << QList<qint64>{7, 32767};
+    QTest::newRow("no current row") << QList<qint64>{1, 2, 3} << QString() << qint64(0) << QList<qint64>{};
+}
+
+void TestHeaders::errorPath()
+{
+    QFETCH(QList<qint64>, ids);
+    QFETCH(QString, query);
+    QFETCH(qint64, pageStart);
+    QFETCH(QList<qint64>, listed);
+    TempHome home;
+    const QString book = home.path(u"orv.mdb"_qs);
+    writeBook(book, withIds(ids));
+    MainHarness h(book, home);
+    QVERIFY(h.start());
+    if (!query.isEmpty()) {
+        applyQuery(h, query);
+        QVERIFY(h.ctx->state.gQueryActive);
+    }
+    DataCursor &cursor = h.form->cursor();
+    if (pageStart == 0) {
+        cursor.moveLast();
+        cursor.moveNext();
+        QVERIFY(cursor.isEOF());
+    } else {
+        goToId(h, pageStart);
+    }
+    h.messages.clear();
+
+    const FrmHeaders *w = openHeaders(h);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->windowTitle(), u"All Headers"_qs);
+    QCOMPARE(listedIds(w), listed);
+    // The whole book is back, from its first section.
+    QVERIFY(!h.ctx->state.gQueryActive);
+    QVERIFY(!h.ctx->state.gShowingPage);
+    QVERIFY(!h.ctx->state.gSuppressGoto);
+    QCOMPARE(cursor.recordSource(), u"tblMain"_qs);
+    QCOMPARE(cursor.recordCount(), int(ids.size()));
+    QCOMPARE(currentId(h), ids.first());
+    QVERIFY(h.form->pageView().page().text().startsWith(u"Body of row 1.\r\n\r\n"_qs));
+    QCOMPARE(h.form->windowTitle().left(25), u"Orvane - Section: H1  pp."_qs);
+
+    // Every line it did list still leads to its section.
+    if (!listed.isEmpty()) {
+        QPointer<const FrmHeaders> guard(w);
+        w->lstAll->setCurrentRow(int(listed.size()) - 1);
+        w->cmdOk->click();
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(currentId(h), listed.last());
+        QVERIFY(h.messages.shown.empty());
+    }
+}
+
+void TestHeaders::staysInFront()
+{
+    TempHome home;
+    const QString book = home.path(u"orv.mdb"_qs);
+    writeBook(book, simpleSections(10, 1));
+    MainHarness h(book, home);
+    QVERIFY(h.start());
+    QPointer<FrmHeaders> w = openHeaders(h);
+    QSignalSpy keptInFront(w.data(), &FrmHeaders::keptInFront);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w.data()));
+    QTest::qWait(300);
+
+    h.form->activateWindow();
+    QTRY_COMPARE(keptInFront.count(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w.data()));
+    // Coming back in front is not itself a reason to do it again.
+    QTest::qWait(300);
+    QCOMPARE(keptInFront.count(), 1);
+    QVERIFY(w->isVisible());
+
+    // The jump hands the front to the main window without a word.
+    w->lstAll->setCurrentRow(2);
+    w->cmdOk->click();
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(keptInFront.count(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(h.form.get()));
+    QCOMPARE(currentId(h), 3);
+}
+
+void TestHeaders::accessibleNames()
+{
+    TempHome home;
+    const QString book = home.path(u"orv.mdb"_qs);
+    writeBook(book, simpleSections(3, 1));
+    MainHarness h(book, home);
+    QVERIFY(h.start());
+    const FrmHeaders *w = openHeaders(h);
+    QCOMPARE(w->lstAll->accessibleName(), u"Double-Click the Paragraph to View"_qs);
+    QCOMPARE(w->cmdOk->accessibleName(), u"Go to this text"_qs);
+    QCOMPARE(w->cmdAll->accessibleName(), u"Close"_qs);
+    QVERIFY(w->cmdOk->isDefault());
+}
+
+QTEST_MAIN(TestHeaders)
+#include "test_headers.moc"
