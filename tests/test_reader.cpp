@@ -344,6 +344,19 @@ private Q_SLOTS:
         QCOMPARE(h.ctx->state.gSettings.NoteHeight, qint16(700));
     }
 
+    void bookEmptiedWhileOpenIsReportedOnce()
+    {
+        Reader r(simpleSections(3), 2);
+        {
+            sql::Database db(r.h->book, sql::Database::Mode::ReadWrite);
+            db.exec("DELETE FROM tblMain");
+        }
+        r.cursor().refresh();
+        QCOMPARE(r.h->messages.shown.size(), size_t(1));
+        QVERIFY(r.h->messages.shown[0].text.startsWith(u"There were no paragraphs"_qs));
+        QVERIFY(r.cursor().isEOF() && r.cursor().isBOF());
+    }
+
     void accessibleNames()
     {
         Reader r(simpleSections(2), 2);

@@ -109,6 +109,7 @@ private Q_SLOTS:
         QTest::addRow("truncated book") << "truncated";
         QTest::addRow("no tblMain") << "notable";
         QTest::addRow("no roman field") << "nofield";
+        QTest::addRow("no sections") << "norows";
     }
 
     void badDatabaseFiles()
@@ -134,6 +135,8 @@ private Q_SLOTS:
             sql::Database db(path, sql::Database::Mode::Create);
             if (kind == u"notable") {
                 db.exec("CREATE TABLE other (x)");
+            } else if (kind == u"norows") {
+                db.exec("CREATE TABLE tblMain (ID INTEGER, page INTEGER, body TEXT, note TEXT, roman TEXT)");
             } else {
                 db.exec("CREATE TABLE tblMain (ID INTEGER, page INTEGER, body TEXT, note TEXT)");
                 db.exec("INSERT INTO tblMain VALUES (1, 1, 'text', NULL)");

@@ -135,6 +135,11 @@ void PageView::onReposition()
     if (m_cursor.isEOF() && m_cursor.isBOF()) {
         m_ctx.messages.show(MsgIcon::Information, kTitle,
                             u"There were no paragraphs with the text you chose. Try other text, or less text."_qs);
+        // The whole book has rows (the start refuses an empty one); refreshing it again when it
+        // has none would only come back here.
+        if (m_cursor.recordSource() == u"tblMain") {
+            return;
+        }
         m_cursor.setRecordSource(u"tblMain"_qs);
         try {
             m_cursor.refresh();

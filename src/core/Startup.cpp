@@ -155,6 +155,10 @@ std::optional<QString> BookProblem(const QString &path)
                 return NotABookMessage(path, u"Its table tblMain has no field " + QString::fromUtf16(needed) + u'.');
             }
         }
+        sql::Statement any(db, QString(u"SELECT 1 FROM " + sql::quoteIdentifier(name) + u" LIMIT 1"));
+        if (!any.step()) {
+            return NotABookMessage(path, u"Its table tblMain holds no sections."_qs);
+        }
     } catch (const sql::Error &e) {
         return NotABookMessage(path, e.message());
     }
