@@ -9,8 +9,11 @@
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
 #include "platform/Sqlite.h"
+#include "search/FrmHeaders.h"
+#include "search/HeadersIndex.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -193,6 +196,23 @@ void pageRebuild(benchmark::State &state, const Book &book)
     state.counters["chars"] = double(w.form->pageView().page().text().size());
 }
 
+// Opening the headers index from the first page: a walk over 500 rows and their lines.
+void headersIndex(benchmark::State &state, const Book &book)
+{
+    Window w(book);
+    int lines = 0;
+    for (auto _ : state) {
+        w.form->headersIndex().show();
+        FrmHeaders *window = w.form->headersIndex().window();
+        lines = window->lstAll->count();
+        window->close();
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = lines;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -212,6 +232,7 @@ int main(int argc, char **argv)
         add("FindFirstCommon", findFirstCommon);
         add("QuerySevenOr", querySevenOr);
         add("SqliteSevenOr", sqliteSevenOr);
+        add("HeadersIndex500", headersIndex);
         if (book.name == "demo") {
             add("PageRebuild10", pageRebuild)->Unit(benchmark::kMicrosecond);
         }
