@@ -94,7 +94,8 @@ FrmHeaders::FrmHeaders(FrmMain &form)
     lstAll->setAccessibleName(listCaption);
     lstAll->setSortingEnabled(false);
     lstAll->setSelectionMode(QAbstractItemView::SingleSelection);
-    cmdOk = place(new QPushButton(tr("&Go to this text"), this), u"cmdOk"_qs, 5250, 4515, 1215, 375);
+    // Grown to the left so that its caption shows whole in the platform font.
+    cmdOk = place(new QPushButton(tr("&Go to this text"), this), u"cmdOk"_qs, 4935, 4515, 1530, 375);
     cmdOk->setAccessibleName(tr("Go to this text"));
     cmdOk->setDefault(true);
     cmdAll = place(new QPushButton(tr("&Close"), this), u"cmdAll"_qs, 6615, 4515, 1215, 375);

@@ -58,7 +58,8 @@ FrmQuery::FrmQuery(FrmMain &form)
 
     // Created in tab order, top to bottom as they stand.
     const QString checkCaption = tr("View results in a header index (Like a list)");
-    chkHeader = place(new QCheckBox(checkCaption, famQuery), u"chkHeader"_qs, 1155, 315, 3375, 225);
+    // As wide as the term boxes below it, so the whole caption shows in the platform font.
+    chkHeader = place(new QCheckBox(checkCaption, famQuery), u"chkHeader"_qs, 1155, 315, 4695, 225);
     chkHeader->setAccessibleName(checkCaption);
     txtQuery[0] = place(new QLineEdit(famQuery), u"txtQuery(0)"_qs, 1155, 675, 4695, 285);
     for (int k = 1; k < kQueryBoxes; ++k) {
