@@ -1,6 +1,7 @@
 #include "Navigation.h"
 
 #include "AppContext.h"
+#include "TextHelpers.h"
 #include "FrmMain.h"
 #include "PageView.h"
 #include "platform/DataCursor.h"
@@ -21,19 +22,6 @@ namespace {
 
 // How many pages after the chosen one a seek tries before it gives up.
 constexpr int kSeekRetries = 10;
-
-QString trimSpaces(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ') {
-        ++first;
-    }
-    while (last > first && text[last - 1] == u' ') {
-        --last;
-    }
-    return text.mid(first, last - first);
-}
 
 } // namespace
 
@@ -123,8 +111,7 @@ void Navigation::cmbGotoClick(int index)
                           u"You can't use this tool in a query. Press the UnQuery button if need be."_qs);
         return;
     }
-    QString heading = trimSpaces(m_form.cmbGoto->itemText(index));
-    heading.replace(u'\'', u"''"_qs);
+    const QString heading = DoubleQuotes(TrimSpaces(m_form.cmbGoto->itemText(index)), u'\'');
     try {
         m_form.cursor().findFirst(u"ROMAN = '" + heading + u'\'');
     } catch (const CursorError &e) {

@@ -1,6 +1,7 @@
 #include "FindArea.h"
 
 #include "core/AppContext.h"
+#include "core/TextHelpers.h"
 #include "core/FrmMain.h"
 #include "core/PageView.h"
 #include "platform/DataCursor.h"
@@ -16,24 +17,6 @@
 
 namespace orv {
 
-namespace {
-
-// Only spaces are trimmed: a tab or a line break the reader put in stays part of the text.
-QString trimSpaces(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ') {
-        ++first;
-    }
-    while (last > first && text[last - 1] == u' ') {
-        --last;
-    }
-    return text.mid(first, last - first);
-}
-
-} // namespace
-
 FindArea::FindArea(FrmMain &form) : m_form(form)
 {
     for (int i = 0; i < 4; ++i) {
@@ -44,9 +27,7 @@ FindArea::FindArea(FrmMain &form) : m_form(form)
 
 QString FindArea::criteriaFor(const QString &text)
 {
-    QString quoted = text;
-    quoted.replace(u'\'', u"''"_qs);
-    return u"body like '*" + quoted + u"*'";
+    return u"body like '*" + DoubleQuotes(text, u'\'') + u"*'";
 }
 
 void FindArea::cmdFindClick(int index)
@@ -58,11 +39,11 @@ void FindArea::cmdFindClick(int index)
     DataCursor &cursor = m_form.cursor();
     QLineEdit *box = m_form.txtFind;
 
-    box->setText(trimSpaces(box->text()));
+    box->setText(TrimSpaces(box->text()));
     if (m_form.optFind[0]->isChecked()) {
         box->setText(u' ' + box->text() + u' ');
     }
-    if (trimSpaces(box->text()).isEmpty()) {
+    if (TrimSpaces(box->text()).isEmpty()) {
         ctx.messages.show(MsgIcon::Information, kTitle, u"Please enter some text to first look for."_qs);
         return;
     }

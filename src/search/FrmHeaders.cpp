@@ -1,6 +1,7 @@
 #include "FrmHeaders.h"
 
 #include "KeepInFront.h"
+#include "core/TextHelpers.h"
 #include "core/AppContext.h"
 #include "core/FrmMain.h"
 #include "core/Startup.h"
@@ -23,19 +24,6 @@ namespace orv {
 namespace {
 
 constexpr int kBodyChars = 70;
-
-QString trimSpaces(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ') {
-        ++first;
-    }
-    while (last > first && text[last - 1] == u' ') {
-        --last;
-    }
-    return text.mid(first, last - first);
-}
 
 // The first n characters, without cutting a character that takes two UTF-16 units in half.
 QString leftChars(const QString &text, qsizetype n)
@@ -114,7 +102,7 @@ FrmHeaders::~FrmHeaders() = default;
 
 QString FrmHeaders::headerLine(const QVariant &page, const QVariant &body)
 {
-    return u" Page: " + page.toString() + u"  " + leftChars(trimSpaces(body.toString()), kBodyChars) + u"...";
+    return u" Page: " + page.toString() + u"  " + leftChars(TrimSpaces(body.toString()), kBodyChars) + u"...";
 }
 
 void FrmHeaders::Load()

@@ -1,6 +1,7 @@
 #include "FrmQuery.h"
 
 #include "FrmHeaders.h"
+#include "core/TextHelpers.h"
 #include "HeadersIndex.h"
 #include "KeepInFront.h"
 #include "core/AppContext.h"
@@ -37,9 +38,7 @@ W *place(W *widget, const QString &name, double left, double top, double width, 
 // A term inside a double-quoted literal, wrapped so that it matches anywhere in the body.
 QString likeTerm(const QString &term)
 {
-    QString quoted = term;
-    quoted.replace(u'"', u"\"\""_qs);
-    return u"\"*" + quoted + u"*\"";
+    return u"\"*" + DoubleQuotes(term, u'"') + u"*\"";
 }
 
 } // namespace
