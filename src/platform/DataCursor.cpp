@@ -99,6 +99,19 @@ void appendValue(Column &c, const sql::Statement &st, int i)
     }
 }
 
+// Resolves field names against the snapshot's columns and notes which ones a criteria reads.
+jet::ColumnLookup columnLookup(const Snapshot &snapshot, std::vector<int> &used)
+{
+    return [&snapshot, &used](QStringView name) -> std::optional<jet::ColumnRef> {
+        const int i = snapshot.columnIndex(name);
+        if (i < 0) {
+            return std::nullopt;
+        }
+        used.push_back(i);
+        return jet::ColumnRef{i, snapshot.columns[size_t(i)].type};
+    };
+}
+
 bool isText(const Column &c)
 {
     return c.type == jet::ColumnType::Text;
@@ -342,14 +355,7 @@ void DataCursor::refresh()
         Snapshot &snapshot = reuse ? d->snapshot : *fresh;
         std::vector<int> used;
         if (source.where) {
-            source.where->bind([&snapshot, &used](QStringView name) -> std::optional<jet::ColumnRef> {
-                const int i = snapshot.columnIndex(name);
-                if (i < 0) {
-                    return std::nullopt;
-                }
-                used.push_back(i);
-                return jet::ColumnRef{i, snapshot.columns[size_t(i)].type};
-            });
+            source.where->bind(columnLookup(snapshot, used));
         }
         if (!commitPending()) {
             return;
@@ -483,16 +489,8 @@ bool DataCursor::find(Direction direction, const QString &criteria)
     int found = -1;
     try {
         jet::Criteria c = jet::Criteria::parse(criteria);
-        const Snapshot &s = d->snapshot;
         std::vector<int> used;
-        c.bind([&s, &used](QStringView name) -> std::optional<jet::ColumnRef> {
-            const int i = s.columnIndex(name);
-            if (i < 0) {
-                return std::nullopt;
-            }
-            used.push_back(i);
-            return jet::ColumnRef{i, s.columns[size_t(i)].type};
-        });
+        c.bind(columnLookup(d->snapshot, used));
         if (!commitPending()) {
             return false;
         }
