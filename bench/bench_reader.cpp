@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <memory>
 #include <spawn.h>
@@ -113,8 +112,12 @@ void sqliteLikeNowhere(benchmark::State &state, const Book &book)
 void grepNowhere(benchmark::State &state, const Book &book)
 {
     const QByteArray file = book.text.toLocal8Bit();
-    char *argv[] = {const_cast<char *>("/usr/bin/grep"), const_cast<char *>("-c"), const_cast<char *>("-i"),
-                    const_cast<char *>("zyzzyva"), const_cast<char *>(file.constData()), nullptr};
+    char *argv[] = {const_cast<char *>("/usr/bin/grep"),
+                    const_cast<char *>("-c"),
+                    const_cast<char *>("-i"),
+                    const_cast<char *>("zyzzyva"),
+                    const_cast<char *>(file.constData()),
+                    nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 0x1 /* O_WRONLY */, 0);

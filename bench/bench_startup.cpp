@@ -2,7 +2,6 @@
 // memory of each is reported as a counter (kB).
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <spawn.h>
 #include <string>

@@ -36,8 +36,7 @@ QStringList ScriptedMessages::texts() const
 
 namespace {
 
-template <typename T>
-std::optional<T> take(std::deque<std::optional<T>> &queue)
+template <typename T> std::optional<T> take(std::deque<std::optional<T>> &queue)
 {
     std::optional<T> answer;
     if (!queue.empty()) {

@@ -68,18 +68,28 @@ private Q_SLOTS:
         QTest::addColumn<bool>("noMatch");
         QTest::addColumn<int>("endId");
 
-        QTest::addRow("first") << 3 << "first" << "body like '*unity*'" << false << 1;
-        QTest::addRow("last") << 1 << "last" << "body like '*unity*'" << false << 4;
-        QTest::addRow("next skips the current row") << 1 << "next" << "body like '*unity*'" << false << 2;
-        QTest::addRow("previous") << 4 << "previous" << "body like '*UNITY*'" << false << 2;
-        QTest::addRow("next without a match keeps the row") << 4 << "next" << "body like '*unity*'" << true << 4;
-        QTest::addRow("previous without a match keeps the row")
-            << 1 << "previous" << "body like '*unity*'" << true << 1;
-        QTest::addRow("nothing anywhere") << 3 << "first" << "body like '*zzz*'" << true << 3;
-        QTest::addRow("page number") << 1 << "first" << "page = 3" << false << 4;
-        QTest::addRow("ID with a space") << 1 << "first" << "ID = 5" << false << 5;
-        QTest::addRow("heading") << 1 << "first" << "ROMAN = 'chapter ii'" << false << 5;
-        QTest::addRow("null body never matches") << 1 << "last" << "body like '*'" << false << 4;
+        QTest::addRow("first") << 3 << "first"
+                               << "body like '*unity*'" << false << 1;
+        QTest::addRow("last") << 1 << "last"
+                              << "body like '*unity*'" << false << 4;
+        QTest::addRow("next skips the current row") << 1 << "next"
+                                                    << "body like '*unity*'" << false << 2;
+        QTest::addRow("previous") << 4 << "previous"
+                                  << "body like '*UNITY*'" << false << 2;
+        QTest::addRow("next without a match keeps the row") << 4 << "next"
+                                                            << "body like '*unity*'" << true << 4;
+        QTest::addRow("previous without a match keeps the row") << 1 << "previous"
+                                                                << "body like '*unity*'" << true << 1;
+        QTest::addRow("nothing anywhere") << 3 << "first"
+                                          << "body like '*zzz*'" << true << 3;
+        QTest::addRow("page number") << 1 << "first"
+                                     << "page = 3" << false << 4;
+        QTest::addRow("ID with a space") << 1 << "first"
+                                         << "ID = 5" << false << 5;
+        QTest::addRow("heading") << 1 << "first"
+                                 << "ROMAN = 'chapter ii'" << false << 5;
+        QTest::addRow("null body never matches") << 1 << "last"
+                                                 << "body like '*'" << false << 4;
     }
 
     void finds()

@@ -1,5 +1,4 @@
 #include "TestSupport.h"
-
 #include "core/PageView.h"
 #include "platform/DataCursor.h"
 #include "search/FindArea.h"
@@ -28,8 +27,8 @@ struct Step {
     qint64 id;
     int selStart;
     int selLength;
-    bool inPage;       // the cursor did not move at all
-    bool reportsNone;  // "no more paragraphs" was shown
+    bool inPage;      // the cursor did not move at all
+    bool reportsNone; // "no more paragraphs" was shown
 };
 
 std::vector<Section> sectionsOf(const QStringList &bodies)
@@ -181,18 +180,13 @@ void TestFind::steps_data()
                        {Next, 3, 1, 5, false, true}};
     QTest::newRow("only at the first character of the page")
         << QStringList{u"zeta one"_qs, u"alpha"_qs, u"zeta two"_qs, u"beta"_qs} << 2 << false << u"zeta"_qs
-        << QList<Step>{{First, 1, 0, 0, false, false},
-                       {Next, 3, 0, 0, false, false},
-                       {Next, 3, 0, 0, false, true}};
+        << QList<Step>{{First, 1, 0, 0, false, false}, {Next, 3, 0, 0, false, false}, {Next, 3, 0, 0, false, true}};
     // Page of section 3 alone holds a second "word", which Previous passes by.
     QTest::newRow("previous, first and last never look in the page")
         << QStringList{u"x1 word"_qs, u"x2 word"_qs, u"x3 word word"_qs, u"x4 word"_qs} << 4 << false << u"word"_qs
-        << QList<Step>{{Last, 4, 3, 4, false, false},
-                       {Previous, 3, 3, 4, false, false},
-                       {Previous, 2, 3, 4, false, false},
-                       {First, 1, 3, 4, false, false},
-                       {Next, 1, 14, 4, true, false},
-                       {Previous, 1, 3, 4, false, true}};
+        << QList<Step>{{Last, 4, 3, 4, false, false},     {Previous, 3, 3, 4, false, false},
+                       {Previous, 2, 3, 4, false, false}, {First, 1, 3, 4, false, false},
+                       {Next, 1, 14, 4, true, false},     {Previous, 1, 3, 4, false, true}};
     QTest::newRow("apostrophe") << QStringList{u"plain start"_qs, u"the reader's own book"_qs} << 1 << false
                                 << u"reader's"_qs << QList<Step>{{Next, 2, 4, 8, false, false}};
     QTest::newRow("apostrophe, whole word") << QStringList{u"it's not here"_qs, u"and it's here"_qs} << 1 << true

@@ -1,5 +1,4 @@
 #include "TestSupport.h"
-
 #include "core/PageView.h"
 #include "platform/DataCursor.h"
 #include "platform/Sqlite.h"
@@ -153,9 +152,10 @@ void TestHeaders::lineFormat_data()
     QTest::newRow("short body keeps the dots") << QVariant(u"ten chars."_qs) << u" Page: 7  ten chars...."_qs;
     QTest::newRow("spaces trimmed") << QVariant(u"   padded body   "_qs) << u" Page: 7  padded body..."_qs;
     QTest::newRow("exactly seventy") << QVariant(seventy) << QString(u" Page: 7  " + seventy + u"...");
-    QTest::newRow("cut at seventy") << QVariant(QString(seventy + u"TAIL")) << QString(u" Page: 7  " + seventy + u"...");
-    QTest::newRow("trimmed before the cut") << QVariant(QString(u"     " + seventy + u"TAIL"))
-                                             << QString(u" Page: 7  " + seventy + u"...");
+    QTest::newRow("cut at seventy") << QVariant(QString(seventy + u"TAIL"))
+                                    << QString(u" Page: 7  " + seventy + u"...");
+    QTest::newRow("trimmed before the cut")
+        << QVariant(QString(u"     " + seventy + u"TAIL")) << QString(u" Page: 7  " + seventy + u"...");
     QTest::newRow("null body") << QVariant() << u" Page: 7  ..."_qs;
 }
 

@@ -2,7 +2,6 @@
 // menus, on a real book file and a real settings file.
 
 #include "TestSupport.h"
-
 #include "core/PageView.h"
 #include "core/Settings.h"
 #include "core/SplitterBar.h"
@@ -13,15 +12,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QMouseEvent>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QMenu>
-#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace orv;
@@ -48,11 +47,13 @@ bool near(const QRect &a, const QRect &b)
 
 QString describe(const char *name, const QRect &actual, const QRect &expected)
 {
-    const auto text = [](const QRect &r) { return u"(%1,%2 %3x%4)"_qs.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+    const auto text = [](const QRect &r) {
+        return u"(%1,%2 %3x%4)"_qs.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
     return QString::fromLatin1(name) + u": " + text(actual) + u", expected " + text(expected);
 }
 
-#define COMPARE_GEOMETRY(widget, expected)                                                                     \
+#define COMPARE_GEOMETRY(widget, expected)                                                                             \
     QVERIFY2(near((widget)->geometry(), (expected)), qPrintable(describe(#widget, (widget)->geometry(), (expected))))
 
 void writeSettings(const TempHome &home, const QString &lines)
@@ -321,8 +322,8 @@ void TestLayout::splitterFollowsOnlyTheLeftButton()
     const QRect noteBefore = form.txtNote->geometry();
 
     // Hovering shows the sizing pointer and moves nothing.
-    QMouseEvent hover(QEvent::MouseMove, QPointF(40, 5), bar->mapToGlobal(QPointF(40, 5)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
+    QMouseEvent hover(QEvent::MouseMove, QPointF(40, 5), bar->mapToGlobal(QPointF(40, 5)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(bar, &hover);
     QCOMPARE(bar->cursor().shape(), Qt::SizeVerCursor);
     QCOMPARE(bar->geometry(), barBefore);

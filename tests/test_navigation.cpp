@@ -2,7 +2,6 @@
 // section list and the sections-per-page menu, on real book files.
 
 #include "TestSupport.h"
-
 #include "core/PageView.h"
 #include "platform/DataControl.h"
 #include "platform/DataCursor.h"
@@ -30,8 +29,8 @@ namespace {
 qint64 firstId(const QString &book, const char *where, const QString &value)
 {
     sql::Database db(book, sql::Database::Mode::ReadOnly);
-    sql::Statement st(db, QString(u"SELECT ID FROM tblMain WHERE " + QString::fromLatin1(where) +
-                                  u" = ?1 ORDER BY rowid LIMIT 1"));
+    sql::Statement st(
+        db, QString(u"SELECT ID FROM tblMain WHERE " + QString::fromLatin1(where) + u" = ?1 ORDER BY rowid LIMIT 1"));
     st.bind(1, value);
     return st.step() ? st.integer(0) : -1;
 }
@@ -264,8 +263,7 @@ void TestNavigation::seekAndSectionListRefusedUnderQuery()
     QCOMPARE(h.messages.shown.size(), size_t(1));
     QCOMPARE(h.messages.shown[0].icon, MsgIcon::Exclamation);
     QCOMPARE(h.messages.shown[0].title, u"Orvane"_qs);
-    QCOMPARE(h.messages.shown[0].text,
-             u"You can't use this tool in a query. Press the UnQuery button if need be."_qs);
+    QCOMPARE(h.messages.shown[0].text, u"You can't use this tool in a query. Press the UnQuery button if need be."_qs);
     QCOMPARE(currentId(form), before);
     QCOMPARE(form.pageView().page().text(), page);
     QCOMPARE(cursor.recordSource(), u"SELECT * FROM tblMain WHERE body like \"*unity*\""_qs);

@@ -1,5 +1,4 @@
 #include "TestSupport.h"
-
 #include "core/PageView.h"
 #include "platform/DataCursor.h"
 #include "platform/Sqlite.h"
@@ -143,8 +142,7 @@ void TestQuery::sqlText_data()
     QTest::addColumn<QStringList>("connectives");
     QTest::addColumn<QString>("sql");
 
-    QTest::newRow("first box only") << QStringList{u"unity"_qs} << QStringList{}
-                                    << QString(kSelect + u"\"*unity*\"");
+    QTest::newRow("first box only") << QStringList{u"unity"_qs} << QStringList{} << QString(kSelect + u"\"*unity*\"");
     QTest::newRow("boxes 0, 1 and 3; row 2's connective ignored")
         << QStringList{u"a"_qs, u"b"_qs, QString(), u"d"_qs} << QStringList{u"AND"_qs, u"OR"_qs, u"OR"_qs}
         << QString(kSelect + u"\"*a*\" AND BODY LIKE \"*b*\" OR BODY LIKE \"*d*\"");
@@ -152,8 +150,8 @@ void TestQuery::sqlText_data()
         << QStringList{u"a"_qs, QString(), QString(), QString(), QString(), QString(), u"g"_qs}
         << QStringList{u"AND"_qs, u"AND"_qs, u"AND"_qs, u"AND"_qs, u"AND"_qs, u"OR"_qs}
         << QString(kSelect + u"\"*a*\" OR BODY LIKE \"*g*\"");
-    QTest::newRow("only spaces count as a term") << QStringList{u"a"_qs, u"   "_qs} << QStringList{}
-                                                 << QString(kSelect + u"\"*a*\" AND BODY LIKE \"*   *\"");
+    QTest::newRow("only spaces count as a term")
+        << QStringList{u"a"_qs, u"   "_qs} << QStringList{} << QString(kSelect + u"\"*a*\" AND BODY LIKE \"*   *\"");
     QTest::newRow("not trimmed") << QStringList{u" love "_qs} << QStringList{} << QString(kSelect + u"\"* love *\"");
     QTest::newRow("double quote doubled") << QStringList{u"say \"yes\""_qs, u"it's"_qs} << QStringList{}
                                           << QString(kSelect + u"\"*say \"\"yes\"\"*\" AND BODY LIKE \"*it's*\"");
@@ -182,8 +180,7 @@ void TestQuery::appliedRows_data()
                                    << QStringList{u"AND"_qs, u"OR"_qs} << QList<qint64>{1, 4, 5, 7};
     QTest::newRow("OR then AND") << QStringList{u"cherry"_qs, u"apple"_qs, u"berry"_qs}
                                  << QStringList{u"OR"_qs, u"AND"_qs} << QList<qint64>{1, 4, 5, 7};
-    QTest::newRow("double quote matched literally") << QStringList{u"\"yes\""_qs} << QStringList{}
-                                                    << QList<qint64>{6};
+    QTest::newRow("double quote matched literally") << QStringList{u"\"yes\""_qs} << QStringList{} << QList<qint64>{6};
     QTest::newRow("trailing space needed") << QStringList{u"cherry "_qs} << QStringList{} << QList<qint64>{4};
     QTest::newRow("apostrophe in a term") << QStringList{u"it's"_qs} << QStringList{} << QList<qint64>{7};
 }
@@ -193,9 +190,8 @@ void TestQuery::appliedRows()
     QFETCH(QStringList, terms);
     QFETCH(QStringList, connectives);
     QFETCH(QList<qint64>, ids);
-    QueryHarness q({u"apple berry pie"_qs, u"apple only"_qs, u"berry alone"_qs, u"cherry only"_qs,
-                    u"berry cherry"_qs, u"he said \"yes\" then"_qs, u"it's apple, berry and cherry"_qs,
-                    u"said yes without quotes"_qs});
+    QueryHarness q({u"apple berry pie"_qs, u"apple only"_qs, u"berry alone"_qs, u"cherry only"_qs, u"berry cherry"_qs,
+                    u"he said \"yes\" then"_qs, u"it's apple, berry and cherry"_qs, u"said yes without quotes"_qs});
     QVERIFY(q.start());
     q.open();
     q.fill(terms, connectives);
@@ -435,8 +431,8 @@ void TestQuery::unQuery()
 
 void TestQuery::findsStayInTheQuery()
 {
-    QueryHarness q({u"apple one"_qs, u"lamp two"_qs, u"apple lamp"_qs, u"lamp three"_qs, u"apple four"_qs,
-                    u"lamp five"_qs});
+    QueryHarness q(
+        {u"apple one"_qs, u"lamp two"_qs, u"apple lamp"_qs, u"lamp three"_qs, u"apple four"_qs, u"lamp five"_qs});
     QVERIFY(q.start());
     q.open();
     q.fill({u"apple"_qs});
@@ -458,8 +454,8 @@ void TestQuery::headerIndexInsteadOfCount_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("rows matched") << u"apple"_qs << QList<qint64>{2, 4}
-                                  << u"Headers from your 'Query' (2 displayed)"_qs << QStringList{};
+    QTest::newRow("rows matched") << u"apple"_qs << QList<qint64>{2, 4} << u"Headers from your 'Query' (2 displayed)"_qs
+                                  << QStringList{};
     QTest::newRow("nothing matched") << u"qq"_qs << QList<qint64>{1, 2, 3, 4, 5}
                                      << u"All headers from current page onward (5 displayed)"_qs
                                      << QStringList{kNoRows};

@@ -59,8 +59,10 @@ class TestReader : public QObject {
 private Q_SLOTS:
     void firstPageAtStart()
     {
-        Reader r({{1, 1, u"One."_qs, u"FORWARD"_qs}, {2, 1, u"Two."_qs, u"FORWARD"_qs},
-                  {3, 2, u"Three."_qs, u"FORWARD"_qs}, {4, 2, u"Four."_qs, u"FORWARD"_qs},
+        Reader r({{1, 1, u"One."_qs, u"FORWARD"_qs},
+                  {2, 1, u"Two."_qs, u"FORWARD"_qs},
+                  {3, 2, u"Three."_qs, u"FORWARD"_qs},
+                  {4, 2, u"Four."_qs, u"FORWARD"_qs},
                   {5, 3, u"Five."_qs, u"FIRST PERIOD"_qs}});
         QCOMPARE(r.form().windowTitle(), u"Orvane - Section: FORWARD  pp.1-3"_qs);
         QCOMPARE(r.form().pageView().page().text(), u"One.\r\n\r\nTwo.\r\n\r\nThree.\r\n\r\nFour.\r\n\r\n"_qs);
@@ -94,10 +96,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addRow("page range") << QVariant(u"CHAPTER XII"_qs) << 213 << false
                                     << "Orvane - Section: CHAPTER XII  pp.212-213";
-        QTest::addRow("one page") << QVariant(u"CHAPTER XII"_qs) << 212 << false << "Orvane - Section: CHAPTER XII  p.212";
+        QTest::addRow("one page") << QVariant(u"CHAPTER XII"_qs) << 212 << false
+                                  << "Orvane - Section: CHAPTER XII  p.212";
         QTest::addRow("null heading") << QVariant() << 213 << false << "Orvane  pp.212-213";
         QTest::addRow("empty heading") << QVariant(u""_qs) << 213 << false << "Orvane  pp.212-213";
-        QTest::addRow("under a query") << QVariant(u"CHAPTER XII"_qs) << 300 << true << "Orvane - Section: CHAPTER XII  p.212";
+        QTest::addRow("under a query") << QVariant(u"CHAPTER XII"_qs) << 300 << true
+                                       << "Orvane - Section: CHAPTER XII  p.212";
     }
 
     void captions()

@@ -30,7 +30,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("present"); // relative to the temporary home
         QTest::addColumn<QString>("commandLine");
-        QTest::addColumn<QString>("chosen");      // relative to the home, or as the cursor gets it
+        QTest::addColumn<QString>("chosen"); // relative to the home, or as the cursor gets it
 
         QTest::addRow("data home beats the current folder")
             << QStringList{u"data/orv/orv.mdb"_qs, u"cwd/orv.mdb"_qs} << QString() << u"data/orv/orv.mdb"_qs;

@@ -40,8 +40,7 @@ QString withoutAmpersand(QString caption)
     return caption.remove(u'&');
 }
 
-template <typename W>
-W *place(W *widget, const QString &name, double left, double top, double width, double height)
+template <typename W> W *place(W *widget, const QString &name, double left, double top, double width, double height)
 {
     widget->setObjectName(name);
     widget->setGeometry(twips::toPixels(left, top, width, height));
@@ -119,8 +118,8 @@ void FrmMain::buildControls()
     txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtNote->setPlainText(u"Enter Your Note Here\n"_qs);
 
-    famTextToLookFor = place(frame(m_client, QString(), tr("Text to look for")), u"famTextToLookFor"_qs, 0, 2205,
-                             3510, 1095);
+    famTextToLookFor =
+        place(frame(m_client, QString(), tr("Text to look for")), u"famTextToLookFor"_qs, 0, 2205, 3510, 1095);
     // The find box gives up a little width so that the option captions are not cut off.
     txtFind = place(new QLineEdit(famTextToLookFor), u"txtFind"_qs, 120, 225, 1815, 315);
     txtFind->setAccessibleName(tr("Text to look for"));
@@ -133,8 +132,8 @@ void FrmMain::buildControls()
     const int findLefts[4] = {120, 870, 1860, 2640};
     const int findWidths[4] = {720, 960, 750, 750};
     for (int i = 0; i < 4; ++i) {
-        cmdFind[size_t(i)] = place(button(famTextToLookFor, findCaptions[i]), u"cmdFind(%1)"_qs.arg(i),
-                                   findLefts[i], 675, findWidths[i], 330);
+        cmdFind[size_t(i)] = place(button(famTextToLookFor, findCaptions[i]), u"cmdFind(%1)"_qs.arg(i), findLefts[i],
+                                   675, findWidths[i], 330);
     }
 
     famMove = place(frame(m_client, QString(), tr("Moving between pages")), u"famMove"_qs, 3570, 2205, 3045, 1095);
@@ -264,8 +263,9 @@ void FrmMain::buildMenus()
         a->setEnabled(false);
     }
     for (QMenu *menu : findChildren<QMenu *>()) {
-        menu->menuAction()->setObjectName(menu->menuAction()->objectName().isEmpty() ? menu->objectName() + u"Title"
-                                                                                     : menu->menuAction()->objectName());
+        menu->menuAction()->setObjectName(menu->menuAction()->objectName().isEmpty()
+                                              ? menu->objectName() + u"Title"
+                                              : menu->menuAction()->objectName());
     }
     for (QAction *a : findChildren<QAction *>()) {
         a->setStatusTip(QString());
@@ -365,8 +365,7 @@ bool FrmMain::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier && widget &&
-            widget->window() == this) {
+        if (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier && widget && widget->window() == this) {
             key->ignore();
             return true;
         }

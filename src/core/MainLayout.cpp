@@ -21,13 +21,31 @@ namespace {
 
 // Places and sizes in twips, read from and written to the widgets. A negative size cannot be
 // set: that step is skipped and the widget keeps the size it had.
-double left(const QWidget *w) { return twips::fromPixels(w->x()); }
-double top(const QWidget *w) { return twips::fromPixels(w->y()); }
-double width(const QWidget *w) { return twips::fromPixels(w->width()); }
-double height(const QWidget *w) { return twips::fromPixels(w->height()); }
+double left(const QWidget *w)
+{
+    return twips::fromPixels(w->x());
+}
+double top(const QWidget *w)
+{
+    return twips::fromPixels(w->y());
+}
+double width(const QWidget *w)
+{
+    return twips::fromPixels(w->width());
+}
+double height(const QWidget *w)
+{
+    return twips::fromPixels(w->height());
+}
 
-void setLeft(QWidget *w, double value) { w->move(twips::toPixels(value), w->y()); }
-void setTop(QWidget *w, double value) { w->move(w->x(), twips::toPixels(value)); }
+void setLeft(QWidget *w, double value)
+{
+    w->move(twips::toPixels(value), w->y());
+}
+void setTop(QWidget *w, double value)
+{
+    w->move(w->x(), twips::toPixels(value));
+}
 
 void setWidth(QWidget *w, double value)
 {
@@ -47,8 +65,8 @@ void setHeight(QWidget *w, double value)
 qint16 toNoteHeight(double value)
 {
     const double rounded = std::round(value);
-    return qint16(std::clamp(rounded, double(std::numeric_limits<qint16>::min()),
-                             double(std::numeric_limits<qint16>::max())));
+    return qint16(
+        std::clamp(rounded, double(std::numeric_limits<qint16>::min()), double(std::numeric_limits<qint16>::max())));
 }
 
 constexpr int kFontSizes[5] = {10, 14, 17, 24, 30};

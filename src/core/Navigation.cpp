@@ -1,9 +1,9 @@
 #include "Navigation.h"
 
 #include "AppContext.h"
-#include "TextHelpers.h"
 #include "FrmMain.h"
 #include "PageView.h"
+#include "TextHelpers.h"
 #include "platform/DataCursor.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"

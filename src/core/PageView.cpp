@@ -50,8 +50,8 @@ private:
 
 } // namespace
 
-PageView::PageView(AppContext &ctx, DataCursor &cursor, QWidget *window, QPlainTextEdit *txtMain,
-                   QLineEdit *txtFind, QPlainTextEdit *txtNote)
+PageView::PageView(AppContext &ctx, DataCursor &cursor, QWidget *window, QPlainTextEdit *txtMain, QLineEdit *txtFind,
+                   QPlainTextEdit *txtNote)
     : QObject(nullptr), m_ctx(ctx), m_cursor(cursor), m_window(window), m_txtMain(txtMain), m_txtFind(txtFind),
       m_txtNote(txtNote)
 {

@@ -11,8 +11,7 @@ namespace {
 
 const QString kDefaultCommunity = u"The Local Spiritual Assembly of the Zentharis of "_qs;
 
-template <typename Int>
-Int readNumber(const SettingsStore &store, QStringView key, Int defaultValue)
+template <typename Int> Int readNumber(const SettingsStore &store, QStringView key, Int defaultValue)
 {
     bool ok = false;
     const qlonglong value = store.read(key, QString::number(defaultValue)).trimmed().toLongLong(&ok);

@@ -12,8 +12,7 @@
 namespace orv {
 
 NotePane::NotePane(FrmMain &form)
-    : m_form(form),
-      m_binding(std::make_unique<TextFieldBinding>(form.cursor(), form.txtNote, u"note"_qs))
+    : m_form(form), m_binding(std::make_unique<TextFieldBinding>(form.cursor(), form.txtNote, u"note"_qs))
 {
     m_binding->setWriteFailedHandler([this](const QString &reason) { return onWriteFailed(reason); });
     m_form.txtNote->installEventFilter(this);

@@ -6,8 +6,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <optional>
 #include <cstring>
+#include <optional>
 #include <unistd.h>
 #include <unordered_map>
 #include <vector>
@@ -301,8 +301,8 @@ struct DataCursor::Data {
     {
         auto it = fetch.find(column);
         if (it == fetch.end()) {
-            const QString text = u"SELECT " + sql::quoteIdentifier(snapshot.columns[size_t(column)].name) +
-                                 u" FROM " + sql::quoteIdentifier(snapshot.table) + u" WHERE rowid = ?1";
+            const QString text = u"SELECT " + sql::quoteIdentifier(snapshot.columns[size_t(column)].name) + u" FROM " +
+                                 sql::quoteIdentifier(snapshot.table) + u" WHERE rowid = ?1";
             it = fetch.emplace(column, sql::Statement(db, text)).first;
         }
         return it->second;

@@ -7,9 +7,8 @@ namespace orv {
 
 MsgAnswer QtMessageService::show(MsgIcon icon, const QString &title, const QString &text, MsgButtons buttons)
 {
-    static constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
-                                                  QMessageBox::Warning, QMessageBox::Critical,
-                                                  QMessageBox::Question};
+    static constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
+                                                  QMessageBox::Critical, QMessageBox::Question};
     QString shown = text;
     shown.replace(u"\r\n"_qs, u"\n"_qs);
     QMessageBox box(icons[int(icon)], title, shown,

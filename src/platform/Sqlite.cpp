@@ -1,12 +1,12 @@
 #include "Sqlite.h"
 
 #include <sqlite3.h>
-
 #include <utility>
 
 namespace orv::sql {
 
-Error::Error(int code, const QString &message) : std::runtime_error(message.toStdString()), m_code(code), m_message(message)
+Error::Error(int code, const QString &message)
+    : std::runtime_error(message.toStdString()), m_code(code), m_message(message)
 {
 }
 
@@ -81,9 +81,7 @@ Statement::Statement(const Database &db, const char *sql) : m_db(db.handle())
     }
 }
 
-Statement::Statement(const Database &db, const QString &sql) : Statement(db, sql.toUtf8().constData())
-{
-}
+Statement::Statement(const Database &db, const QString &sql) : Statement(db, sql.toUtf8().constData()) {}
 
 Statement::~Statement()
 {

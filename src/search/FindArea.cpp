@@ -1,9 +1,9 @@
 #include "FindArea.h"
 
 #include "core/AppContext.h"
-#include "core/TextHelpers.h"
 #include "core/FrmMain.h"
 #include "core/PageView.h"
+#include "core/TextHelpers.h"
 #include "platform/DataCursor.h"
 #include "platform/Messages.h"
 

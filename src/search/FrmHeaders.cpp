@@ -1,10 +1,10 @@
 #include "FrmHeaders.h"
 
 #include "KeepInFront.h"
-#include "core/TextHelpers.h"
 #include "core/AppContext.h"
 #include "core/FrmMain.h"
 #include "core/Startup.h"
+#include "core/TextHelpers.h"
 #include "platform/DataCursor.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
@@ -34,8 +34,7 @@ QString leftChars(const QString &text, qsizetype n)
     return text.left(text[n - 1].isHighSurrogate() ? n - 1 : n);
 }
 
-template <typename W>
-W *place(W *widget, const QString &name, double left, double top, double width, double height)
+template <typename W> W *place(W *widget, const QString &name, double left, double top, double width, double height)
 {
     widget->setObjectName(name);
     widget->setGeometry(twips::toPixels(left, top, width, height));

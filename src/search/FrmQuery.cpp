@@ -1,13 +1,13 @@
 #include "FrmQuery.h"
 
 #include "FrmHeaders.h"
-#include "core/TextHelpers.h"
 #include "HeadersIndex.h"
 #include "KeepInFront.h"
 #include "core/AppContext.h"
 #include "core/FrmMain.h"
 #include "core/PageView.h"
 #include "core/Startup.h"
+#include "core/TextHelpers.h"
 #include "platform/DataCursor.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
@@ -27,8 +27,7 @@ namespace {
 
 const QString kWholeBook = u"tblMain"_qs;
 
-template <typename W>
-W *place(W *widget, const QString &name, double left, double top, double width, double height)
+template <typename W> W *place(W *widget, const QString &name, double left, double top, double width, double height)
 {
     widget->setObjectName(name);
     widget->setGeometry(twips::toPixels(left, top, width, height));
