@@ -199,4 +199,11 @@ bool MainHarness::start()
     return form->OpenBook();
 }
 
+OpenedBook::OpenedBook(const std::vector<Section> &sections)
+    : book(home.path(u"orv.mdb"_qs)), h(book, home)
+{
+    writeBook(book, sections);
+    started = h.start();
+}
+
 } // namespace orv::test

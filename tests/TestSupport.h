@@ -103,4 +103,14 @@ public:
     QString book;
 };
 
+// A main window started on a new book made of these sections, in a TempHome of its own.
+struct OpenedBook {
+    explicit OpenedBook(const std::vector<Section> &sections);
+
+    TempHome home;
+    QString book;
+    MainHarness h;
+    bool started = false;
+};
+
 } // namespace orv::test

@@ -163,11 +163,9 @@ void TestHeaders::lineFormat()
 {
     QFETCH(QVariant, body);
     QFETCH(QString, line);
-    TempHome home;
-    const QString book = home.path(u"orv.mdb"_qs);
-    writeBook(book, {{1, 7, body, u"H1"_qs}, {2, 8, u"Second."_qs, u"H2"_qs}});
-    MainHarness h(book, home);
-    QVERIFY(h.start());
+    OpenedBook opened({{1, 7, body, u"H1"_qs}, {2, 8, u"Second."_qs, u"H2"_qs}});
+    QVERIFY(opened.started);
+    MainHarness &h = opened.h;
     const FrmHeaders *w = openHeaders(h);
     QCOMPARE(w->lstAll->count(), 2);
     QCOMPARE(w->lstAll->item(0)->text(), line);
@@ -193,11 +191,9 @@ void TestHeaders::startingRow()
     QFETCH(qint64, pageStart);
     QFETCH(QList<qint64>, ids);
     QFETCH(QString, caption);
-    TempHome home;
-    const QString book = home.path(u"orv.mdb"_qs);
-    writeBook(book, simpleSections(12, 2));
-    MainHarness h(book, home);
-    QVERIFY(h.start());
+    OpenedBook opened(simpleSections(12, 2));
+    QVERIFY(opened.started);
+    MainHarness &h = opened.h;
     if (!query.isEmpty()) {
         applyQuery(h, query);
         QVERIFY(h.ctx->state.gQueryActive);
@@ -257,11 +253,9 @@ void TestHeaders::jump()
     QFETCH(QString, query);
     QFETCH(int, line);
     QFETCH(qint64, id);
-    TempHome home;
-    const QString book = home.path(u"orv.mdb"_qs);
-    writeBook(book, simpleSections(30, 3));
-    MainHarness h(book, home);
-    QVERIFY(h.start());
+    OpenedBook opened(simpleSections(30, 3));
+    QVERIFY(opened.started);
+    MainHarness &h = opened.h;
     if (!query.isEmpty()) {
         applyQuery(h, query);
     }
@@ -293,11 +287,9 @@ void TestHeaders::jump()
 
 void TestHeaders::noSelectedLineDoesNothing()
 {
-    TempHome home;
-    const QString book = home.path(u"orv.mdb"_qs);
-    writeBook(book, simpleSections(10, 1));
-    MainHarness h(book, home);
-    QVERIFY(h.start());
+    OpenedBook opened(simpleSections(10, 1));
+    QVERIFY(opened.started);
+    MainHarness &h = opened.h;
     goToId(h, 4);
     FrmHeaders *w = openHeaders(h);
     w->lstAll->setCurrentRow(-1);
@@ -319,11 +311,9 @@ void TestHeaders::closeLeavesCursor_data()
 void TestHeaders::closeLeavesCursor()
 {
     QFETCH(bool, escape);
-    TempHome home;
-    const QString book = home.path(u"orv.mdb"_qs);
-    writeBook(book, simpleSections(10, 1));
-    MainHarness h(book, home);
-    QVERIFY(h.start());
+    OpenedBook opened(simpleSections(10, 1));
+    QVERIFY(opened.started);
+    MainHarness &h = opened.h;
     goToId(h, 4);
     QPointer<FrmHeaders> w = openHeaders(h);
     QSignalSpy moves(&h.form->cursor(), &DataCursor::reposition);
@@ -358,11 +348,9 @@ void TestHeaders::errorPath()
     QFETCH(QString, query);
     QFETCH(qint64, pageStart);
     QFETCH(QList<qint64>, listed);
-    TempHome home;
-    const QString book = home.path(u"orv.mdb"_qs);
-    writeBook(book, withIds(ids));
-    MainHarness h(book, home);
-    QVERIFY(h.start());
+    OpenedBook opened(withIds(ids));
+    QVERIFY(opened.started);
+    MainHarness &h = opened.h;
     if (!query.isEmpty()) {
         applyQuery(h, query);
         QVERIFY(h.ctx->state.gQueryActive);
@@ -404,11 +392,9 @@ void TestHeaders::errorPath()
 
 void TestHeaders::staysInFront()
 {
-    TempHome home;
-    const QString book = home.path(u"orv.mdb"_qs);
-    writeBook(book, simpleSections(10, 1));
-    MainHarness h(book, home);
-    QVERIFY(h.start());
+    OpenedBook opened(simpleSections(10, 1));
+    QVERIFY(opened.started);
+    MainHarness &h = opened.h;
     QPointer<FrmHeaders> w = openHeaders(h);
     QSignalSpy keptInFront(w.data(), &FrmHeaders::keptInFront);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w.data()));
@@ -433,11 +419,9 @@ void TestHeaders::staysInFront()
 
 void TestHeaders::accessibleNames()
 {
-    TempHome home;
-    const QString book = home.path(u"orv.mdb"_qs);
-    writeBook(book, simpleSections(3, 1));
-    MainHarness h(book, home);
-    QVERIFY(h.start());
+    OpenedBook opened(simpleSections(3, 1));
+    QVERIFY(opened.started);
+    MainHarness &h = opened.h;
     const FrmHeaders *w = openHeaders(h);
     QCOMPARE(w->lstAll->accessibleName(), u"Double-Click the Paragraph to View"_qs);
     QCOMPARE(w->cmdOk->accessibleName(), u"Go to this text"_qs);

@@ -347,11 +347,9 @@ void TestNavigation::sectionsPerPage()
 {
     QFETCH(int, key);
     QFETCH(int, expected);
-    TempHome home;
-    const QString book = home.path(u"orv.mdb"_qs);
-    writeBook(book, simpleSections(30, 2));
-    MainHarness h(book, home);
-    QVERIFY(h.start());
+    OpenedBook opened(simpleSections(30, 2));
+    QVERIFY(opened.started);
+    MainHarness &h = opened.h;
     FrmMain &form = *h.form;
     QCOMPARE(h.ctx->state.gSettings.ParagraphsPerPage, qint16(4));
     form.activateWindow();
