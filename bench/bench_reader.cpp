@@ -191,7 +191,9 @@ struct Window {
 void pageRebuild(benchmark::State &state, const Book &book)
 {
     Window w(book);
-    w.ctx.state.gSettings.ParagraphsPerPage = 10;
+    DisplaySettings display = w.ctx.prefs.get();
+    display.ParagraphsPerPage = 10;
+    w.ctx.prefs.set(display);
     w.form->cursor().findFirst(u"page = 120"_qs);
     for (auto _ : state) {
         w.form->pageView().WriteTextToScreen();

@@ -3,6 +3,7 @@
 #include "platform/Sqlite.h"
 
 #include <QDir>
+#include <QPrinter>
 #include <QProcess>
 #include <QTest>
 
@@ -48,10 +49,17 @@ template <typename T> std::optional<T> take(std::deque<std::optional<T>> &queue)
 
 } // namespace
 
-std::optional<int> ScriptedDialogs::print(int)
+bool ScriptedDialogs::print(QPrinter &printer)
 {
     ++calls;
-    return take(printAnswers);
+    const std::optional<PrintChoice> answer = take(printAnswers);
+    if (!answer) {
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer->pdfFile);
+    printer.setCopyCount(answer->copies);
+    return true;
 }
 
 std::optional<QString> ScriptedDialogs::saveFile(const QString &, const QString &, const QString &, const QString &)
@@ -199,8 +207,7 @@ bool MainHarness::start()
     return form->OpenBook();
 }
 
-OpenedBook::OpenedBook(const std::vector<Section> &sections)
-    : book(home.path(u"orv.mdb"_qs)), h(book, home)
+OpenedBook::OpenedBook(const std::vector<Section> &sections) : book(home.path(u"orv.mdb"_qs)), h(book, home)
 {
     writeBook(book, sections);
     started = h.start();

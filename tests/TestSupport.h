@@ -40,15 +40,21 @@ public:
     std::function<void(const ShownMessage &)> onShow;
 };
 
+// What the reader picks in the print dialog: the sheets go to a PDF file.
+struct PrintChoice {
+    QString pdfFile;
+    int copies = 1;
+};
+
 class ScriptedDialogs : public CommonDialogs {
 public:
-    std::optional<int> print(int copies) override;
+    bool print(QPrinter &printer) override;
     std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &folder,
                                     const QString &fileName) override;
     std::optional<QColor> color(const QColor &initial) override;
     std::optional<QFont> font(const QFont &initial) override;
 
-    std::deque<std::optional<int>> printAnswers;
+    std::deque<std::optional<PrintChoice>> printAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<std::optional<QFont>> fontAnswers;

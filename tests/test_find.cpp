@@ -52,7 +52,9 @@ struct FindHarness {
         const QString book = home.path(u"orv.mdb"_qs);
         writeBook(book, sectionsOf(bodies));
         h = std::make_unique<MainHarness>(book, home);
-        h->ctx->state.gSettings.ParagraphsPerPage = qint16(perPage);
+        DisplaySettings display = h->ctx->prefs.get();
+        display.ParagraphsPerPage = perPage;
+        h->ctx->prefs.set(display);
     }
     bool start() { return h->start(); }
     void type(const QString &text, bool wholeWord)

@@ -93,7 +93,7 @@ struct Window {
             writeSettings(home, settings);
         }
         h = std::make_unique<MainHarness>(home.path(u"orv.mdb"_qs), home);
-        LoadSettings(h->ctx->state, *h->store);
+        LoadSettings(h->ctx->state, h->ctx->prefs, *h->store);
     }
     bool startAt(QSize size)
     {
@@ -104,7 +104,13 @@ struct Window {
         return QTest::qWaitFor([this, size] { return h->form->size() == size; });
     }
     FrmMain &form() const { return *h->form; }
-    DisplaySettings &settings() const { return h->ctx->state.gSettings; }
+    const DisplaySettings &settings() const { return h->ctx->prefs.get(); }
+    void setNoteHeight(int twips) const
+    {
+        DisplaySettings s = settings();
+        s.NoteHeight = twips;
+        h->ctx->prefs.set(s);
+    }
 
     TempHome home;
     std::unique_ptr<MainHarness> h;
@@ -184,7 +190,7 @@ void TestLayout::layout()
     FrmMain &form = w.form();
     QCOMPARE(form.mnuView[2]->isChecked(), noteShown);
     // The height saved last time does not carry over: every run starts with 700 twips.
-    QCOMPARE(w.settings().NoteHeight, qint16(700));
+    QCOMPARE(w.settings().NoteHeight, 700);
 
     const double H = tw(form.clientArea()->height());
     const double W = tw(form.clientArea()->width());
@@ -224,7 +230,7 @@ void TestLayout::tooTallNoteSkipsOnlyThePageHeight()
     FrmMain &form = w.form();
     const QRect textBefore = form.txtMain->geometry();
 
-    w.settings().NoteHeight = 30000;
+    w.setNoteHeight(30000);
     form.resize(820, 500);
     QTRY_COMPARE(form.width(), 820);
 
@@ -292,11 +298,11 @@ void TestLayout::splitter()
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(grip.x(), 0));
 
     const double frame = tw(form.famPage->height());
-    const qint16 noteHeight = w.settings().NoteHeight;
+    const int noteHeight = w.settings().NoteHeight;
     if (limit == u"top") {
-        QCOMPARE(noteHeight, qint16(qRound(frame - 500)));
+        QCOMPARE(noteHeight, qRound(frame - 500));
     } else if (limit == u"bottom") {
-        QCOMPARE(noteHeight, qint16(500));
+        QCOMPARE(noteHeight, 500);
     } else {
         QVERIFY(noteHeight > 500 && noteHeight < frame - 500);
         // The bar stays where it was let go.
@@ -333,7 +339,7 @@ void TestLayout::splitterFollowsOnlyTheLeftButton()
     QTest::mouseRelease(bar, Qt::RightButton, {}, QPoint(40, -100));
     QCOMPARE(bar->geometry(), barBefore);
     QCOMPARE(form.txtNote->geometry(), noteBefore);
-    QCOMPARE(w.settings().NoteHeight, qint16(700));
+    QCOMPARE(w.settings().NoteHeight, 700);
     // The focus goes to the note pane whichever button was let go.
     QTRY_VERIFY(form.txtNote->hasFocus());
 }
@@ -348,13 +354,13 @@ void TestLayout::noteWindowToggle()
     const QRect textShown = form.txtMain->geometry();
 
     chooseFromMenu(form.mnuViewMenu, Qt::Key_N);
-    QCOMPARE(w.settings().ViewNote, qint16(0));
+    QCOMPARE(w.settings().ViewNote, false);
     QVERIFY(!form.mnuView[2]->isChecked());
     QCOMPARE(form.txtNote->x(), twips::toPixels(-20000));
     QVERIFY(form.txtMain->height() > textShown.height() + noteShown.height());
 
     chooseFromMenu(form.mnuViewMenu, Qt::Key_N);
-    QCOMPARE(w.settings().ViewNote, qint16(-1));
+    QCOMPARE(w.settings().ViewNote, true);
     QVERIFY(form.mnuView[2]->isChecked());
     QCOMPARE(form.txtNote->geometry(), noteShown);
     QCOMPARE(form.txtMain->geometry(), textShown);
@@ -377,7 +383,7 @@ void TestLayout::fontSizeMenu()
         // Rebuilt means drawn again from the cursor, whatever stood in the pane before.
         form.txtMain->setPlainText(u"stale"_qs);
         chooseFromMenu(form.mnuFontMenu, step.mnemonic);
-        QCOMPARE(w.settings().FontSize, qint16(step.points));
+        QCOMPARE(w.settings().FontSize, step.points);
         QCOMPARE(form.txtMain->font().pointSize(), step.points);
         QCOMPARE(form.txtNote->font().pointSize(), step.points);
         QCOMPARE(checkedFontEntries(form), QString::fromUtf16(step.checked));

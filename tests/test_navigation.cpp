@@ -351,14 +351,14 @@ void TestNavigation::sectionsPerPage()
     QVERIFY(opened.started);
     MainHarness &h = opened.h;
     FrmMain &form = *h.form;
-    QCOMPARE(h.ctx->state.gSettings.ParagraphsPerPage, qint16(4));
+    QCOMPARE(h.ctx->prefs.get().ParagraphsPerPage, 4);
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.cursor().findFirst(u"ID = 3"_qs);
 
     QTest::keyClick(&form, Qt::Key(key), Qt::ShiftModifier);
 
-    QCOMPARE(h.ctx->state.gSettings.ParagraphsPerPage, qint16(expected));
+    QCOMPARE(h.ctx->prefs.get().ParagraphsPerPage, expected);
     QCOMPARE(checkedParaEntries(form), QString::number(expected));
     QString page;
     for (int id = 3; id < 3 + expected; ++id) {

@@ -28,7 +28,9 @@ struct Reader {
     {
         writeBook(home.path(u"orv.mdb"_qs), sections);
         h = std::make_unique<MainHarness>(home.path(u"orv.mdb"_qs), home);
-        h->ctx->state.gSettings.ParagraphsPerPage = qint16(perPage);
+        DisplaySettings display = h->ctx->prefs.get();
+        display.ParagraphsPerPage = perPage;
+        h->ctx->prefs.set(display);
         if (!h->start()) {
             qFatal("the reader did not start");
         }
@@ -268,7 +270,9 @@ private Q_SLOTS:
     void exitWritesThePendingNoteAndTheSettings()
     {
         Reader r(simpleSections(3), 3);
-        r.h->ctx->state.gSettings.ParagraphsPerPage = 7;
+        DisplaySettings display = r.h->ctx->prefs.get();
+        display.ParagraphsPerPage = 7;
+        r.h->ctx->prefs.set(display);
         QTest::keyClicks(r.form().txtNote, u"Last words"_qs);
         r.form().close();
         QCOMPARE(noteInFile(r.h->book, 1).toString(), u"Last words"_qs);
@@ -343,9 +347,11 @@ private Q_SLOTS:
         TempHome home;
         writeBook(home.path(u"orv.mdb"_qs), simpleSections(2));
         MainHarness h(home.path(u"orv.mdb"_qs), home);
-        h.ctx->state.gSettings.NoteHeight = 3000;
+        DisplaySettings display = h.ctx->prefs.get();
+        display.NoteHeight = 3000;
+        h.ctx->prefs.set(display);
         QVERIFY(h.start());
-        QCOMPARE(h.ctx->state.gSettings.NoteHeight, qint16(700));
+        QCOMPARE(h.ctx->prefs.get().NoteHeight, 700);
     }
 
     void bookEmptiedWhileOpenIsReportedOnce()

@@ -1,6 +1,7 @@
 // The settings: defaults, the round trip through the file, keys in any case, bad numbers.
 
 #include "TestSupport.h"
+#include "core/DisplayPrefs.h"
 #include "core/Settings.h"
 
 #include <QDir>
@@ -44,16 +45,17 @@ private Q_SLOTS:
         TempHome home;
         SettingsStore store(home.configFile(), u"Settings"_qs);
         AppState state;
-        LoadSettings(state, store);
-        const DisplaySettings &s = state.gSettings;
+        DisplayPrefs prefs;
+        LoadSettings(state, prefs, store);
+        const DisplaySettings &s = prefs.get();
         QCOMPARE(s.FontName, u"Times New Roman"_qs);
-        QCOMPARE(s.FontSize, qint16(12));
-        QCOMPARE(s.FontBold, qint16(0));
-        QCOMPARE(s.FontItalic, qint16(0));
-        QCOMPARE(s.ForeColor, 16777215);
-        QCOMPARE(s.BackColor, 16711680);
-        QCOMPARE(s.ParagraphsPerPage, qint16(4));
-        QCOMPARE(s.ViewNote, qint16(-1));
+        QCOMPARE(s.FontSize, 12);
+        QCOMPARE(s.FontBold, false);
+        QCOMPARE(s.FontItalic, false);
+        QCOMPARE(s.ForeColor, QColor(255, 255, 255));
+        QCOMPARE(s.BackColor, QColor(0, 0, 255));
+        QCOMPARE(s.ParagraphsPerPage, 4);
+        QCOMPARE(s.ViewNote, true);
         QCOMPARE(state.gCommunityName, u"The Local Spiritual Assembly of the Zentharis of "_qs);
         for (const QString &text : state.BookmarkText) {
             QVERIFY(text.isEmpty());
@@ -64,36 +66,30 @@ private Q_SLOTS:
     {
         TempHome home;
         AppState written;
-        DisplaySettings &s = written.gSettings;
+        DisplaySettings s;
         s.FontName = u"Liberation Sans"_qs;
         s.FontSize = 17;
-        s.FontBold = -1;
-        s.FontItalic = -1;
+        s.FontBold = true;
+        s.FontItalic = true;
         s.ParagraphsPerPage = 10;
-        s.ForeColor = 255;
-        s.BackColor = 0;
+        s.ForeColor = QColor(255, 0, 0);
+        s.BackColor = QColor(0, 0, 0);
         s.NoteHeight = 1234;
-        s.ViewNote = 0;
+        s.ViewNote = false;
         written.gCommunityName = u"The Assembly of Ölvik = \"north\"; "_qs;
         written.BookmarkText[3] = u"A place, with a comma"_qs;
         written.BookmarkPage[3] = u"212"_qs;
         written.BookmarkID[9] = u"2301"_qs;
         {
             SettingsStore store(home.configFile(), u"Settings"_qs);
-            QVERIFY(SaveSettings(written, store));
+            QVERIFY(SaveSettings(written, s, store));
         }
         SettingsStore store(home.configFile(), u"Settings"_qs);
         AppState read;
-        LoadSettings(read, store);
-        QCOMPARE(read.gSettings.FontName, s.FontName);
-        QCOMPARE(read.gSettings.FontSize, s.FontSize);
-        QCOMPARE(read.gSettings.FontBold, s.FontBold);
-        QCOMPARE(read.gSettings.FontItalic, s.FontItalic);
-        QCOMPARE(read.gSettings.ParagraphsPerPage, s.ParagraphsPerPage);
-        QCOMPARE(read.gSettings.ForeColor, s.ForeColor);
-        QCOMPARE(read.gSettings.BackColor, s.BackColor);
-        QCOMPARE(read.gSettings.NoteHeight, s.NoteHeight);
-        QCOMPARE(read.gSettings.ViewNote, s.ViewNote);
+        DisplayPrefs prefs;
+        LoadSettings(read, prefs, store);
+        QVERIFY(prefs.get() == s);
+        QCOMPARE(store.read(u"ForeColor", QString()), u"255"_qs);
         QCOMPARE(read.gCommunityName, written.gCommunityName);
         QCOMPARE(read.BookmarkText, written.BookmarkText);
         QCOMPARE(read.BookmarkPage, written.BookmarkPage);
@@ -110,15 +106,17 @@ private Q_SLOTS:
         writeIni(home.configFile(), "[Settings]\nFORECOLOR=255\ncommunityname=Our Assembly\nviewnote=false\n"
                                     "bookmarktext0=First mark\n");
         AppState state;
+        DisplayPrefs prefs;
         {
             SettingsStore store(home.configFile(), u"Settings"_qs);
-            LoadSettings(state, store);
-            QCOMPARE(state.gSettings.ForeColor, 255);
+            LoadSettings(state, prefs, store);
+            QCOMPARE(prefs.get().ForeColor, QColor(255, 0, 0));
             QCOMPARE(state.gCommunityName, u"Our Assembly"_qs);
-            QCOMPARE(state.gSettings.ViewNote, qint16(0));
+            QCOMPARE(prefs.get().ViewNote, false);
             QCOMPARE(state.BookmarkText[0], u"First mark"_qs);
-            state.gSettings.ForeColor = 65280;
-            QVERIFY(SaveSettings(state, store));
+            DisplaySettings s = prefs.get();
+            s.ForeColor = QColor(0, 255, 0);
+            QVERIFY(SaveSettings(state, s, store));
         }
         // One entry per key, whatever case it was first written in.
         QCOMPARE(countKeys(home.configFile(), u"ForeColor"_qs), 1);
@@ -146,12 +144,9 @@ private Q_SLOTS:
         writeIni(home.configFile(), "[Settings]\n" + line + "\n");
         SettingsStore store(home.configFile(), u"Settings"_qs);
         AppState state;
-        LoadSettings(state, store);
-        const DisplaySettings defaults;
-        QCOMPARE(state.gSettings.FontSize, defaults.FontSize);
-        QCOMPARE(state.gSettings.ParagraphsPerPage, defaults.ParagraphsPerPage);
-        QCOMPARE(state.gSettings.BackColor, defaults.BackColor);
-        QCOMPARE(state.gSettings.ViewNote, defaults.ViewNote);
+        DisplayPrefs prefs;
+        LoadSettings(state, prefs, store);
+        QVERIFY(prefs.get() == DisplaySettings());
     }
 
     void unwritableFileIsReported()
@@ -161,7 +156,7 @@ private Q_SLOTS:
         SettingsStore store(home.configFile(), u"Settings"_qs);
         AppState state;
         QString error;
-        QVERIFY(!SaveSettings(state, store, &error));
+        QVERIFY(!SaveSettings(state, DisplaySettings(), store, &error));
         QVERIFY(error.contains(u"orv.ini"_qs));
     }
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AppState.h"
+#include "DisplayPrefs.h"
+#include "platform/Clock.h"
 
 namespace orv {
 
@@ -20,6 +22,8 @@ struct AppContext {
     CommonDialogs &dialogs;
     SettingsStore &store;
     AppState state;
+    DisplayPrefs prefs; // the display settings
+    Clock clock;
 };
 
 // The title of every message box.

@@ -1,6 +1,9 @@
 #include "FrmMain.h"
 
 #include "AppContext.h"
+#include "BookSession.h"
+#include "FeatureContext.h"
+#include "MainActions.h"
 #include "MainLayout.h"
 #include "Navigation.h"
 #include "PageView.h"
@@ -30,6 +33,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace orv {
 
@@ -68,6 +72,8 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
 {
     setObjectName(u"frmMain"_qs);
     setWindowTitle(u"Orvane"_qs);
+    m_cursor = std::make_unique<DataCursor>();
+    m_book = std::make_unique<BookSession>(*m_cursor, ctx.state, ctx.messages);
     buildControls();
     buildMenus();
     m_pageView = std::make_unique<PageView>(ctx, cursor(), this, txtMain, txtFind, txtNote);
@@ -90,7 +96,12 @@ FrmMain::~FrmMain()
 
 DataCursor &FrmMain::cursor() const
 {
-    return datMain->cursor();
+    return *m_cursor;
+}
+
+FeatureContext FrmMain::featureContext() const
+{
+    return FeatureContext{m_ctx, *m_book, *m_pageView, *m_actions, const_cast<FrmMain *>(this)};
 }
 
 void FrmMain::buildControls()
@@ -137,7 +148,8 @@ void FrmMain::buildControls()
     }
 
     famMove = place(frame(m_client, QString(), tr("Moving between pages")), u"famMove"_qs, 3570, 2205, 3045, 1095);
-    datMain = place(new DataControl(tr("Click to move around"), famMove), u"datMain"_qs, 120, 250, 2790, 300);
+    datMain =
+        place(new DataControl(*m_cursor, tr("Click to move around"), famMove), u"datMain"_qs, 120, 250, 2790, 300);
     hsbMain = place(new QScrollBar(Qt::Horizontal, famMove), u"hsbMain"_qs, 120, 735, 2790, 255);
     hsbMain->setAccessibleName(tr("Page of the printed book"));
     hsbMain->setPageStep(5);
@@ -162,116 +174,36 @@ void FrmMain::buildControls()
 
 void FrmMain::buildMenus()
 {
-    struct Entry {
-        int index;
-        QString caption;
-        QKeySequence shortcut;
-    };
-    const auto fill = [this](QMenu *menu, QAction **slots, const QString &name, std::initializer_list<Entry> entries) {
-        for (const Entry &e : entries) {
-            QAction *action = nullptr;
-            if (e.caption == u"-") {
-                action = menu->addSeparator();
-            } else {
-                action = menu->addAction(e.caption);
-                action->setShortcut(e.shortcut);
-            }
-            action->setObjectName(u"%1(%2)"_qs.arg(name).arg(e.index));
-            slots[e.index] = action;
+    menuBar()->setObjectName(u"menuBar"_qs);
+    m_actions = new MainActions(menuBar(), this);
+    MainActions &a = *m_actions;
+    mnuFileMenu = a.fileMenu;
+    mnuFile = {a.print, nullptr, a.exportText, nullptr, a.exit};
+    mnuEditMenu = a.editMenu;
+    mnuEdit = {a.copy};
+    mnuViewMenu = a.viewMenu;
+    mnuView = {a.newWindow, a.headersIndex, a.noteWindow, nullptr, a.paraMenu->menuAction(), a.fontMenu->menuAction()};
+    mnuParaMenu = a.paraMenu;
+    mnuPara = a.sectionsPerPage;
+    mnuFontMenu = a.fontMenu;
+    mnuFont = a.fontSize;
+    mnuToolsMenu = a.toolsMenu;
+    mnuTools = {nullptr, a.options, nullptr, a.findNote, a.gotoPage, nullptr, a.feastWizard};
+    mnuBookMarkMenu = a.bookMarkMenu;
+    mnuBookMark = {a.addBookmark, a.editBookmarks, a.bookmarksSeparator};
+    mnuHelpMenu = a.helpMenu;
+    mnuHelp = {a.about};
+    // Served by the window's own tools until each moves to its feature.
+    for (QAction *served : {a.exit, a.headersIndex, a.noteWindow}) {
+        served->setEnabled(true);
+    }
+    for (QAction *served : a.sectionsPerPage) {
+        if (served) {
+            served->setEnabled(true);
         }
-    };
-    QMenuBar *bar = menuBar();
-    bar->setObjectName(u"menuBar"_qs);
-
-    mnuFileMenu = bar->addMenu(tr("&File"));
-    mnuFileMenu->setObjectName(u"mnuFile"_qs);
-    fill(mnuFileMenu, mnuFile.data(), u"mnuFile"_qs,
-         {{0, tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P)},
-          {1, u"-"_qs, {}},
-          {2, tr("&Export to Text File"), QKeySequence(Qt::CTRL | Qt::Key_T)},
-          {3, u"-"_qs, {}},
-          {4, tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X)}});
-
-    mnuEditMenu = bar->addMenu(tr("&Edit"));
-    mnuEditMenu->setObjectName(u"mnuEdit"_qs);
-    fill(mnuEditMenu, mnuEdit.data(), u"mnuEdit"_qs, {{0, tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)}});
-
-    mnuViewMenu = bar->addMenu(tr("&View"));
-    mnuViewMenu->setObjectName(u"mnuView"_qs);
-    fill(mnuViewMenu, mnuView.data(), u"mnuView"_qs,
-         {{0, tr("&This text in new window..."), QKeySequence(Qt::CTRL | Qt::Key_N)},
-          {1, tr("&Headers Index..."), QKeySequence(Qt::CTRL | Qt::Key_H)},
-          {2, tr("&Note Window"), {}},
-          {3, u"-"_qs, {}}});
-    mnuView[2]->setCheckable(true);
-    mnuParaMenu = mnuViewMenu->addMenu(tr("&Sections per page"));
-    mnuParaMenu->setObjectName(u"mnuPara"_qs);
-    mnuView[4] = mnuParaMenu->menuAction();
-    mnuView[4]->setObjectName(u"mnuView(4)"_qs);
-    for (int n = 1; n <= 10; ++n) {
-        QAction *a = mnuParaMenu->addAction(QString::number(n));
-        // Shift+F10 is the context-menu key, so entry 10 takes Shift+F11.
-        a->setShortcut(QKeySequence(Qt::SHIFT | (n < 10 ? Qt::Key(Qt::Key_F1 + n - 1) : Qt::Key_F11)));
-        a->setCheckable(true);
-        a->setObjectName(u"mnuPara(%1)"_qs.arg(n));
-        mnuPara[size_t(n)] = a;
     }
-    mnuFontMenu = mnuViewMenu->addMenu(tr("&Font Size"));
-    mnuFontMenu->setObjectName(u"mnuFont"_qs);
-    mnuView[5] = mnuFontMenu->menuAction();
-    mnuView[5]->setObjectName(u"mnuView(5)"_qs);
-    fill(mnuFontMenu, mnuFont.data(), u"mnuFont"_qs,
-         {{0, tr("&Small"), {}},
-          {1, tr("&Medium"), {}},
-          {2, tr("&Large"), {}},
-          {3, tr("&Extra Large"), {}},
-          {4, tr("&Really too large"), {}}});
-    for (QAction *a : mnuFont) {
-        a->setCheckable(true);
-    }
-
-    mnuToolsMenu = bar->addMenu(tr("&Tools"));
-    mnuToolsMenu->setObjectName(u"mnuTools"_qs);
-    fill(mnuToolsMenu, mnuTools.data(), u"mnuTools"_qs,
-         {{1, tr("&Options..."), QKeySequence(Qt::CTRL | Qt::Key_O)},
-          {2, u"-"_qs, {}},
-          {3, tr("&Find Your Note..."), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-          {4, tr("&Goto Page..."), QKeySequence(Qt::Key_F5)},
-          {5, u"-"_qs, {}},
-          {6, tr("&Feast Preparation Wizard..."), {}}});
-
-    mnuBookMarkMenu = bar->addMenu(tr("&BookMark"));
-    mnuBookMarkMenu->setObjectName(u"mnuBookMark"_qs);
-    fill(mnuBookMarkMenu, mnuBookMark.data(), u"mnuBookMark"_qs,
-         {{0, tr("&Add Bookmark"), QKeySequence(Qt::CTRL | Qt::Key_A)},
-          {1, tr("&Edit/Remove BookMarks"), {}},
-          {2, u"-"_qs, {}}});
-    for (int i = 3; i < 12; ++i) {
-        QAction *a = mnuBookMarkMenu->addAction(QString());
-        a->setObjectName(u"mnuBookMark(%1)"_qs.arg(i));
-        a->setVisible(false);
-        mnuBookMark[size_t(i)] = a;
-    }
-
-    mnuHelpMenu = bar->addMenu(tr("&Help"));
-    mnuHelpMenu->setObjectName(u"mnuHelp"_qs);
-    fill(mnuHelpMenu, mnuHelp.data(), u"mnuHelp"_qs, {{0, tr("&About..."), {}}});
-
-    // Entries whose windows are not part of this program yet stay visible but unavailable.
-    for (QAction *a : {mnuFile[0], mnuFile[2], mnuEdit[0], mnuView[0], mnuTools[1], mnuTools[3], mnuTools[4],
-                       mnuTools[6], mnuBookMark[0], mnuBookMark[1], mnuHelp[0]}) {
-        a->setEnabled(false);
-    }
-    for (QMenu *menu : findChildren<QMenu *>()) {
-        menu->menuAction()->setObjectName(menu->menuAction()->objectName().isEmpty()
-                                              ? menu->objectName() + u"Title"
-                                              : menu->menuAction()->objectName());
-    }
-    for (QAction *a : findChildren<QAction *>()) {
-        a->setStatusTip(QString());
-        if (!a->isSeparator()) {
-            a->setToolTip(withoutAmpersand(a->text()));
-        }
+    for (QAction *served : a.fontSize) {
+        served->setEnabled(true);
     }
 }
 
@@ -283,22 +215,29 @@ bool FrmMain::Load(const QString &commandLineBook, QWidget *splash)
     if (!book) {
         return false;
     }
-    m_bookPath = *book;
-    cursor().setDatabaseName(m_bookPath);
+    m_book->setPath(*book);
     for (int i = 1; i <= kSectionHeadings; ++i) {
         cmbGoto->addItem(st.SectionHeadings[size_t(i)]);
     }
     st.gSuppressGoto = true;
     cmbGoto->setCurrentIndex(0);
     st.gSuppressGoto = false;
-    st.gSettings.NoteHeight = 700;
-    mnuView[2]->setChecked(st.gSettings.ViewNote == -1);
+    // The note pane opens 700 twips high whatever height was saved; the height of this run is
+    // what is saved at exit.
+    DisplaySettings display = m_ctx.prefs.get();
+    display.NoteHeight = 700;
+    mnuView[2]->setChecked(display.ViewNote);
     hsbMain->setRange(1, 412);
-    mnuPara[size_t(st.gSettings.ParagraphsPerPage)]->setChecked(true);
+    mnuPara[size_t(display.ParagraphsPerPage)]->setChecked(true);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         resize(int(area.width() * 0.98), int(area.height() * 0.95));
         move(area.topLeft());
+    }
+    {
+        // The cursor is not open yet: the panes take the display values, the page comes later.
+        const QSignalBlocker quiet(&m_ctx.prefs);
+        m_ctx.prefs.set(display);
     }
     m_pageView->ApplyDisplayFont(false);
     if (splash) {
@@ -309,15 +248,16 @@ bool FrmMain::Load(const QString &commandLineBook, QWidget *splash)
 
 bool FrmMain::OpenBook()
 {
-    if (const std::optional<QString> problem = BookProblem(m_bookPath)) {
+    const QString bookPath = m_book->path();
+    if (const std::optional<QString> problem = BookProblem(bookPath)) {
         m_ctx.messages.show(MsgIcon::Critical, kTitle, *problem);
         return false;
     }
-    cursor().setRecordSource(u"tblMain"_qs);
+    cursor().setRecordSource(BookSession::kTable);
     try {
         cursor().refresh();
     } catch (const CursorError &e) {
-        m_ctx.messages.show(MsgIcon::Critical, kTitle, NotABookMessage(m_bookPath, e.message()));
+        m_ctx.messages.show(MsgIcon::Critical, kTitle, NotABookMessage(bookPath, e.message()));
         return false;
     }
     return true;
@@ -345,7 +285,7 @@ void FrmMain::closeEvent(QCloseEvent *event)
         return;
     }
     QString error;
-    if (!SaveSettings(m_ctx.state, m_ctx.store, &error)) {
+    if (!SaveSettings(m_ctx.state, m_ctx.prefs.get(), m_ctx.store, &error)) {
         m_ctx.messages.show(MsgIcon::Exclamation, kTitle, u"Your settings could not be saved.\r\n\r\n" + error);
     }
     QCoreApplication::processEvents();

@@ -22,11 +22,14 @@ class QScrollBar;
 namespace orv {
 
 struct AppContext;
+struct FeatureContext;
+class BookSession;
 class DataControl;
 class DataCursor;
 class FileMenu;
 class FindArea;
 class HeadersIndex;
+class MainActions;
 class MainLayout;
 class Navigation;
 class NotePane;
@@ -50,6 +53,10 @@ public:
 
     AppContext &context() const { return m_ctx; }
     DataCursor &cursor() const;
+    BookSession &book() const { return *m_book; }
+    MainActions &actions() const { return *m_actions; }
+    // What the window's features are handed.
+    FeatureContext featureContext() const;
     PageView &pageView() const { return *m_pageView; }
     MainLayout &layoutHandler() const { return *m_layout; }
     Navigation &navigation() const { return *m_navigation; }
@@ -107,8 +114,10 @@ private:
     void buildMenus();
 
     AppContext &m_ctx;
+    std::unique_ptr<DataCursor> m_cursor;
+    std::unique_ptr<BookSession> m_book;
+    MainActions *m_actions = nullptr;
     QWidget *m_client = nullptr;
-    QString m_bookPath;
     std::unique_ptr<PageView> m_pageView;
     std::unique_ptr<NotePane> m_notePane;
     std::unique_ptr<MainLayout> m_layout;

@@ -88,6 +88,15 @@ MainLayout::MainLayout(FrmMain &form) : m_form(form)
     for (int n = 0; n < 5; ++n) {
         connect(m_form.mnuFont[size_t(n)], &QAction::triggered, this, [this, n] { mnuFontClick(n); });
     }
+    // The splitter lays the window out itself when it is let go; showing or hiding the note
+    // pane does it here, wherever the change came from.
+    connect(&m_form.context().prefs, &DisplayPrefs::changed, this, [this](const DisplaySettings &before) {
+        const bool viewNote = m_form.context().prefs.get().ViewNote;
+        m_form.mnuView[2]->setChecked(viewNote);
+        if (before.ViewNote != viewNote) {
+            Resize();
+        }
+    });
 }
 
 void MainLayout::Resize()
@@ -132,9 +141,9 @@ void MainLayout::MainFormResize()
     setWidth(text, width(page) - 100);
     setTop(text, 150);
 
-    const DisplaySettings &s = m_form.context().state.gSettings;
+    const DisplaySettings &s = m_form.context().prefs.get();
     setHeight(note, s.NoteHeight);
-    if (s.ViewNote == -1) {
+    if (s.ViewNote) {
         setHeight(text, height(page) - 1.5 * top(text) - height(note) - height(bar));
         setLeft(note, left(text));
         setWidth(note, width(text));
@@ -163,14 +172,24 @@ void MainLayout::cmdBarMouseMove(QPoint position, Qt::MouseButtons buttons)
     setTop(bar, top(bar) + twips::fromPixels(position.y()));
     // The note pane takes the room between the bar and the frame's bottom margin (half the top
     // margin), so the bar stays where it is let go.
-    m_form.context().state.gSettings.NoteHeight =
-        toNoteHeight(height(m_form.famPage) - 0.5 * top(m_form.txtMain) - top(bar) - height(bar));
+    setNoteHeight(toNoteHeight(height(m_form.famPage) - 0.5 * top(m_form.txtMain) - top(bar) - height(bar)));
+}
+
+void MainLayout::setNoteHeight(int twipsHigh)
+{
+    DisplayPrefs &prefs = m_form.context().prefs;
+    if (prefs.get().NoteHeight == twipsHigh) {
+        return;
+    }
+    DisplaySettings s = prefs.get();
+    s.NoteHeight = twipsHigh;
+    prefs.set(s);
 }
 
 void MainLayout::cmdBarMouseUp(QPoint, Qt::MouseButton button)
 {
     if (button == Qt::LeftButton) {
-        qint16 &noteHeight = m_form.context().state.gSettings.NoteHeight;
+        int noteHeight = m_form.context().prefs.get().NoteHeight;
         const double frame = height(m_form.famPage);
         if (noteHeight < kSplitterMargin) {
             noteHeight = kSplitterMargin;
@@ -178,6 +197,7 @@ void MainLayout::cmdBarMouseUp(QPoint, Qt::MouseButton button)
         if (noteHeight > frame - kSplitterMargin) {
             noteHeight = toNoteHeight(frame - kSplitterMargin);
         }
+        setNoteHeight(noteHeight);
         m_form.cmdBar->unsetCursor();
         Resize();
     }
@@ -191,10 +211,9 @@ void MainLayout::mnuViewClick(int n)
         m_form.headersIndex().show();
         break;
     case 2: {
-        qint16 &viewNote = m_form.context().state.gSettings.ViewNote;
-        viewNote = viewNote == -1 ? 0 : -1;
-        m_form.mnuView[2]->setChecked(viewNote == -1);
-        Resize();
+        DisplaySettings s = m_form.context().prefs.get();
+        s.ViewNote = !s.ViewNote;
+        m_form.context().prefs.set(s);
         break;
     }
     default:
@@ -207,12 +226,10 @@ void MainLayout::mnuFontClick(int n)
     if (n < 0 || n > 4) {
         return;
     }
-    for (QAction *entry : m_form.mnuFont) {
-        entry->setChecked(false);
-    }
-    m_form.context().state.gSettings.FontSize = qint16(kFontSizes[n]);
     m_form.mnuFont[size_t(n)]->setChecked(true);
-    m_form.pageView().ApplyDisplayFont();
+    DisplaySettings s = m_form.context().prefs.get();
+    s.FontSize = kFontSizes[n];
+    m_form.context().prefs.set(s);
 }
 
 } // namespace orv

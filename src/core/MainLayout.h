@@ -33,6 +33,9 @@ public:
     // and have no handler until those windows exist.
 
 private:
+    // Changes the note pane's height only when it differs, so the page is not redrawn for it.
+    void setNoteHeight(int twipsHigh);
+
     FrmMain &m_form;
 };
 

@@ -1,6 +1,7 @@
 #include "Navigation.h"
 
 #include "AppContext.h"
+#include "BookSession.h"
 #include "FrmMain.h"
 #include "PageView.h"
 #include "TextHelpers.h"
@@ -18,13 +19,6 @@
 
 namespace orv {
 
-namespace {
-
-// How many pages after the chosen one a seek tries before it gives up.
-constexpr int kSeekRetries = 10;
-
-} // namespace
-
 Navigation::Navigation(FrmMain &form) : m_form(form)
 {
     // Without tracking a drag changes the value only when the thumb is let go, so a drag seeks
@@ -39,6 +33,13 @@ Navigation::Navigation(FrmMain &form) : m_form(form)
     for (int n = 1; n <= 10; ++n) {
         connect(m_form.mnuPara[size_t(n)], &QAction::triggered, this, [this, n] { mnuParaClick(n); });
     }
+    // The check mark follows the number of sections, wherever it was chosen.
+    connect(&m_form.context().prefs, &DisplayPrefs::changed, this, [this] {
+        const int n = m_form.context().prefs.get().ParagraphsPerPage;
+        if (n >= 1 && n <= 10) {
+            m_form.mnuPara[size_t(n)]->setChecked(true);
+        }
+    });
 }
 
 QString Navigation::withSignSpace(int value)
@@ -63,41 +64,16 @@ void Navigation::hsbMainScroll(int value)
     locate->setText(u"Page " + withSignSpace(value));
 }
 
-bool Navigation::seekPage(int page)
-{
-    AppState &st = m_form.context().state;
-    // Cleared first, so a find that throws before its event is not taken for a landing.
-    st.gRepositioned = false;
-    try {
-        return m_form.cursor().findFirst(u"page =" + withSignSpace(page));
-    } catch (const CursorError &) {
-        // A seek that cannot run leaves the page as it is, without a word.
-        return false;
-    }
-}
-
 void Navigation::hsbMainChange(int value)
 {
     m_form.cmdLocate->setVisible(false);
-    AppState &st = m_form.context().state;
-    st.gSeekingPage = true;
-    const auto done = qScopeGuard([&st] { st.gSeekingPage = false; });
-    if (m_form.cursor().recordSource() != u"tblMain") {
+    if (m_form.book().isQueryApplied()) {
         m_form.context().messages.show(
             MsgIcon::Information, kTitle,
             u"Please press the UnQuery button to return all the paragraphs back before using this tool."_qs);
         return;
     }
-    // A find the note pane refused (its note could not be saved) ends the seek: every further
-    // find would only ask again.
-    if (!seekPage(value)) {
-        return;
-    }
-    for (int k = 1; k <= kSeekRetries && !st.gRepositioned; ++k) {
-        if (!seekPage(value + k)) {
-            return;
-        }
-    }
+    m_form.book().seekPage(value, true);
 }
 
 void Navigation::cmbGotoClick(int index)
@@ -111,9 +87,8 @@ void Navigation::cmbGotoClick(int index)
                           u"You can't use this tool in a query. Press the UnQuery button if need be."_qs);
         return;
     }
-    const QString heading = DoubleQuotes(TrimSpaces(m_form.cmbGoto->itemText(index)), u'\'');
     try {
-        m_form.cursor().findFirst(u"ROMAN = '" + heading + u'\'');
+        m_form.cursor().findFirst(BookSession::romanIs(TrimSpaces(m_form.cmbGoto->itemText(index))));
     } catch (const CursorError &e) {
         ctx.messages.show(MsgIcon::Exclamation, kTitle, e.message());
     }
@@ -129,12 +104,9 @@ void Navigation::mnuParaClick(int n)
     if (n < 1 || n > 10) {
         return;
     }
-    for (int i = 1; i <= 10; ++i) {
-        m_form.mnuPara[size_t(i)]->setChecked(false);
-    }
-    m_form.context().state.gSettings.ParagraphsPerPage = qint16(n);
-    m_form.mnuPara[size_t(n)]->setChecked(true);
-    m_form.pageView().ApplyDisplayFont();
+    DisplaySettings s = m_form.context().prefs.get();
+    s.ParagraphsPerPage = n;
+    m_form.context().prefs.set(s);
 }
 
 } // namespace orv

@@ -29,9 +29,6 @@ public:
     static QString withSignSpace(int value);
 
 private:
-    // One find of the seek; false when the find could not run at all.
-    bool seekPage(int page);
-
     FrmMain &m_form;
 };
 

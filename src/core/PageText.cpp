@@ -13,6 +13,13 @@ void PageText::setText(const QString &text)
     }
 }
 
+void PageText::setWidgetText(const QString &shown)
+{
+    QString text = shown;
+    text.replace(u'\n', u"\r\n"_qs);
+    setText(text);
+}
+
 QString PageText::widgetText() const
 {
     QString shown = m_text;

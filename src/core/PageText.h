@@ -12,6 +12,8 @@ namespace orv {
 class PageText {
 public:
     void setText(const QString &text);
+    // Takes the text as a text box holds it, one LF per line end.
+    void setWidgetText(const QString &shown);
     const QString &text() const { return m_text; }
     // The same text with one character per line end, as the text box holds it.
     QString widgetText() const;

@@ -15,24 +15,17 @@ namespace {
 
 const QString kBreak = u"\r\n\r\n"_qs;
 
-// Colours are stored with red in the low byte.
-QColor fromStored(qint32 value)
-{
-    const quint32 v = quint32(value);
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
 void applyFont(QPlainTextEdit *edit, const DisplaySettings &s)
 {
     QFont font = edit->font();
-    font.setBold(s.FontBold != 0);
+    font.setBold(s.FontBold);
     font.setPointSize(s.FontSize);
     font.setFamily(s.FontName);
-    font.setItalic(s.FontItalic != 0);
+    font.setItalic(s.FontItalic);
     edit->setFont(font);
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, fromStored(s.ForeColor));
-    palette.setColor(QPalette::Base, fromStored(s.BackColor));
+    palette.setColor(QPalette::Text, s.ForeColor);
+    palette.setColor(QPalette::Base, s.BackColor);
     edit->setPalette(palette);
 }
 
@@ -56,6 +49,14 @@ PageView::PageView(AppContext &ctx, DataCursor &cursor, QWidget *window, QPlainT
       m_txtNote(txtNote)
 {
     connect(&m_cursor, &DataCursor::reposition, this, &PageView::onReposition, Qt::DirectConnection);
+    // Setting the display values redraws the page, also when they are the same again; a change
+    // of the note pane's place alone does not.
+    connect(&m_ctx.prefs, &DisplayPrefs::changed, this, [this](const DisplaySettings &before) {
+        const DisplaySettings &now = m_ctx.prefs.get();
+        if (!before.drawsLike(now) || before == now) {
+            ApplyDisplayFont();
+        }
+    });
 }
 
 void PageView::WriteTextToScreen()
@@ -77,7 +78,7 @@ void PageView::WriteTextToScreen()
             const DataCursor::Bookmark start = m_cursor.bookmark();
             const QVariant firstPage = m_cursor.field(u"page");
             QString buffer;
-            for (int i = 0; i < st.gSettings.ParagraphsPerPage; ++i) {
+            for (int i = 0; i < m_ctx.prefs.get().ParagraphsPerPage; ++i) {
                 buffer += m_cursor.field(u"body").toString() + kBreak;
                 m_cursor.moveNext();
                 if (m_cursor.isEOF()) {
@@ -153,8 +154,8 @@ void PageView::onReposition()
 
 void PageView::ApplyDisplayFont(bool rebuild)
 {
-    applyFont(m_txtMain, m_ctx.state.gSettings);
-    applyFont(m_txtNote, m_ctx.state.gSettings);
+    applyFont(m_txtMain, m_ctx.prefs.get());
+    applyFont(m_txtNote, m_ctx.prefs.get());
     if (rebuild) {
         WriteTextToScreen();
     }
@@ -188,6 +189,33 @@ bool PageView::selectFirstOccurrence(const QString &text)
     m_txtMain->setFocus();
     select(int(at), int(text.size()));
     return true;
+}
+
+QString PageView::caption() const
+{
+    return m_window->windowTitle();
+}
+
+QString PageView::noteText() const
+{
+    PageText note;
+    note.setWidgetText(m_txtNote->toPlainText());
+    return note.text();
+}
+
+void PageView::selectInNote(int start, int length)
+{
+    PageText note;
+    note.setWidgetText(m_txtNote->toPlainText());
+    QTextCursor c = m_txtNote->textCursor();
+    c.setPosition(note.toWidget(start));
+    c.setPosition(note.toWidget(start + length), QTextCursor::KeepAnchor);
+    m_txtNote->setTextCursor(c);
+}
+
+QString PageView::selectedText() const
+{
+    return m_page.text().mid(selectionStart(), selectionLength());
 }
 
 void PageView::report(const QString &text)

@@ -36,6 +36,14 @@ public:
     int selectionStart() const;
     int selectionLength() const;
     void select(int start, int length);
+    // The selected page text, line ends CR LF.
+    QString selectedText() const;
+    // The main window's caption as the page set it.
+    QString caption() const;
+
+    // The note pane's text with CR LF line ends, and a selection in it counted the same way.
+    QString noteText() const;
+    void selectInNote(int start, int length);
     // Selects the first occurrence of text in the page, ignoring case, unless it is at the very
     // start of the page. Returns whether it selected.
     bool selectFirstOccurrence(const QString &text);

@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "AppState.h"
+#include "DisplayPrefs.h"
 #include "platform/SettingsStore.h"
 
 #include <limits>
@@ -38,9 +39,9 @@ qint16 readTruth(const SettingsStore &store, QStringView key, bool defaultValue)
     return defaultValue ? -1 : 0;
 }
 
-QString truthText(qint16 value)
+QString truthText(bool value)
 {
-    return value == -1 ? u"True"_qs : u"False"_qs;
+    return value ? u"True"_qs : u"False"_qs;
 }
 
 QString slotKey(const char16_t *stem, int slot)
@@ -48,27 +49,42 @@ QString slotKey(const char16_t *stem, int slot)
     return QString::fromUtf16(stem) + QString::number(slot);
 }
 
+// Colours are stored as one number with red in the low byte, then green, then blue.
+QColor fromStored(qint32 value)
+{
+    const quint32 v = quint32(value);
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+qint32 toStored(const QColor &color)
+{
+    return qint32(quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16);
+}
+
 } // namespace
 
-void LoadSettings(AppState &state, const SettingsStore &store)
+void LoadSettings(AppState &state, DisplayPrefs &prefs, const SettingsStore &store)
 {
     const DisplaySettings defaults;
-    DisplaySettings &s = state.gSettings;
+    DisplaySettings s;
     s.FontName = store.read(u"FontName", defaults.FontName);
-    s.FontSize = readNumber<qint16>(store, u"FontSize", defaults.FontSize);
+    s.FontSize = readNumber<qint16>(store, u"FontSize", qint16(defaults.FontSize));
     if (s.FontSize <= 0) {
         s.FontSize = defaults.FontSize;
     }
-    s.FontBold = readNumber<qint16>(store, u"FontBold", defaults.FontBold) != 0 ? -1 : 0;
-    s.FontItalic = readNumber<qint16>(store, u"FontItalic", defaults.FontItalic) != 0 ? -1 : 0;
-    s.ParagraphsPerPage = readNumber<qint16>(store, u"ParagraphsPerPage", defaults.ParagraphsPerPage);
+    s.FontBold = readNumber<qint16>(store, u"FontBold", 0) != 0;
+    s.FontItalic = readNumber<qint16>(store, u"FontItalic", 0) != 0;
+    s.ParagraphsPerPage = readNumber<qint16>(store, u"ParagraphsPerPage", qint16(defaults.ParagraphsPerPage));
     if (s.ParagraphsPerPage < 1 || s.ParagraphsPerPage > 10) {
         s.ParagraphsPerPage = defaults.ParagraphsPerPage;
     }
-    s.ForeColor = readNumber<qint32>(store, u"Forecolor", defaults.ForeColor);
-    s.BackColor = readNumber<qint32>(store, u"BackColor", defaults.BackColor);
-    s.NoteHeight = readNumber<qint16>(store, u"NoteHeight", defaults.NoteHeight);
-    s.ViewNote = readTruth(store, u"ViewNote", true);
+    // Read as "Forecolor" but written as "ForeColor": the store matches keys without regard to
+    // case, so both name the one entry.
+    s.ForeColor = fromStored(readNumber<qint32>(store, u"Forecolor", toStored(defaults.ForeColor)));
+    s.BackColor = fromStored(readNumber<qint32>(store, u"BackColor", toStored(defaults.BackColor)));
+    s.NoteHeight = readNumber<qint16>(store, u"NoteHeight", qint16(defaults.NoteHeight));
+    s.ViewNote = readTruth(store, u"ViewNote", true) != 0;
+    prefs.set(s);
     state.gCommunityName = store.read(u"CommunityName", kDefaultCommunity);
     for (int n = 0; n < kBookmarkSlots; ++n) {
         state.BookmarkText[size_t(n)] = store.read(slotKey(u"BookMarkText", n), QString());
@@ -78,18 +94,18 @@ void LoadSettings(AppState &state, const SettingsStore &store)
     }
 }
 
-bool SaveSettings(const AppState &state, SettingsStore &store, QString *errorText)
+bool SaveSettings(const AppState &state, const DisplaySettings &s, SettingsStore &store, QString *errorText)
 {
-    const DisplaySettings &s = state.gSettings;
-    store.write(u"ForeColor"_qs, QString::number(s.ForeColor));
-    store.write(u"BackColor"_qs, QString::number(s.BackColor));
+    store.write(u"ForeColor"_qs, QString::number(toStored(s.ForeColor)));
+    store.write(u"BackColor"_qs, QString::number(toStored(s.BackColor)));
     store.write(u"FontName"_qs, s.FontName);
     store.write(u"FontSize"_qs, QString::number(s.FontSize));
-    store.write(u"FontBold"_qs, QString::number(s.FontBold));
-    store.write(u"FontItalic"_qs, QString::number(s.FontItalic));
+    store.write(u"FontBold"_qs, QString::number(s.FontBold ? -1 : 0));
+    store.write(u"FontItalic"_qs, QString::number(s.FontItalic ? -1 : 0));
     store.write(u"ParagraphsPerPage"_qs, QString::number(s.ParagraphsPerPage));
     store.write(u"NoteHeight"_qs, QString::number(s.NoteHeight));
     store.write(u"ViewNote"_qs, truthText(s.ViewNote));
+    // Written as "Communityname", the case it has always had in the file.
     store.write(u"Communityname"_qs, state.gCommunityName);
     for (int n = 0; n < kBookmarkSlots; ++n) {
         store.write(slotKey(u"BookMarkText", n), state.BookmarkText[size_t(n)]);

@@ -197,7 +197,7 @@ int StartMain(const QString &commandLineBook, const std::function<void()> &after
     SettingsStore store(SettingsStore::defaultPath(u"orv"_qs), u"Settings"_qs);
     AppContext ctx(messages, dialogs, store);
     InitTables(ctx.state);
-    LoadSettings(ctx.state, store);
+    LoadSettings(ctx.state, ctx.prefs, store);
     FrmSplash splash;
     splash.show();
     QCoreApplication::processEvents();

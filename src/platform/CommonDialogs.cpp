@@ -10,15 +10,10 @@
 
 namespace orv {
 
-std::optional<int> QtCommonDialogs::print(int copies)
+bool QtCommonDialogs::print(QPrinter &printer)
 {
-    QPrinter printer;
-    printer.setCopyCount(copies);
     QPrintDialog dialog(&printer, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted) {
-        return std::nullopt;
-    }
-    return printer.copyCount();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<QString> QtCommonDialogs::saveFile(const QString &title, const QString &filter, const QString &folder,

@@ -8,13 +8,16 @@
 
 #include <optional>
 
+class QPrinter;
+
 namespace orv {
 
 class CommonDialogs {
 public:
     virtual ~CommonDialogs() = default;
-    // Number of copies to print.
-    virtual std::optional<int> print(int copies) = 0;
+    // The print dialog on printer. True when the reader chose to print; printer is then set up
+    // as chosen (the printer or a PDF file, the copies).
+    virtual bool print(QPrinter &printer) = 0;
     virtual std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &folder,
                                             const QString &fileName) = 0;
     virtual std::optional<QColor> color(const QColor &initial) = 0;
@@ -23,7 +26,7 @@ public:
 
 class QtCommonDialogs : public CommonDialogs {
 public:
-    std::optional<int> print(int copies) override;
+    bool print(QPrinter &printer) override;
     std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &folder,
                                     const QString &fileName) override;
     std::optional<QColor> color(const QColor &initial) override;

@@ -60,7 +60,8 @@ QToolButton *makeButton(QWidget *parent, const QString &objectName, Glyph glyph,
 
 } // namespace
 
-DataControl::DataControl(const QString &caption, QWidget *parent) : QWidget(parent), m_cursor(new DataCursor(this))
+DataControl::DataControl(DataCursor &cursor, const QString &caption, QWidget *parent)
+    : QWidget(parent), m_cursor(&cursor)
 {
     m_first = makeButton(this, u"cmdFirst"_qs, Glyph::First, tr("First section"));
     m_previous = makeButton(this, u"cmdPrevious"_qs, Glyph::Previous, tr("Previous section"));

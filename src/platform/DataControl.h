@@ -1,7 +1,7 @@
 #pragma once
 
 // The visible bar of a data cursor: a caption and buttons for the first, previous, next and
-// last row. It owns the cursor.
+// last row, over a cursor that outlives it.
 
 #include <QWidget>
 
@@ -18,7 +18,7 @@ class DataControl : public QWidget {
     Q_OBJECT
 
 public:
-    explicit DataControl(const QString &caption, QWidget *parent = nullptr);
+    DataControl(DataCursor &cursor, const QString &caption, QWidget *parent = nullptr);
 
     DataCursor &cursor() const { return *m_cursor; }
     void setCaption(const QString &caption);

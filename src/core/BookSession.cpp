@@ -1,0 +1,125 @@
+#include "BookSession.h"
+
+#include "AppContext.h"
+#include "TextHelpers.h"
+#include "platform/DataCursor.h"
+#include "platform/Messages.h"
+#include "platform/WaitCursor.h"
+
+#include <QScopeGuard>
+
+namespace orv {
+
+namespace {
+
+// How many pages after the chosen one a seek tries before it gives up.
+constexpr int kSeekRetries = 10;
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+} // namespace
+
+BookSession::BookSession(DataCursor &cursor, AppState &state, MessageService &messages, QObject *parent)
+    : QObject(parent), m_cursor(cursor), m_state(state), m_messages(messages)
+{
+}
+
+void BookSession::setPath(const QString &path)
+{
+    m_path = path;
+    m_cursor.setDatabaseName(path);
+}
+
+bool BookSession::isQueryApplied() const
+{
+    return m_cursor.recordSource().compare(kTable, Qt::CaseInsensitive) != 0;
+}
+
+bool BookSession::backToWholeBook()
+{
+    // A note the reader chose to keep unsaved holds the cursor, and the query with it.
+    if (!m_cursor.commitPending()) {
+        return false;
+    }
+    m_state.gQueryActive = false;
+    m_cursor.setRecordSource(kTable);
+    try {
+        m_cursor.refresh();
+    } catch (const CursorError &e) {
+        m_messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        return false;
+    }
+    return true;
+}
+
+QString BookSession::idIs(qint64 id)
+{
+    return u"ID = " + QString::number(id);
+}
+
+QString BookSession::pageIs(double page)
+{
+    return u"page =" + number(page);
+}
+
+QString BookSession::pageIsSigned(int page)
+{
+    return u"page =" + (page < 0 ? QString::number(page) : u' ' + QString::number(page));
+}
+
+QString BookSession::romanIs(const QString &heading)
+{
+    return u"ROMAN = '" + DoubleQuotes(heading, u'\'') + u'\'';
+}
+
+QString BookSession::bodyLike(const QString &text)
+{
+    return u"body like '*" + DoubleQuotes(text, u'\'') + u"*'";
+}
+
+QString BookSession::noteLike(const QString &text)
+{
+    return u"note like '*" + DoubleQuotes(text, u'\'') + u"*'";
+}
+
+QString BookSession::likeTermQuoted(const QString &term)
+{
+    return u"\"*" + DoubleQuotes(term, u'"') + u"*\"";
+}
+
+bool BookSession::seekOnce(const QString &criteria)
+{
+    // Cleared first, so a find that throws before its event is not taken for a landing.
+    m_state.gRepositioned = false;
+    try {
+        return m_cursor.findFirst(criteria);
+    } catch (const CursorError &) {
+        return false;
+    }
+}
+
+bool BookSession::seekPage(double page, bool signedForm)
+{
+    m_state.gSeekingPage = true;
+    const auto done = qScopeGuard([this] { m_state.gSeekingPage = false; });
+    const auto criteria = [signedForm](double p) { return signedForm ? pageIsSigned(int(p)) : pageIs(p); };
+    {
+        WaitCursor wait;
+        // A find the note pane refused (its note could not be saved) ends the seek: every
+        // further find would only ask again.
+        if (!seekOnce(criteria(page))) {
+            return false;
+        }
+    }
+    for (int k = 1; k <= kSeekRetries && !m_state.gRepositioned; ++k) {
+        if (!seekOnce(criteria(page + k))) {
+            return false;
+        }
+    }
+    return m_state.gRepositioned;
+}
+
+} // namespace orv

@@ -1,0 +1,67 @@
+#pragma once
+
+// The book open in the main window: its file, the main cursor over it, whether a query narrows
+// it, and the criteria texts every tool uses to move the cursor. No tool writes a criteria text
+// of its own.
+
+#include <QObject>
+#include <QString>
+
+namespace orv {
+
+struct AppState;
+class DataCursor;
+class MessageService;
+
+class BookSession : public QObject {
+    Q_OBJECT
+
+public:
+    BookSession(DataCursor &cursor, AppState &state, MessageService &messages, QObject *parent = nullptr);
+
+    static inline const QString kTable = u"tblMain"_qs;
+    static inline const QString kId = u"ID"_qs;
+    static inline const QString kPage = u"page"_qs;
+    static inline const QString kBody = u"body"_qs;
+    static inline const QString kNote = u"note"_qs;
+    static inline const QString kRoman = u"roman"_qs;
+
+    DataCursor &cursor() const { return m_cursor; }
+    QString path() const { return m_path; }
+    // Sets the file the main cursor opens (before it first opens).
+    void setPath(const QString &path);
+
+    // A query narrows the book whenever the record source is not the whole table.
+    bool isQueryApplied() const;
+    // Back to every section of the book, from the first. False (the reader told) when the
+    // refresh failed; the note pane may also refuse to let go of its row, which returns false
+    // without a word.
+    bool backToWholeBook();
+
+    // Criteria texts, with the reader's text inside its quotes doubled.
+    static QString idIs(qint64 id);                 // ID = 12
+    static QString pageIs(double page);             // page =12 (the go-to-page form)
+    static QString pageIsSigned(int page);          // page = 12 (the scroll bar's form)
+    static QString romanIs(const QString &heading); // ROMAN = 'CHAPTER I'
+    static QString bodyLike(const QString &text);   // body like '*text*'
+    static QString noteLike(const QString &text);   // note like '*text*'
+    // A query term inside a double-quoted literal that matches anywhere in the body.
+    static QString likeTermQuoted(const QString &term); // "*term*"
+
+    // Shows the first section of the printed page page, or of the first page within ten after it
+    // that has one; under a query only the query's sections count. signedForm picks the scroll
+    // bar's criteria form. Returns whether a section was shown; when none was, the page on
+    // screen stays. Errors of the find are not reported.
+    bool seekPage(double page, bool signedForm = false);
+
+private:
+    // One find of the seek; false when the find could not run (or the note pane refused).
+    bool seekOnce(const QString &criteria);
+
+    DataCursor &m_cursor;
+    AppState &m_state;
+    MessageService &m_messages;
+    QString m_path;
+};
+
+} // namespace orv

@@ -1,0 +1,42 @@
+#include "SaveText.h"
+
+#include "AppContext.h"
+#include "Startup.h"
+#include "platform/CommonDialogs.h"
+#include "platform/Messages.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace orv {
+
+std::optional<QString> AskSaveTextPath(AppContext &ctx, const QString &title)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const std::optional<QString> chosen =
+        ctx.dialogs.saveFile(title, u"Text File (*.txt)"_qs, folder, ctx.state.gLastSaveName);
+    if (!chosen || chosen->isEmpty()) {
+        return std::nullopt;
+    }
+    ctx.state.gLastSaveName = QFileInfo(*chosen).fileName();
+    if (FileExists(*chosen) && ctx.messages.show(MsgIcon::Question, kTitle, u"File Exists. Overwrite it?"_qs,
+                                                 MsgButtons::YesNo) != MsgAnswer::Yes) {
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+bool SaveTextFile(AppContext &ctx, const QString &path, const QString &text)
+{
+    QString error;
+    if (WriteTextFile(path, text, &error)) {
+        return true;
+    }
+    ctx.messages.show(MsgIcon::Exclamation, kTitle,
+                      u"The file " + QDir::toNativeSeparators(path) + u" could not be written: " + error);
+    return false;
+}
+
+} // namespace orv

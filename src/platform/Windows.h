@@ -1,0 +1,35 @@
+#pragma once
+
+// Helpers every window of the program uses: placing a control in twips under its name, and
+// opening a modeless window once (a second request brings the open one to the front).
+
+#include "Twips.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace orv {
+
+// Names widget and places it at left, top with the given size, all in twips.
+template <typename W>
+W *placeTwips(W *widget, const QString &name, double left, double top, double width, double height)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(twips::toPixels(left, top, width, height));
+    return widget;
+}
+
+// Shows the window held in slot, made by make() when none is open; it is deleted when closed.
+template <typename W, typename Make> W *showOnce(QPointer<W> &slot, Make &&make)
+{
+    if (!slot) {
+        slot = make();
+        slot->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}
+
+} // namespace orv
