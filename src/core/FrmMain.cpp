@@ -16,6 +16,7 @@
 #include "platform/DataCursor.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
+#include "platform/Windows.h"
 #include "search/FindArea.h"
 #include "search/HeadersIndex.h"
 #include "search/QueryFilter.h"
@@ -42,13 +43,6 @@ namespace {
 QString withoutAmpersand(QString caption)
 {
     return caption.remove(u'&');
-}
-
-template <typename W> W *place(W *widget, const QString &name, double left, double top, double width, double height)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(twips::toPixels(left, top, width, height));
-    return widget;
 }
 
 QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption)
@@ -130,12 +124,13 @@ void FrmMain::buildControls()
     txtNote->setPlainText(u"Enter Your Note Here\n"_qs);
 
     famTextToLookFor =
-        place(frame(m_client, QString(), tr("Text to look for")), u"famTextToLookFor"_qs, 0, 2205, 3510, 1095);
+        placeTwips(frame(m_client, QString(), tr("Text to look for")), u"famTextToLookFor"_qs, 0, 2205, 3510, 1095);
     // The find box gives up a little width so that the option captions are not cut off.
-    txtFind = place(new QLineEdit(famTextToLookFor), u"txtFind"_qs, 120, 225, 1815, 315);
+    txtFind = placeTwips(new QLineEdit(famTextToLookFor), u"txtFind"_qs, 120, 225, 1815, 315);
     txtFind->setAccessibleName(tr("Text to look for"));
-    optFind[0] = place(new QRadioButton(tr("Whole Word"), famTextToLookFor), u"optFind(0)"_qs, 1980, 180, 1470, 240);
-    optFind[1] = place(new QRadioButton(tr("Any Part"), famTextToLookFor), u"optFind(1)"_qs, 1980, 420, 1470, 240);
+    optFind[0] =
+        placeTwips(new QRadioButton(tr("Whole Word"), famTextToLookFor), u"optFind(0)"_qs, 1980, 180, 1470, 240);
+    optFind[1] = placeTwips(new QRadioButton(tr("Any Part"), famTextToLookFor), u"optFind(1)"_qs, 1980, 420, 1470, 240);
     optFind[0]->setAccessibleName(tr("Whole Word"));
     optFind[1]->setAccessibleName(tr("Any Part"));
     optFind[1]->setChecked(true);
@@ -143,31 +138,31 @@ void FrmMain::buildControls()
     const int findLefts[4] = {120, 870, 1860, 2640};
     const int findWidths[4] = {720, 960, 750, 750};
     for (int i = 0; i < 4; ++i) {
-        cmdFind[size_t(i)] = place(button(famTextToLookFor, findCaptions[i]), u"cmdFind(%1)"_qs.arg(i), findLefts[i],
-                                   675, findWidths[i], 330);
+        cmdFind[size_t(i)] = placeTwips(button(famTextToLookFor, findCaptions[i]), u"cmdFind(%1)"_qs.arg(i),
+                                        findLefts[i], 675, findWidths[i], 330);
     }
 
-    famMove = place(frame(m_client, QString(), tr("Moving between pages")), u"famMove"_qs, 3570, 2205, 3045, 1095);
+    famMove = placeTwips(frame(m_client, QString(), tr("Moving between pages")), u"famMove"_qs, 3570, 2205, 3045, 1095);
     datMain =
-        place(new DataControl(*m_cursor, tr("Click to move around"), famMove), u"datMain"_qs, 120, 250, 2790, 300);
-    hsbMain = place(new QScrollBar(Qt::Horizontal, famMove), u"hsbMain"_qs, 120, 735, 2790, 255);
+        placeTwips(new DataControl(*m_cursor, tr("Click to move around"), famMove), u"datMain"_qs, 120, 250, 2790, 300);
+    hsbMain = placeTwips(new QScrollBar(Qt::Horizontal, famMove), u"hsbMain"_qs, 120, 735, 2790, 255);
     hsbMain->setAccessibleName(tr("Page of the printed book"));
     hsbMain->setPageStep(5);
     hsbMain->setRange(1, 412);
     hsbMain->setValue(1);
 
-    famQuery = place(frame(m_client, QString(), tr("Query")), u"famQuery"_qs, 6720, 2205, 1110, 1095);
-    cmdQuery[0] = place(button(famQuery, tr("&Query")), u"cmdQuery(0)"_qs, 90, 255, 930, 330);
-    cmdQuery[1] = place(button(famQuery, tr("&UnQuery")), u"cmdQuery(1)"_qs, 90, 645, 930, 330);
+    famQuery = placeTwips(frame(m_client, QString(), tr("Query")), u"famQuery"_qs, 6720, 2205, 1110, 1095);
+    cmdQuery[0] = placeTwips(button(famQuery, tr("&Query")), u"cmdQuery(0)"_qs, 90, 255, 930, 330);
+    cmdQuery[1] = placeTwips(button(famQuery, tr("&UnQuery")), u"cmdQuery(1)"_qs, 90, 645, 930, 330);
 
     // Wide enough for the longest headings ("SECOND PERIOD") to show whole in the list.
-    famGoTo = place(frame(m_client, QString(), tr("To Section...")), u"famGoTo"_qs, 7920, 2205, 2205, 1095);
-    cmbGoto = place(new QComboBox(famGoTo), u"cmbGoto"_qs, 120, 255, 1965, 315);
+    famGoTo = placeTwips(frame(m_client, QString(), tr("To Section...")), u"famGoTo"_qs, 7920, 2205, 2205, 1095);
+    cmbGoto = placeTwips(new QComboBox(famGoTo), u"cmbGoto"_qs, 120, 255, 1965, 315);
     cmbGoto->setEditable(false);
     cmbGoto->setAccessibleName(tr("To Section..."));
-    cmdGoTo = place(button(famGoTo, tr("&Headers")), u"cmdGoTo"_qs, 90, 645, 975, 330);
+    cmdGoTo = placeTwips(button(famGoTo, tr("&Headers")), u"cmdGoTo"_qs, 90, 645, 975, 330);
 
-    cmdLocate = place(button(m_client, tr("LOCATE")), u"cmdLocate"_qs, 5460, 1680, 1380, 330);
+    cmdLocate = placeTwips(button(m_client, tr("LOCATE")), u"cmdLocate"_qs, 5460, 1680, 1380, 330);
     cmdLocate->setFocusPolicy(Qt::NoFocus);
     cmdLocate->setVisible(false);
 }

@@ -1,14 +1,15 @@
 #include "FrmHeaders.h"
 
-#include "KeepInFront.h"
 #include "core/AppContext.h"
 #include "core/FrmMain.h"
 #include "core/Startup.h"
 #include "core/TextHelpers.h"
 #include "platform/DataCursor.h"
+#include "platform/KeepInFront.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
+#include "platform/Windows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,13 +33,6 @@ QString leftChars(const QString &text, qsizetype n)
         return text;
     }
     return text.left(text[n - 1].isHighSurrogate() ? n - 1 : n);
-}
-
-template <typename W> W *place(W *widget, const QString &name, double left, double top, double width, double height)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(twips::toPixels(left, top, width, height));
-    return widget;
 }
 
 // Keeps the walk's flags set for its time, also when it ends in an error.
@@ -75,17 +69,17 @@ FrmHeaders::FrmHeaders(FrmMain &form)
     setFixedSize(twips::toPixels(8025), twips::toPixels(5010));
 
     const QString listCaption = tr("Double-Click the Paragraph to View");
-    famList = place(new QGroupBox(listCaption, this), u"famList"_qs, 120, 120, 7770, 4335);
+    famList = placeTwips(new QGroupBox(listCaption, this), u"famList"_qs, 120, 120, 7770, 4335);
     famList->setAccessibleName(listCaption);
-    lstAll = place(new QListWidget(famList), u"lstAll"_qs, 120, 240, 7560, 3960);
+    lstAll = placeTwips(new QListWidget(famList), u"lstAll"_qs, 120, 240, 7560, 3960);
     lstAll->setAccessibleName(listCaption);
     lstAll->setSortingEnabled(false);
     lstAll->setSelectionMode(QAbstractItemView::SingleSelection);
     // Grown to the left so that its caption shows whole in the platform font.
-    cmdOk = place(new QPushButton(tr("&Go to this text"), this), u"cmdOk"_qs, 4935, 4515, 1530, 375);
+    cmdOk = placeTwips(new QPushButton(tr("&Go to this text"), this), u"cmdOk"_qs, 4935, 4515, 1530, 375);
     cmdOk->setAccessibleName(tr("Go to this text"));
     cmdOk->setDefault(true);
-    cmdAll = place(new QPushButton(tr("&Close"), this), u"cmdAll"_qs, 6615, 4515, 1215, 375);
+    cmdAll = placeTwips(new QPushButton(tr("&Close"), this), u"cmdAll"_qs, 6615, 4515, 1215, 375);
     cmdAll->setAccessibleName(tr("Close"));
     cmdAll->setAutoDefault(false);
 

@@ -2,16 +2,17 @@
 
 #include "FrmHeaders.h"
 #include "HeadersIndex.h"
-#include "KeepInFront.h"
 #include "core/AppContext.h"
 #include "core/FrmMain.h"
 #include "core/PageView.h"
 #include "core/Startup.h"
 #include "core/TextHelpers.h"
 #include "platform/DataCursor.h"
+#include "platform/KeepInFront.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
+#include "platform/Windows.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,13 +27,6 @@ namespace orv {
 namespace {
 
 const QString kWholeBook = u"tblMain"_qs;
-
-template <typename W> W *place(W *widget, const QString &name, double left, double top, double width, double height)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(twips::toPixels(left, top, width, height));
-    return widget;
-}
 
 // A term inside a double-quoted literal, wrapped so that it matches anywhere in the body.
 QString likeTerm(const QString &term)
@@ -51,23 +45,23 @@ FrmQuery::FrmQuery(FrmMain &form)
     setFixedSize(twips::toPixels(6180), twips::toPixels(4155));
 
     const QString frameCaption = tr("Enter text(s) to search for");
-    famQuery = place(new QGroupBox(frameCaption, this), u"famQuery"_qs, 0, 0, 6180, 4155);
+    famQuery = placeTwips(new QGroupBox(frameCaption, this), u"famQuery"_qs, 0, 0, 6180, 4155);
     famQuery->setAccessibleName(frameCaption);
 
     // Created in tab order, top to bottom as they stand.
     const QString checkCaption = tr("View results in a header index (Like a list)");
     // As wide as the term boxes below it, so the whole caption shows in the platform font.
-    chkHeader = place(new QCheckBox(checkCaption, famQuery), u"chkHeader"_qs, 1155, 315, 4695, 225);
+    chkHeader = placeTwips(new QCheckBox(checkCaption, famQuery), u"chkHeader"_qs, 1155, 315, 4695, 225);
     chkHeader->setAccessibleName(checkCaption);
-    txtQuery[0] = place(new QLineEdit(famQuery), u"txtQuery(0)"_qs, 1155, 675, 4695, 285);
+    txtQuery[0] = placeTwips(new QLineEdit(famQuery), u"txtQuery(0)"_qs, 1155, 675, 4695, 285);
     for (int k = 1; k < kQueryBoxes; ++k) {
         const double top = 1050 + 420 * (k - 1);
-        QComboBox *combo = place(new QComboBox(famQuery), u"cboAndOr(%1)"_qs.arg(k - 1), 210, top, 855, 315);
+        QComboBox *combo = placeTwips(new QComboBox(famQuery), u"cboAndOr(%1)"_qs.arg(k - 1), 210, top, 855, 315);
         combo->addItems({u"AND"_qs, u"OR"_qs});
         combo->setEditable(false);
         combo->setAccessibleName(tr("AND or OR before term %1").arg(k + 1));
         cboAndOr[size_t(k - 1)] = combo;
-        txtQuery[size_t(k)] = place(new QLineEdit(famQuery), u"txtQuery(%1)"_qs.arg(k), 1155, top, 4695, 285);
+        txtQuery[size_t(k)] = placeTwips(new QLineEdit(famQuery), u"txtQuery(%1)"_qs.arg(k), 1155, top, 4695, 285);
     }
     for (int k = 0; k < kQueryBoxes; ++k) {
         txtQuery[size_t(k)]->setAccessibleName(tr("%1, term %2").arg(frameCaption).arg(k + 1));
@@ -77,7 +71,8 @@ FrmQuery::FrmQuery(FrmMain &form)
     const QString captions[3] = {tr("&OK"), tr("Clear &Form"), tr("&Cancel")};
     const int lefts[3] = {2415, 3570, 4725};
     for (int i = 0; i < 3; ++i) {
-        auto *b = place(new QPushButton(captions[i], famQuery), u"cmdQuery(%1)"_qs.arg(i), lefts[i], 3570, 1095, 375);
+        auto *b =
+            placeTwips(new QPushButton(captions[i], famQuery), u"cmdQuery(%1)"_qs.arg(i), lefts[i], 3570, 1095, 375);
         b->setAccessibleName(QString(captions[i]).remove(u'&'));
         connect(b, &QPushButton::clicked, this, [this, i] { cmdQueryClick(i); });
         cmdQuery[size_t(i)] = b;

@@ -1,6 +1,6 @@
 #include "KeepInFront.h"
 
-#include "platform/Messages.h"
+#include "Messages.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -15,7 +15,7 @@ const char *const kKeepsInFront = "orvKeepsInFront";
 
 // Window managers hand activation over a little after the windows were shown or hidden; the
 // changes that follow our own work arrive within this time.
-constexpr int kSettleMs = 250;
+int gSettleMs = 250;
 
 } // namespace
 
@@ -31,9 +31,19 @@ bool KeepInFront::keepsInFront(const QWidget *window)
     return window && window->property(kKeepsInFront).toBool();
 }
 
+int KeepInFront::settleDelayMs()
+{
+    return gSettleMs;
+}
+
+void KeepInFront::setSettleDelayMs(int ms)
+{
+    gSettleMs = ms;
+}
+
 void KeepInFront::resumeLater()
 {
-    QTimer::singleShot(kSettleMs, this, [this] { --m_paused; });
+    QTimer::singleShot(gSettleMs, this, [this] { --m_paused; });
 }
 
 bool KeepInFront::eventFilter(QObject *watched, QEvent *event)

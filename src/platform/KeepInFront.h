@@ -30,6 +30,11 @@ public:
 
     static bool keepsInFront(const QWidget *window);
 
+    // How long after our own work activation changes still count as ours (tests shorten it to
+    // wait for it instead of sleeping).
+    static int settleDelayMs();
+    static void setSettleDelayMs(int ms);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
