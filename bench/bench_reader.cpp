@@ -1,7 +1,9 @@
 // The reader's hot paths on the demo book and on a book a hundred times larger, each beside the
 // peer it is measured against: SQLite's own LIKE scan and grep over the same text.
 
+#include "app/MainWindow.h"
 #include "core/AppContext.h"
+#include "core/MainActions.h"
 #include "core/FrmMain.h"
 #include "core/PageView.h"
 #include "platform/CommonDialogs.h"
@@ -10,7 +12,6 @@
 #include "platform/SettingsStore.h"
 #include "platform/Sqlite.h"
 #include "search/FrmHeaders.h"
-#include "search/HeadersIndex.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -175,7 +176,8 @@ struct Window {
     explicit Window(const Book &book)
         : store(folder.filePath(u"orv.ini"_qs), u"Settings"_qs), ctx(messages, dialogs, store)
     {
-        form = std::make_unique<FrmMain>(ctx);
+        window = std::make_unique<MainWindow>(ctx);
+        form = &window->form();
         form->Load(book.path);
         form->show();
         form->OpenBook();
@@ -185,7 +187,8 @@ struct Window {
     QtCommonDialogs dialogs;
     SettingsStore store;
     AppContext ctx;
-    std::unique_ptr<FrmMain> form;
+    std::unique_ptr<MainWindow> window;
+    FrmMain *form = nullptr;
 };
 
 void pageRebuild(benchmark::State &state, const Book &book)
@@ -207,8 +210,8 @@ void headersIndex(benchmark::State &state, const Book &book)
     Window w(book);
     int lines = 0;
     for (auto _ : state) {
-        w.form->headersIndex().show();
-        FrmHeaders *window = w.form->headersIndex().window();
+        w.form->actions().headersIndex->trigger();
+        auto *window = w.form->findChild<FrmHeaders *>(u"frmHeaders"_qs);
         lines = window->lstAll->count();
         window->close();
         state.PauseTiming();

@@ -1,6 +1,6 @@
 // The reader's real start, ended as soon as the first page has been drawn and painted.
 
-#include "core/Startup.h"
+#include "app/Program.h"
 
 #include <QApplication>
 #include <QStyleFactory>

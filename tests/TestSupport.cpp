@@ -1,6 +1,18 @@
 #include "TestSupport.h"
 
+#include "core/SplitterBar.h"
+#include "platform/DataControl.h"
 #include "platform/Sqlite.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 
 #include <QDir>
 #include <QPrinter>
@@ -186,11 +198,61 @@ QVariant noteInFile(const QString &path, qint64 id)
     return st.string(0);
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+namespace {
+
+template <typename T> T *named(const QObject *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    if (!found) {
+        qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    }
+    return found;
+}
+
+template <typename T, size_t N> std::array<T *, N> namedArray(const QObject *parent, const QString &stem, size_t from = 0)
+{
+    std::array<T *, N> found{};
+    for (size_t i = from; i < N; ++i) {
+        found[i] = named<T>(parent, stem + u'(' + QString::number(i) + u')');
+    }
+    return found;
+}
+
+} // namespace
+
+MainWidgets::MainWidgets(const QWidget &form)
+    // The controls are looked for in the client area, so a dialog's control of the same name
+    // (the query dialog has its own famQuery and cmdQuery) is never taken for the window's.
+    : clientArea(named<QWidget>(&form, u"clientArea"_qs)), famPage(named<QGroupBox>(clientArea, u"famPage"_qs)),
+      txtMain(named<QPlainTextEdit>(clientArea, u"txtMain"_qs)), cmdBar(named<SplitterBar>(clientArea, u"cmdBar"_qs)),
+      txtNote(named<QPlainTextEdit>(clientArea, u"txtNote"_qs)),
+      famTextToLookFor(named<QGroupBox>(clientArea, u"famTextToLookFor"_qs)),
+      txtFind(named<QLineEdit>(clientArea, u"txtFind"_qs)),
+      optFind(namedArray<QRadioButton, 2>(clientArea, u"optFind"_qs)),
+      cmdFind(namedArray<QPushButton, 4>(clientArea, u"cmdFind"_qs)), famMove(named<QGroupBox>(clientArea, u"famMove"_qs)),
+      datMain(named<DataControl>(clientArea, u"datMain"_qs)), hsbMain(named<QScrollBar>(clientArea, u"hsbMain"_qs)),
+      famQuery(named<QGroupBox>(clientArea, u"famQuery"_qs)),
+      cmdQuery(namedArray<QPushButton, 2>(clientArea, u"cmdQuery"_qs)),
+      famGoTo(named<QGroupBox>(clientArea, u"famGoTo"_qs)), cmbGoto(named<QComboBox>(clientArea, u"cmbGoto"_qs)),
+      cmdGoTo(named<QPushButton>(clientArea, u"cmdGoTo"_qs)), cmdLocate(named<QPushButton>(clientArea, u"cmdLocate"_qs)),
+      mnuViewMenu(named<QMenu>(&form, u"mnuView"_qs)), mnuView(namedArray<QAction, 6>(&form, u"mnuView"_qs)),
+      mnuParaMenu(named<QMenu>(&form, u"mnuPara"_qs)), mnuPara(namedArray<QAction, 11>(&form, u"mnuPara"_qs, 1)),
+      mnuFontMenu(named<QMenu>(&form, u"mnuFont"_qs)), mnuFont(namedArray<QAction, 5>(&form, u"mnuFont"_qs))
+{
+}
+
 MainHarness::MainHarness(const QString &bookPath, TempHome &home) : book(bookPath)
 {
     store = std::make_unique<SettingsStore>(home.configFile(), u"Settings"_qs);
     ctx = std::make_unique<AppContext>(messages, dialogs, *store);
-    form = std::make_unique<FrmMain>(*ctx);
+    window = std::make_unique<MainWindow>(*ctx);
+    form = &window->form();
 }
 
 MainHarness::~MainHarness() = default;
@@ -201,7 +263,7 @@ bool MainHarness::start()
         return false;
     }
     form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) {
+    if (!QTest::qWaitForWindowExposed(form)) {
         return false;
     }
     return form->OpenBook();

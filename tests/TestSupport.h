@@ -3,18 +3,37 @@
 // Shared fixtures: scripted message boxes and common dialogs, temporary XDG folders, small book
 // files written with SQLite, and a main window opened on a book.
 
+#include "app/MainWindow.h"
 #include "core/AppContext.h"
+#include "core/BookSession.h"
 #include "core/FrmMain.h"
+#include "core/MainActions.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace orv {
+class DataControl;
+class SplitterBar;
+} // namespace orv
 
 namespace orv::test {
 
@@ -92,6 +111,59 @@ std::vector<Section> simpleSections(int n, int perPage = 1);
 QString demoBook(const QString &folder);
 
 QVariant noteInFile(const QString &path, qint64 id);
+// The whole content of a file (empty when it cannot be read).
+QByteArray fileBytes(const QString &path);
+
+// The main window's controls and menu entries, found by their object names.
+struct MainWidgets {
+    explicit MainWidgets(const QWidget &form);
+
+    QWidget *clientArea;
+    QGroupBox *famPage;
+    QPlainTextEdit *txtMain;
+    SplitterBar *cmdBar;
+    QPlainTextEdit *txtNote;
+    QGroupBox *famTextToLookFor;
+    QLineEdit *txtFind;
+    std::array<QRadioButton *, 2> optFind;
+    std::array<QPushButton *, 4> cmdFind;
+    QGroupBox *famMove;
+    DataControl *datMain;
+    QScrollBar *hsbMain;
+    QGroupBox *famQuery;
+    std::array<QPushButton *, 2> cmdQuery;
+    QGroupBox *famGoTo;
+    QComboBox *cmbGoto;
+    QPushButton *cmdGoTo;
+    QPushButton *cmdLocate;
+
+    QMenu *mnuViewMenu;
+    std::array<QAction *, 6> mnuView; // separators included
+    QMenu *mnuParaMenu;
+    std::array<QAction *, 11> mnuPara; // 1 to 10
+    QMenu *mnuFontMenu;
+    std::array<QAction *, 5> mnuFont;
+};
+inline MainWidgets ui(const QWidget &form)
+{
+    return MainWidgets(form);
+}
+
+// The visible top-level window of type W with this object name, or else the newest one.
+template <typename W> W *topLevel(const QString &name)
+{
+    W *found = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *candidate = qobject_cast<W *>(w);
+        if (candidate && candidate->objectName() == name) {
+            if (candidate->isVisible()) {
+                return candidate;
+            }
+            found = candidate;
+        }
+    }
+    return found;
+}
 
 // A main window on a book, with scripted boxes and dialogs and a settings store in a TempHome.
 class MainHarness {
@@ -105,7 +177,9 @@ public:
     ScriptedDialogs dialogs;
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<AppContext> ctx;
-    std::unique_ptr<FrmMain> form;
+    // The window with every feature, made as the program makes it.
+    std::unique_ptr<MainWindow> window;
+    FrmMain *form = nullptr;
     QString book;
 };
 

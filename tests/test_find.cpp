@@ -59,11 +59,11 @@ struct FindHarness {
     bool start() { return h->start(); }
     void type(const QString &text, bool wholeWord)
     {
-        h->form->optFind[wholeWord ? 0 : 1]->click();
-        h->form->txtFind->clear();
-        QTest::keyClicks(h->form->txtFind, text);
+        ui(*h->form).optFind[wholeWord ? 0 : 1]->click();
+        ui(*h->form).txtFind->clear();
+        QTest::keyClicks(ui(*h->form).txtFind, text);
     }
-    void press(int button) { QTest::mouseClick(h->form->cmdFind[size_t(button)], Qt::LeftButton); }
+    void press(int button) { QTest::mouseClick(ui(*h->form).cmdFind[size_t(button)], Qt::LeftButton); }
     PageView &view() const { return h->form->pageView(); }
 
     TempHome home;
@@ -123,13 +123,13 @@ void TestFind::wholeWord()
     f.press(First);
 
     const QString looked = wholeWord ? QString(u' ' + text + u' ') : text;
-    QCOMPARE(f.h->form->txtFind->text(), looked);
+    QCOMPARE(ui(*f.h->form).txtFind->text(), looked);
     if (found) {
         QVERIFY(f.h->messages.shown.empty());
         QCOMPARE(currentId(*f.h), 2);
         QCOMPARE(f.view().selectionStart(), selStart);
         QCOMPARE(f.view().selectionLength(), int(looked.size()));
-        QVERIFY(f.h->form->txtMain->hasFocus());
+        QVERIFY(ui(*f.h->form).txtMain->hasFocus());
     } else {
         QCOMPARE(f.h->messages.texts(), QStringList({kNoMoreText, kNoMoreFound}));
         QCOMPARE(f.h->messages.shown.back().icon, MsgIcon::Information);
@@ -145,12 +145,12 @@ void TestFind::wholeWordSpacesComeOffForAnyPart()
     QVERIFY(f.start());
     f.type(u"  unity "_qs, true);
     f.press(First);
-    QCOMPARE(f.h->form->txtFind->text(), u" unity "_qs);
+    QCOMPARE(ui(*f.h->form).txtFind->text(), u" unity "_qs);
     QCOMPARE(currentId(*f.h), 3);
 
-    f.h->form->optFind[1]->click();
+    ui(*f.h->form).optFind[1]->click();
     f.press(First);
-    QCOMPARE(f.h->form->txtFind->text(), u"unity"_qs);
+    QCOMPARE(ui(*f.h->form).txtFind->text(), u"unity"_qs);
     QCOMPARE(currentId(*f.h), 2);
     QCOMPARE(f.view().selectionStart(), 6);
     QCOMPARE(f.view().selectionLength(), 5);
@@ -214,7 +214,7 @@ void TestFind::steps()
         const QString pageBefore = f.view().page().text();
         QSignalSpy moves(&f.h->form->cursor(), &DataCursor::reposition);
         f.press(step.button);
-        QVERIFY2(f.h->form->txtFind->text() == looked, where.constData());
+        QVERIFY2(ui(*f.h->form).txtFind->text() == looked, where.constData());
         QVERIFY2(currentId(*f.h) == step.id, where.constData());
         QVERIFY2(f.view().selectionStart() == step.selStart, where.constData());
         QVERIFY2(f.view().selectionLength() == step.selLength, where.constData());
@@ -242,7 +242,7 @@ void TestFind::enterRunsNextAndCollapses()
     FindHarness f({u"nothing here"_qs, u"one word then word again"_qs, u"a word more"_qs}, 1);
     QVERIFY(f.start());
     f.type(u"word"_qs, false);
-    QTest::keyClick(f.h->form->txtFind, Qt::Key_Return);
+    QTest::keyClick(ui(*f.h->form).txtFind, Qt::Key_Return);
     // One Next: to section 2, its hit selected and then collapsed to a caret at the hit's start.
     QCOMPARE(currentId(*f.h), 2);
     QCOMPARE(f.view().selectionStart(), 4);
@@ -264,8 +264,8 @@ void TestFind::everyKeyCollapsesTheSelection()
     f.press(Next);
     QCOMPARE(f.view().selectionLength(), 4);
     QCOMPARE(f.view().selectionStart(), 4);
-    QTest::keyClick(f.h->form->txtFind, Qt::Key_S);
-    QCOMPARE(f.h->form->txtFind->text(), u"words"_qs);
+    QTest::keyClick(ui(*f.h->form).txtFind, Qt::Key_S);
+    QCOMPARE(ui(*f.h->form).txtFind->text(), u"words"_qs);
     QCOMPARE(f.view().selectionStart(), 4);
     QCOMPARE(f.view().selectionLength(), 0);
     QCOMPARE(currentId(*f.h), 2);
@@ -328,20 +328,20 @@ void TestFind::refusedPattern()
     QCOMPARE(moves.count(), 0);
     QCOMPARE(currentId(*f.h), 2);
     QCOMPARE(f.view().page().text(), page);
-    QCOMPARE(f.h->form->txtFind->text(), text);
+    QCOMPARE(ui(*f.h->form).txtFind->text(), text);
 }
 
 void TestFind::accessibleNames()
 {
     FindHarness f({u"one"_qs}, 1);
     QVERIFY(f.start());
-    QCOMPARE(f.h->form->txtFind->accessibleName(), u"Text to look for"_qs);
+    QCOMPARE(ui(*f.h->form).txtFind->accessibleName(), u"Text to look for"_qs);
     const QStringList names = {u"Next"_qs, u"Previous"_qs, u"First"_qs, u"Last"_qs};
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(f.h->form->cmdFind[size_t(i)]->accessibleName(), names[i]);
+        QCOMPARE(ui(*f.h->form).cmdFind[size_t(i)]->accessibleName(), names[i]);
     }
-    QCOMPARE(f.h->form->optFind[0]->accessibleName(), u"Whole Word"_qs);
-    QVERIFY(f.h->form->optFind[1]->isChecked());
+    QCOMPARE(ui(*f.h->form).optFind[0]->accessibleName(), u"Whole Word"_qs);
+    QVERIFY(ui(*f.h->form).optFind[1]->isChecked());
 }
 
 QTEST_MAIN(TestFind)

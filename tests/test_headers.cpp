@@ -34,8 +34,8 @@ void goToId(MainHarness &h, qint64 id)
 // Applies a query of one term through the query dialog, as the reader does.
 void applyQuery(MainHarness &h, const QString &term)
 {
-    h.form->cmdQuery[0]->click();
-    FrmQuery *dialog = h.form->queryFilter().dialog();
+    ui(*h.form).cmdQuery[0]->click();
+    FrmQuery *dialog = topLevel<FrmQuery>(u"frmQuery"_qs);
     QVERIFY(dialog);
     QTest::keyClicks(dialog->txtQuery[0], term);
     dialog->cmdQuery[0]->click();
@@ -43,8 +43,8 @@ void applyQuery(MainHarness &h, const QString &term)
 
 FrmHeaders *openHeaders(MainHarness &h)
 {
-    h.form->headersIndex().show();
-    return h.form->headersIndex().window();
+    h.form->actions().headersIndex->trigger();
+    return topLevel<FrmHeaders>(u"frmHeaders"_qs);
 }
 
 QList<qint64> listedIds(const FrmHeaders *w)
@@ -215,9 +215,9 @@ void TestHeaders::openingLeavesCursorAndPage()
     h.form->cursor().findFirst(u"page = 200"_qs);
     const qint64 id = currentId(h);
     const QString page = h.form->pageView().page().text();
-    const QString shown = h.form->txtMain->toPlainText();
+    const QString shown = ui(*h.form).txtMain->toPlainText();
     const QString caption = h.form->windowTitle();
-    const QString note = h.form->txtNote->toPlainText();
+    const QString note = ui(*h.form).txtNote->toPlainText();
     QVERIFY(!page.isEmpty());
 
     const FrmHeaders *w = openHeaders(h);
@@ -225,9 +225,9 @@ void TestHeaders::openingLeavesCursorAndPage()
     QCOMPARE(qint64(w->HeaderIDs[0]), id);
     QCOMPARE(currentId(h), id);
     QCOMPARE(h.form->pageView().page().text(), page);
-    QCOMPARE(h.form->txtMain->toPlainText(), shown);
+    QCOMPARE(ui(*h.form).txtMain->toPlainText(), shown);
     QCOMPARE(h.form->windowTitle(), caption);
-    QCOMPARE(h.form->txtNote->toPlainText(), note);
+    QCOMPARE(ui(*h.form).txtNote->toPlainText(), note);
     QVERIFY(!h.ctx->state.gShowingPage);
     QVERIFY(!h.ctx->state.gSuppressGoto);
     QVERIFY(h.messages.shown.empty());
@@ -413,7 +413,7 @@ void TestHeaders::staysInFront()
     w->cmdOk->click();
     QTRY_VERIFY(w.isNull());
     QCOMPARE(keptInFront.count(), 1);
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(h.form.get()));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(h.form));
     QCOMPARE(currentId(h), 3);
 }
 

@@ -77,7 +77,7 @@ QString checkedFontEntries(const FrmMain &form)
 {
     QStringList checked;
     for (int n = 0; n < 5; ++n) {
-        if (form.mnuFont[size_t(n)]->isChecked()) {
+        if (ui(form).mnuFont[size_t(n)]->isChecked()) {
             checked << QString::number(n);
         }
     }
@@ -188,39 +188,39 @@ void TestLayout::layout()
     Window w(settings);
     QVERIFY(w.startAt(size));
     FrmMain &form = w.form();
-    QCOMPARE(form.mnuView[2]->isChecked(), noteShown);
+    QCOMPARE(ui(form).mnuView[2]->isChecked(), noteShown);
     // The height saved last time does not carry over: every run starts with 700 twips.
     QCOMPARE(w.settings().NoteHeight, 700);
 
-    const double H = tw(form.clientArea()->height());
-    const double W = tw(form.clientArea()->width());
+    const double H = tw(ui(form).clientArea->height());
+    const double W = tw(ui(form).clientArea->width());
     const double lowerTop = H - 1095 - 50;
-    COMPARE_GEOMETRY(form.famTextToLookFor, pixels(0, lowerTop, 3510, 1095));
-    COMPARE_GEOMETRY(form.famMove, pixels(3570, lowerTop, 3045, 1095));
-    COMPARE_GEOMETRY(form.famQuery, pixels(6720, lowerTop, 1110, 1095));
-    COMPARE_GEOMETRY(form.famGoTo, pixels(7920, lowerTop, 2205, 1095));
+    COMPARE_GEOMETRY(ui(form).famTextToLookFor, pixels(0, lowerTop, 3510, 1095));
+    COMPARE_GEOMETRY(ui(form).famMove, pixels(3570, lowerTop, 3045, 1095));
+    COMPARE_GEOMETRY(ui(form).famQuery, pixels(6720, lowerTop, 1110, 1095));
+    COMPARE_GEOMETRY(ui(form).famGoTo, pixels(7920, lowerTop, 2205, 1095));
 
     const double pageHeight = H - 1095 - 100;
-    COMPARE_GEOMETRY(form.famPage, pixels(0, 0, W, pageHeight));
+    COMPARE_GEOMETRY(ui(form).famPage, pixels(0, 0, W, pageHeight));
     const double textWidth = W - 100;
     if (noteShown) {
         const double textHeight = pageHeight - 225 - 700 - 195;
-        COMPARE_GEOMETRY(form.txtMain, pixels(50, 150, textWidth, textHeight));
-        COMPARE_GEOMETRY(form.cmdBar, pixels(50, 150 + textHeight, textWidth, 195));
-        COMPARE_GEOMETRY(form.txtNote, pixels(50, 150 + textHeight + 195, textWidth, 700));
+        COMPARE_GEOMETRY(ui(form).txtMain, pixels(50, 150, textWidth, textHeight));
+        COMPARE_GEOMETRY(ui(form).cmdBar, pixels(50, 150 + textHeight, textWidth, 195));
+        COMPARE_GEOMETRY(ui(form).txtNote, pixels(50, 150 + textHeight + 195, textWidth, 700));
         // From top to bottom: margin, page text, bar, note pane, and 75 twips of margin.
-        QVERIFY(std::abs(tw(form.famPage->height()) - tw(form.txtNote->geometry().bottom() + 1) - 75) <= 30);
+        QVERIFY(std::abs(tw(ui(form).famPage->height()) - tw(ui(form).txtNote->geometry().bottom() + 1) - 75) <= 30);
     } else {
-        COMPARE_GEOMETRY(form.txtMain, pixels(50, 150, textWidth, pageHeight - 225));
-        QCOMPARE(form.txtNote->x(), twips::toPixels(-20000));
-        QCOMPARE(form.cmdBar->x(), twips::toPixels(-20000));
-        QCOMPARE(form.txtNote->height(), twips::toPixels(700));
-        QVERIFY(!form.famPage->rect().intersects(form.txtNote->geometry()));
-        QVERIFY(!form.famPage->rect().intersects(form.cmdBar->geometry()));
+        COMPARE_GEOMETRY(ui(form).txtMain, pixels(50, 150, textWidth, pageHeight - 225));
+        QCOMPARE(ui(form).txtNote->x(), twips::toPixels(-20000));
+        QCOMPARE(ui(form).cmdBar->x(), twips::toPixels(-20000));
+        QCOMPARE(ui(form).txtNote->height(), twips::toPixels(700));
+        QVERIFY(!ui(form).famPage->rect().intersects(ui(form).txtNote->geometry()));
+        QVERIFY(!ui(form).famPage->rect().intersects(ui(form).cmdBar->geometry()));
     }
     // The lower frames sit below the page frame and inside the window.
-    QVERIFY(form.famPage->geometry().bottom() < form.famTextToLookFor->y());
-    QVERIFY(form.famTextToLookFor->geometry().bottom() < form.clientArea()->height());
+    QVERIFY(ui(form).famPage->geometry().bottom() < ui(form).famTextToLookFor->y());
+    QVERIFY(ui(form).famTextToLookFor->geometry().bottom() < ui(form).clientArea->height());
 }
 
 void TestLayout::tooTallNoteSkipsOnlyThePageHeight()
@@ -228,7 +228,7 @@ void TestLayout::tooTallNoteSkipsOnlyThePageHeight()
     Window w;
     QVERIFY(w.startAt(QSize(800, 500)));
     FrmMain &form = w.form();
-    const QRect textBefore = form.txtMain->geometry();
+    const QRect textBefore = ui(form).txtMain->geometry();
 
     w.setNoteHeight(30000);
     form.resize(820, 500);
@@ -236,12 +236,12 @@ void TestLayout::tooTallNoteSkipsOnlyThePageHeight()
 
     // The page text cannot get a negative height, so it keeps the one it had; every other step
     // of the layout still applies.
-    QCOMPARE(form.txtMain->height(), textBefore.height());
-    QCOMPARE(form.txtMain->width(), twips::toPixels(tw(form.famPage->width()) - 100));
-    QCOMPARE(form.txtNote->height(), twips::toPixels(30000));
-    QCOMPARE(form.txtNote->width(), form.txtMain->width());
-    QVERIFY(std::abs(form.txtNote->y() - (form.txtMain->geometry().bottom() + 1 + form.cmdBar->height())) <= 1);
-    QCOMPARE(form.cmdBar->y(), form.txtNote->y() - form.cmdBar->height());
+    QCOMPARE(ui(form).txtMain->height(), textBefore.height());
+    QCOMPARE(ui(form).txtMain->width(), twips::toPixels(tw(ui(form).famPage->width()) - 100));
+    QCOMPARE(ui(form).txtNote->height(), twips::toPixels(30000));
+    QCOMPARE(ui(form).txtNote->width(), ui(form).txtMain->width());
+    QVERIFY(std::abs(ui(form).txtNote->y() - (ui(form).txtMain->geometry().bottom() + 1 + ui(form).cmdBar->height())) <= 1);
+    QCOMPARE(ui(form).cmdBar->y(), ui(form).txtNote->y() - ui(form).cmdBar->height());
 }
 
 void TestLayout::tinyWindowSkipsOnlyImpossibleSteps()
@@ -249,18 +249,18 @@ void TestLayout::tinyWindowSkipsOnlyImpossibleSteps()
     Window w;
     QVERIFY(w.startAt(QSize(800, 500)));
     FrmMain &form = w.form();
-    const int pageHeightBefore = form.famPage->height();
+    const int pageHeightBefore = ui(form).famPage->height();
 
     form.resize(400, twips::toPixels(1000));
     QTRY_COMPARE(form.width(), 400);
 
-    const double H = tw(form.clientArea()->height());
+    const double H = tw(ui(form).clientArea->height());
     QVERIFY(H < 1195);
-    QCOMPARE(form.famPage->height(), pageHeightBefore);
-    QCOMPARE(form.famPage->width(), form.clientArea()->width());
-    QVERIFY(std::abs(form.famTextToLookFor->y() - twips::toPixels(H - 1095 - 50)) <= 1);
-    QCOMPARE(form.famGoTo->y(), form.famTextToLookFor->y());
-    QCOMPARE(form.txtMain->width(), twips::toPixels(tw(form.famPage->width()) - 100));
+    QCOMPARE(ui(form).famPage->height(), pageHeightBefore);
+    QCOMPARE(ui(form).famPage->width(), ui(form).clientArea->width());
+    QVERIFY(std::abs(ui(form).famTextToLookFor->y() - twips::toPixels(H - 1095 - 50)) <= 1);
+    QCOMPARE(ui(form).famGoTo->y(), ui(form).famTextToLookFor->y());
+    QCOMPARE(ui(form).txtMain->width(), twips::toPixels(tw(ui(form).famPage->width()) - 100));
 }
 
 void TestLayout::splitter_data()
@@ -283,7 +283,7 @@ void TestLayout::splitter()
     FrmMain &form = w.form();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    SplitterBar *bar = form.cmdBar;
+    SplitterBar *bar = ui(form).cmdBar;
     const QPoint grip(40, 5);
     const int barTop = bar->y();
     const QString page = form.pageView().page().text();
@@ -294,10 +294,10 @@ void TestLayout::splitter()
     // Only the bar moves while it is dragged.
     const int droppedAt = barTop + grip.y() + dy;
     QCOMPARE(bar->y(), droppedAt);
-    QCOMPARE(form.txtNote->height(), twips::toPixels(700));
+    QCOMPARE(ui(form).txtNote->height(), twips::toPixels(700));
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(grip.x(), 0));
 
-    const double frame = tw(form.famPage->height());
+    const double frame = tw(ui(form).famPage->height());
     const int noteHeight = w.settings().NoteHeight;
     if (limit == u"top") {
         QCOMPARE(noteHeight, qRound(frame - 500));
@@ -308,11 +308,11 @@ void TestLayout::splitter()
         // The bar stays where it was let go.
         QVERIFY2(std::abs(bar->y() - droppedAt) <= 1, qPrintable(u"%1 vs %2"_qs.arg(bar->y()).arg(droppedAt)));
     }
-    QVERIFY(std::abs(form.txtNote->height() - twips::toPixels(noteHeight)) <= 1);
-    QVERIFY(std::abs(form.txtNote->y() - (bar->y() + bar->height())) <= 1);
-    QVERIFY(std::abs(form.txtMain->geometry().bottom() + 1 - bar->y()) <= 1);
+    QVERIFY(std::abs(ui(form).txtNote->height() - twips::toPixels(noteHeight)) <= 1);
+    QVERIFY(std::abs(ui(form).txtNote->y() - (bar->y() + bar->height())) <= 1);
+    QVERIFY(std::abs(ui(form).txtMain->geometry().bottom() + 1 - bar->y()) <= 1);
     QVERIFY(!bar->testAttribute(Qt::WA_SetCursor));
-    QTRY_VERIFY(form.txtNote->hasFocus());
+    QTRY_VERIFY(ui(form).txtNote->hasFocus());
     QCOMPARE(form.pageView().page().text(), page);
 }
 
@@ -323,9 +323,9 @@ void TestLayout::splitterFollowsOnlyTheLeftButton()
     FrmMain &form = w.form();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    SplitterBar *bar = form.cmdBar;
+    SplitterBar *bar = ui(form).cmdBar;
     const QRect barBefore = bar->geometry();
-    const QRect noteBefore = form.txtNote->geometry();
+    const QRect noteBefore = ui(form).txtNote->geometry();
 
     // Hovering shows the sizing pointer and moves nothing.
     QMouseEvent hover(QEvent::MouseMove, QPointF(40, 5), bar->mapToGlobal(QPointF(40, 5)), Qt::NoButton, Qt::NoButton,
@@ -338,10 +338,10 @@ void TestLayout::splitterFollowsOnlyTheLeftButton()
     QTest::mouseMove(bar, QPoint(40, -100));
     QTest::mouseRelease(bar, Qt::RightButton, {}, QPoint(40, -100));
     QCOMPARE(bar->geometry(), barBefore);
-    QCOMPARE(form.txtNote->geometry(), noteBefore);
+    QCOMPARE(ui(form).txtNote->geometry(), noteBefore);
     QCOMPARE(w.settings().NoteHeight, 700);
     // The focus goes to the note pane whichever button was let go.
-    QTRY_VERIFY(form.txtNote->hasFocus());
+    QTRY_VERIFY(ui(form).txtNote->hasFocus());
 }
 
 void TestLayout::noteWindowToggle()
@@ -349,21 +349,21 @@ void TestLayout::noteWindowToggle()
     Window w;
     QVERIFY(w.startAt(QSize(900, 700)));
     FrmMain &form = w.form();
-    QVERIFY(form.mnuView[2]->isChecked());
-    const QRect noteShown = form.txtNote->geometry();
-    const QRect textShown = form.txtMain->geometry();
+    QVERIFY(ui(form).mnuView[2]->isChecked());
+    const QRect noteShown = ui(form).txtNote->geometry();
+    const QRect textShown = ui(form).txtMain->geometry();
 
-    chooseFromMenu(form.mnuViewMenu, Qt::Key_N);
+    chooseFromMenu(ui(form).mnuViewMenu, Qt::Key_N);
     QCOMPARE(w.settings().ViewNote, false);
-    QVERIFY(!form.mnuView[2]->isChecked());
-    QCOMPARE(form.txtNote->x(), twips::toPixels(-20000));
-    QVERIFY(form.txtMain->height() > textShown.height() + noteShown.height());
+    QVERIFY(!ui(form).mnuView[2]->isChecked());
+    QCOMPARE(ui(form).txtNote->x(), twips::toPixels(-20000));
+    QVERIFY(ui(form).txtMain->height() > textShown.height() + noteShown.height());
 
-    chooseFromMenu(form.mnuViewMenu, Qt::Key_N);
+    chooseFromMenu(ui(form).mnuViewMenu, Qt::Key_N);
     QCOMPARE(w.settings().ViewNote, true);
-    QVERIFY(form.mnuView[2]->isChecked());
-    QCOMPARE(form.txtNote->geometry(), noteShown);
-    QCOMPARE(form.txtMain->geometry(), textShown);
+    QVERIFY(ui(form).mnuView[2]->isChecked());
+    QCOMPARE(ui(form).txtNote->geometry(), noteShown);
+    QCOMPARE(ui(form).txtMain->geometry(), textShown);
 }
 
 void TestLayout::fontSizeMenu()
@@ -381,14 +381,14 @@ void TestLayout::fontSizeMenu()
     };
     for (const Step &step : {Step{Qt::Key_R, 30, u"4"}, Step{Qt::Key_S, 10, u"0"}}) {
         // Rebuilt means drawn again from the cursor, whatever stood in the pane before.
-        form.txtMain->setPlainText(u"stale"_qs);
-        chooseFromMenu(form.mnuFontMenu, step.mnemonic);
+        ui(form).txtMain->setPlainText(u"stale"_qs);
+        chooseFromMenu(ui(form).mnuFontMenu, step.mnemonic);
         QCOMPARE(w.settings().FontSize, step.points);
-        QCOMPARE(form.txtMain->font().pointSize(), step.points);
-        QCOMPARE(form.txtNote->font().pointSize(), step.points);
+        QCOMPARE(ui(form).txtMain->font().pointSize(), step.points);
+        QCOMPARE(ui(form).txtNote->font().pointSize(), step.points);
         QCOMPARE(checkedFontEntries(form), QString::fromUtf16(step.checked));
         QCOMPARE(form.pageView().page().text(), page);
-        QVERIFY(form.txtMain->toPlainText().startsWith(u"Section 1 body."_qs));
+        QVERIFY(ui(form).txtMain->toPlainText().startsWith(u"Section 1 body."_qs));
     }
 }
 
@@ -397,16 +397,16 @@ void TestLayout::captionsAreNotCutOff()
     Window w;
     QVERIFY(w.startAt(QSize(1000, 700)));
     FrmMain &form = w.form();
-    for (QRadioButton *option : form.optFind) {
+    for (QRadioButton *option : ui(form).optFind) {
         QVERIFY2(option->width() >= option->sizeHint().width(), qPrintable(option->text()));
     }
     // The list's size hint allows for its widest heading.
-    QVERIFY(form.cmbGoto->width() >= form.cmbGoto->sizeHint().width());
-    const QLabel *caption = form.datMain->findChild<QLabel *>();
+    QVERIFY(ui(form).cmbGoto->width() >= ui(form).cmbGoto->sizeHint().width());
+    const QLabel *caption = ui(form).datMain->findChild<QLabel *>();
     QVERIFY(caption);
     QCOMPARE(caption->text(), u"Click to move around"_qs);
     QVERIFY(caption->width() >= caption->sizeHint().width());
-    for (QGroupBox *frame : {form.famTextToLookFor, form.famMove, form.famQuery, form.famGoTo}) {
+    for (QGroupBox *frame : {ui(form).famTextToLookFor, ui(form).famMove, ui(form).famQuery, ui(form).famGoTo}) {
         QVERIFY2(frame->fontMetrics().horizontalAdvance(frame->title()) + 10 <= frame->width(),
                  qPrintable(frame->title()));
         for (const QAbstractButton *button : frame->findChildren<QPushButton *>()) {

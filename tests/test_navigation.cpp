@@ -73,7 +73,7 @@ QString checkedParaEntries(const FrmMain &form)
 {
     QStringList checked;
     for (int n = 1; n <= 10; ++n) {
-        if (form.mnuPara[size_t(n)]->isChecked()) {
+        if (ui(form).mnuPara[size_t(n)]->isChecked()) {
             checked << QString::number(n);
         }
     }
@@ -144,10 +144,10 @@ void TestNavigation::seek()
     const QString pageBefore = form.pageView().page().text();
     const QString captionBefore = form.windowTitle();
 
-    dragThumbTo(form.hsbMain, value);
+    dragThumbTo(ui(form).hsbMain, value);
 
-    QCOMPARE(form.hsbMain->value(), value);
-    QVERIFY(!form.cmdLocate->isVisible());
+    QCOMPARE(ui(form).hsbMain->value(), value);
+    QVERIFY(!ui(form).cmdLocate->isVisible());
     QVERIFY(!h.ctx->state.gSeekingPage);
     QCOMPARE(h.messages.texts(), QStringList());
     if (landsOn == 0) {
@@ -166,7 +166,7 @@ void TestNavigation::arrowClickSeeksNextPage()
     TempHome home;
     MainHarness h(m_demo, home);
     QVERIFY(h.start());
-    QScrollBar *bar = h.form->hsbMain;
+    QScrollBar *bar = ui(*h.form).hsbMain;
     dragThumbTo(bar, 46);
     QCOMPARE(currentId(*h.form), firstId(m_demo, "page", u"46"_qs));
 
@@ -184,35 +184,35 @@ void TestNavigation::thumbDragShowsPageButton()
     MainHarness h(m_demo, home);
     QVERIFY(h.start());
     FrmMain &form = *h.form;
-    QScrollBar *bar = form.hsbMain;
+    QScrollBar *bar = ui(form).hsbMain;
     const qint64 before = currentId(form);
     const QPoint grip = thumbRect(bar).center();
 
     QTest::mousePress(bar, Qt::LeftButton, {}, grip);
     QTest::mouseMove(bar, QPoint(bar->width() / 2, grip.y()));
-    QVERIFY(form.cmdLocate->isVisible());
+    QVERIFY(ui(form).cmdLocate->isVisible());
     const int midway = bar->sliderPosition();
     QVERIFY(midway > 1 && midway < 412);
-    QCOMPARE(form.cmdLocate->text(), u"Page  "_qs + QString::number(midway));
-    const int midwayLeft = form.cmdLocate->x();
+    QCOMPARE(ui(form).cmdLocate->text(), u"Page  "_qs + QString::number(midway));
+    const int midwayLeft = ui(form).cmdLocate->x();
 
     QTest::mouseMove(bar, QPoint(bar->width() - 1, grip.y()));
     QCOMPARE(bar->sliderPosition(), 412);
-    QCOMPARE(form.cmdLocate->text(), u"Page  412"_qs);
+    QCOMPARE(ui(form).cmdLocate->text(), u"Page  412"_qs);
     // Nothing is sought while the thumb is held.
     QCOMPARE(bar->value(), 1);
     QCOMPARE(currentId(form), before);
     // The button floats above the bar, at its rightmost place for the last page.
-    const double left = 1380 * 1.15 + twips::fromPixels(form.famMove->x());
-    const double top = twips::fromPixels(form.famMove->y()) + twips::fromPixels(bar->y()) - 330 + 20;
-    QCOMPARE(form.cmdLocate->geometry(), pixels(left, top, 1380, 330));
-    QVERIFY(form.cmdLocate->x() > midwayLeft);
+    const double left = 1380 * 1.15 + twips::fromPixels(ui(form).famMove->x());
+    const double top = twips::fromPixels(ui(form).famMove->y()) + twips::fromPixels(bar->y()) - 330 + 20;
+    QCOMPARE(ui(form).cmdLocate->geometry(), pixels(left, top, 1380, 330));
+    QVERIFY(ui(form).cmdLocate->x() > midwayLeft);
     if (const QByteArray dir = qgetenv("ORVANE_SCREENSHOT_DIR"); !dir.isEmpty()) {
         QVERIFY(form.grab().save(QDir(QFile::decodeName(dir)).filePath(u"screenshot-drag.png"_qs)));
     }
 
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() - 1, grip.y()));
-    QVERIFY(!form.cmdLocate->isVisible());
+    QVERIFY(!ui(form).cmdLocate->isVisible());
     QCOMPARE(bar->value(), 412);
     QCOMPARE(currentId(form), firstId(m_demo, "page", u"412"_qs));
     QVERIFY2(form.windowTitle().endsWith(u"p.412"_qs), qPrintable(form.windowTitle()));
@@ -223,15 +223,15 @@ void TestNavigation::thumbLetGoWhereItStartedHidesPageButton()
     TempHome home;
     MainHarness h(m_demo, home);
     QVERIFY(h.start());
-    QScrollBar *bar = h.form->hsbMain;
+    QScrollBar *bar = ui(*h.form).hsbMain;
     const QPoint grip = thumbRect(bar).center();
     QTest::mousePress(bar, Qt::LeftButton, {}, grip);
     QTest::mouseMove(bar, QPoint(bar->width() / 2, grip.y()));
-    QVERIFY(h.form->cmdLocate->isVisible());
+    QVERIFY(ui(*h.form).cmdLocate->isVisible());
     QTest::mouseMove(bar, grip);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, grip);
     QCOMPARE(bar->value(), 1);
-    QVERIFY(!h.form->cmdLocate->isVisible());
+    QVERIFY(!ui(*h.form).cmdLocate->isVisible());
 }
 
 void TestNavigation::seekAndSectionListRefusedUnderQuery()
@@ -243,12 +243,12 @@ void TestNavigation::seekAndSectionListRefusedUnderQuery()
     DataCursor &cursor = form.cursor();
     cursor.setRecordSource(u"SELECT * FROM tblMain WHERE body like \"*unity*\""_qs);
     cursor.refresh();
-    h.ctx->state.gQueryActive = true;
+    QVERIFY(form.book().isQueryApplied());
     cursor.moveNext();
     const qint64 before = currentId(form);
     const QString page = form.pageView().page().text();
 
-    dragThumbTo(form.hsbMain, 200);
+    dragThumbTo(ui(form).hsbMain, 200);
     QCOMPARE(h.messages.shown.size(), size_t(1));
     QCOMPARE(h.messages.shown[0].icon, MsgIcon::Information);
     QCOMPARE(h.messages.shown[0].title, u"Orvane"_qs);
@@ -258,8 +258,8 @@ void TestNavigation::seekAndSectionListRefusedUnderQuery()
     QCOMPARE(currentId(form), before);
 
     h.messages.clear();
-    form.cmbGoto->setFocus();
-    QTest::keyClick(form.cmbGoto, Qt::Key_Down);
+    ui(form).cmbGoto->setFocus();
+    QTest::keyClick(ui(form).cmbGoto, Qt::Key_Down);
     QCOMPARE(h.messages.shown.size(), size_t(1));
     QCOMPARE(h.messages.shown[0].icon, MsgIcon::Exclamation);
     QCOMPARE(h.messages.shown[0].title, u"Orvane"_qs);
@@ -299,10 +299,10 @@ void TestNavigation::sectionList()
     const qint64 before = currentId(form);
     h.ctx->state.gSuppressGoto = suppressed;
 
-    form.cmbGoto->setFocus();
-    QTest::keyClick(form.cmbGoto, Qt::Key_Down);
+    ui(form).cmbGoto->setFocus();
+    QTest::keyClick(ui(form).cmbGoto, Qt::Key_Down);
 
-    QCOMPARE(form.cmbGoto->currentText(), u"FIRST PERIOD"_qs);
+    QCOMPARE(ui(form).cmbGoto->currentText(), u"FIRST PERIOD"_qs);
     QCOMPARE(h.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     if (!message.isEmpty()) {
         QCOMPARE(h.messages.shown[0].icon, MsgIcon::Information);
@@ -324,9 +324,9 @@ void TestNavigation::loadSelectsFirstHeadingWithoutMoving()
     writeBook(book, sections);
     MainHarness h(book, home);
     QVERIFY(h.start());
-    QCOMPARE(h.form->cmbGoto->count(), 30);
-    QCOMPARE(h.form->cmbGoto->currentIndex(), 0);
-    QCOMPARE(h.form->cmbGoto->currentText(), u"FORWARD"_qs);
+    QCOMPARE(ui(*h.form).cmbGoto->count(), 30);
+    QCOMPARE(ui(*h.form).cmbGoto->currentIndex(), 0);
+    QCOMPARE(ui(*h.form).cmbGoto->currentText(), u"FORWARD"_qs);
     QCOMPARE(currentId(*h.form), qint64(1));
     QCOMPARE(h.messages.texts(), QStringList());
     QVERIFY(!h.ctx->state.gSuppressGoto);
@@ -374,22 +374,22 @@ void TestNavigation::otherMovesKeepScrollBarAndList()
     MainHarness h(m_demo, home);
     QVERIFY(h.start());
     FrmMain &form = *h.form;
-    dragThumbTo(form.hsbMain, 100);
-    form.cmbGoto->setFocus();
-    QTest::keyClick(form.cmbGoto, Qt::Key_Down);
+    dragThumbTo(ui(form).hsbMain, 100);
+    ui(form).cmbGoto->setFocus();
+    QTest::keyClick(ui(form).cmbGoto, Qt::Key_Down);
     const qint64 atHeading = currentId(form);
     QCOMPARE(atHeading, firstId(m_demo, "roman", u"FIRST PERIOD"_qs));
 
-    QTest::mouseClick(form.datMain->nextButton(), Qt::LeftButton);
+    QTest::mouseClick(ui(form).datMain->nextButton(), Qt::LeftButton);
     QVERIFY(currentId(form) != atHeading);
-    QTest::mouseClick(form.datMain->lastButton(), Qt::LeftButton);
+    QTest::mouseClick(ui(form).datMain->lastButton(), Qt::LeftButton);
     QCOMPARE(form.cursor().position(), form.cursor().recordCount() - 1);
     form.cursor().findFirst(u"body like '*unity*'"_qs);
     QVERIFY(!form.cursor().noMatch());
 
-    QCOMPARE(form.hsbMain->value(), 100);
-    QCOMPARE(form.cmbGoto->currentText(), u"FIRST PERIOD"_qs);
-    QVERIFY(!form.cmdLocate->isVisible());
+    QCOMPARE(ui(form).hsbMain->value(), 100);
+    QCOMPARE(ui(form).cmbGoto->currentText(), u"FIRST PERIOD"_qs);
+    QVERIFY(!ui(form).cmdLocate->isVisible());
     QCOMPARE(h.messages.texts(), QStringList());
 }
 
@@ -410,16 +410,16 @@ void TestNavigation::headersIndexOpens()
     FrmMain &form = *h.form;
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QVERIFY(!form.headersIndex().window());
+    QVERIFY(!topLevel<FrmHeaders>(u"frmHeaders"_qs));
 
     if (button) {
-        QTest::mouseClick(form.cmdGoTo, Qt::LeftButton);
+        QTest::mouseClick(ui(form).cmdGoTo, Qt::LeftButton);
     } else {
         QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
     }
 
-    QTRY_VERIFY(form.headersIndex().window() && form.headersIndex().window()->isVisible());
-    form.headersIndex().window()->close();
+    QTRY_VERIFY(topLevel<FrmHeaders>(u"frmHeaders"_qs) && topLevel<FrmHeaders>(u"frmHeaders"_qs)->isVisible());
+    topLevel<FrmHeaders>(u"frmHeaders"_qs)->close();
 }
 
 QTEST_MAIN(TestNavigation)

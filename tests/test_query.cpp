@@ -82,10 +82,10 @@ struct QueryHarness {
     bool start() { return h->start(); }
     FrmQuery *open()
     {
-        QTest::mouseClick(h->form->cmdQuery[0], Qt::LeftButton);
-        return h->form->queryFilter().dialog();
+        QTest::mouseClick(ui(*h->form).cmdQuery[0], Qt::LeftButton);
+        return dialog();
     }
-    FrmQuery *dialog() const { return h->form->queryFilter().dialog(); }
+    FrmQuery *dialog() const { return topLevel<FrmQuery>(u"frmQuery"_qs); }
     // Types the terms into the boxes and picks the connectives ("AND" or "OR") by keyboard.
     void fill(const QStringList &terms, const QStringList &connectives = {})
     {
@@ -237,7 +237,7 @@ void TestQuery::singleResult()
     QCOMPARE(q.h->messages.shown[0].icon, MsgIcon::Information);
     QCOMPARE(q.h->messages.shown[0].title, u"Orvane"_qs);
     QVERIFY(st.gQueryActive);
-    QCOMPARE(q.h->form->txtFind->text(), u"lamp"_qs);
+    QCOMPARE(ui(*q.h->form).txtFind->text(), u"lamp"_qs);
     QCOMPARE(currentId(*q.h), 3);
     QCOMPARE(q.h->form->windowTitle(), u"Orvane - Section: H3  p.30"_qs);
     QCOMPARE(q.h->form->pageView().selectionStart(), 9);
@@ -373,7 +373,7 @@ void TestQuery::reopeningShowsKeptTerms()
         QVERIFY(!q.h->ctx->state.gQueryActive);
         QVERIFY(q.h->messages.shown.empty());
     }
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(q.h->form.get()));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(q.h->form));
 
     FrmQuery *again = q.open();
     for (int k = 0; k < kQueryBoxes; ++k) {
@@ -420,7 +420,7 @@ void TestQuery::unQuery()
         q.h->form->cursor().findFirst(u"ID = 3"_qs);
     }
     q.h->messages.clear();
-    QTest::mouseClick(q.h->form->cmdQuery[1], Qt::LeftButton);
+    QTest::mouseClick(ui(*q.h->form).cmdQuery[1], Qt::LeftButton);
     QVERIFY(!q.h->ctx->state.gQueryActive);
     QCOMPARE(q.h->form->cursor().recordSource(), u"tblMain"_qs);
     QCOMPARE(cursorIds(*q.h), (QList<qint64>{1, 2, 3, 4, 5}));
@@ -439,10 +439,10 @@ void TestQuery::findsStayInTheQuery()
     q.ok();
     q.h->messages.clear();
     MainHarness &h = *q.h;
-    h.form->txtFind->setText(u"lamp"_qs);
-    QTest::mouseClick(h.form->cmdFind[3], Qt::LeftButton);
+    ui(*h.form).txtFind->setText(u"lamp"_qs);
+    QTest::mouseClick(ui(*h.form).cmdFind[3], Qt::LeftButton);
     QCOMPARE(currentId(h), 3);
-    QTest::mouseClick(h.form->cmdFind[0], Qt::LeftButton);
+    QTest::mouseClick(ui(*h.form).cmdFind[0], Qt::LeftButton);
     QCOMPARE(currentId(h), 3);
     QVERIFY(h.messages.texts().contains(u"There were no more paragraphs found containing your search text."_qs));
 }
@@ -476,7 +476,7 @@ void TestQuery::headerIndexInsteadOfCount()
     QTest::mouseClick(d->chkHeader, Qt::LeftButton);
     q.ok();
     QCOMPARE(q.h->messages.texts(), messages);
-    QPointer<FrmHeaders> headers = q.h->form->headersIndex().window();
+    QPointer<FrmHeaders> headers = topLevel<FrmHeaders>(u"frmHeaders"_qs);
     QVERIFY(headers);
     QSignalSpy keptInFront(headers.data(), &FrmHeaders::keptInFront);
     QTRY_VERIFY(d.isNull());
@@ -524,8 +524,8 @@ void TestQuery::keepersDoNotFight()
 {
     QueryHarness q({u"one"_qs, u"two"_qs});
     QVERIFY(q.start());
-    q.h->form->headersIndex().show();
-    QPointer<FrmHeaders> headers = q.h->form->headersIndex().window();
+    q.h->form->actions().headersIndex->trigger();
+    QPointer<FrmHeaders> headers = topLevel<FrmHeaders>(u"frmHeaders"_qs);
     QSignalSpy keptInFront(headers.data(), &FrmHeaders::keptInFront);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(headers.data()));
     QTest::qWait(300);
@@ -548,7 +548,7 @@ void TestQuery::keepersDoNotFight()
     QVERIFY(settled);
     QCOMPARE(q.dialog(), settled.data());
     QVERIFY(headers->isVisible());
-    QVERIFY(QApplication::activeWindow() != static_cast<QWidget *>(q.h->form.get()));
+    QVERIFY(QApplication::activeWindow() != static_cast<QWidget *>(q.h->form));
 }
 
 void TestQuery::accessibleNames()
@@ -572,8 +572,8 @@ void TestQuery::accessibleNames()
     }
     QCOMPARE(names.size(), kQueryBoxes + kQueryBoxes - 1);
     QVERIFY(d->cmdQuery[0]->isDefault());
-    QCOMPARE(q.h->form->cmdQuery[0]->accessibleName(), u"Query"_qs);
-    QCOMPARE(q.h->form->cmdQuery[1]->accessibleName(), u"UnQuery"_qs);
+    QCOMPARE(ui(*q.h->form).cmdQuery[0]->accessibleName(), u"Query"_qs);
+    QCOMPARE(ui(*q.h->form).cmdQuery[1]->accessibleName(), u"UnQuery"_qs);
 }
 
 QTEST_MAIN(TestQuery)

@@ -68,7 +68,7 @@ private Q_SLOTS:
                   {5, 3, u"Five."_qs, u"FIRST PERIOD"_qs}});
         QCOMPARE(r.form().windowTitle(), u"Orvane - Section: FORWARD  pp.1-3"_qs);
         QCOMPARE(r.form().pageView().page().text(), u"One.\r\n\r\nTwo.\r\n\r\nThree.\r\n\r\nFour.\r\n\r\n"_qs);
-        QCOMPARE(r.form().txtMain->toPlainText(), u"One.\n\nTwo.\n\nThree.\n\nFour.\n\n"_qs);
+        QCOMPARE(ui(r.form()).txtMain->toPlainText(), u"One.\n\nTwo.\n\nThree.\n\nFour.\n\n"_qs);
         QCOMPARE(r.id(), 1); // the rebuild ends on the first section shown
         QVERIFY(r.h->messages.shown.empty());
     }
@@ -76,16 +76,16 @@ private Q_SLOTS:
     void navigatorRedraws()
     {
         Reader r(simpleSections(6), 2);
-        QTest::mouseClick(r.form().datMain->nextButton(), Qt::LeftButton);
+        QTest::mouseClick(ui(r.form()).datMain->nextButton(), Qt::LeftButton);
         QCOMPARE(r.id(), 2);
         QCOMPARE(r.form().windowTitle(), u"Orvane - Section: H2  pp.2-4"_qs);
-        QTest::mouseClick(r.form().datMain->lastButton(), Qt::LeftButton);
+        QTest::mouseClick(ui(r.form()).datMain->lastButton(), Qt::LeftButton);
         QCOMPARE(r.id(), 6);
-        QTest::mouseClick(r.form().datMain->nextButton(), Qt::LeftButton); // never past the end
+        QTest::mouseClick(ui(r.form()).datMain->nextButton(), Qt::LeftButton); // never past the end
         QCOMPARE(r.id(), 6);
         QVERIFY(!r.cursor().isEOF());
-        QTest::mouseClick(r.form().datMain->firstButton(), Qt::LeftButton);
-        QTest::mouseClick(r.form().datMain->previousButton(), Qt::LeftButton);
+        QTest::mouseClick(ui(r.form()).datMain->firstButton(), Qt::LeftButton);
+        QTest::mouseClick(ui(r.form()).datMain->previousButton(), Qt::LeftButton);
         QCOMPARE(r.id(), 1);
         QVERIFY(!r.cursor().isBOF());
     }
@@ -114,7 +114,12 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         // With one section per page the last page is the page of the row after it.
         Reader r({{1, 212, u"First."_qs, heading}, {2, secondPage, u"Second."_qs, u"X"_qs}}, 1);
-        r.h->ctx->state.gQueryActive = query;
+        if (query) {
+            // Both rows, narrowed all the same: a query is applied.
+            r.cursor().setRecordSource(u"SELECT * FROM tblMain WHERE ID >= 1"_qs);
+            r.cursor().refresh();
+            QVERIFY(r.form().book().isQueryApplied());
+        }
         r.form().pageView().WriteTextToScreen();
         QCOMPARE(r.form().windowTitle(), caption);
     }
@@ -176,7 +181,7 @@ private Q_SLOTS:
         QFETCH(QString, find);
         QFETCH(int, start);
         Reader r({{1, 1, u"Alpha walks in the garden."_qs, u"H"_qs}, {2, 1, u"The beta path."_qs, u"H"_qs}}, 2);
-        r.form().txtFind->setText(find);
+        ui(r.form()).txtFind->setText(find);
         r.form().pageView().WriteTextToScreen();
         const PageView &view = r.form().pageView();
         if (start < 0) {
@@ -184,46 +189,49 @@ private Q_SLOTS:
         } else {
             QCOMPARE(view.selectionStart(), start);
             QCOMPARE(view.selectionLength(), find.size());
-            QCOMPARE(r.form().txtMain->textCursor().selectedText().toLower(), find.toLower());
+            QCOMPARE(ui(r.form()).txtMain->textCursor().selectedText().toLower(), find.toLower());
         }
     }
 
     void noteWrittenWhenThePageTurns()
     {
         Reader r(simpleSections(5), 2);
-        QTest::keyClicks(r.form().txtNote, u"My thought"_qs);
+        QTest::keyClicks(ui(r.form()).txtNote, u"My thought"_qs);
         QVERIFY(noteInFile(r.h->book, 1).isNull()); // not before the move
-        QTest::mouseClick(r.form().datMain->nextButton(), Qt::LeftButton);
+        QTest::mouseClick(ui(r.form()).datMain->nextButton(), Qt::LeftButton);
         QCOMPARE(noteInFile(r.h->book, 1).toString(), u"My thought"_qs);
-        QCOMPARE(r.form().txtNote->toPlainText(), QString()); // section 2 has none
-        QTest::mouseClick(r.form().datMain->previousButton(), Qt::LeftButton);
-        QCOMPARE(r.form().txtNote->toPlainText(), u"My thought"_qs);
+        QCOMPARE(ui(r.form()).txtNote->toPlainText(), QString()); // section 2 has none
+        QTest::mouseClick(ui(r.form()).datMain->previousButton(), Qt::LeftButton);
+        QCOMPARE(ui(r.form()).txtNote->toPlainText(), u"My thought"_qs);
         // Coming back and leaving without a change writes nothing.
-        QTest::mouseClick(r.form().datMain->nextButton(), Qt::LeftButton);
+        QTest::mouseClick(ui(r.form()).datMain->nextButton(), Qt::LeftButton);
         QVERIFY(noteInFile(r.h->book, 2).isNull());
     }
 
     void emptyNoteBecomesASpace()
     {
         Reader r(simpleSections(3), 1);
-        QCOMPARE(r.form().txtNote->toPlainText(), QString());
-        QTest::mouseMove(r.form().txtNote->viewport(), QPoint(5, 5));
-        QTest::mouseMove(r.form().txtNote->viewport(), QPoint(15, 8));
-        QCOMPARE(r.form().txtNote->toPlainText(), u" "_qs);
-        QTest::mouseClick(r.form().datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(ui(r.form()).txtNote->toPlainText(), QString());
+        QTest::mouseMove(ui(r.form()).txtNote->viewport(), QPoint(5, 5));
+        QTest::mouseMove(ui(r.form()).txtNote->viewport(), QPoint(15, 8));
+        QCOMPARE(ui(r.form()).txtNote->toPlainText(), u" "_qs);
+        QTest::mouseClick(ui(r.form()).datMain->nextButton(), Qt::LeftButton);
         QCOMPARE(noteInFile(r.h->book, 1).toString(), u" "_qs);
 
         // A note of several spaces stays as it is; a pane with text is not marked changed.
-        r.form().txtNote->setFocus();
-        QTest::keyClicks(r.form().txtNote, u"   "_qs);
-        r.form().txtMain->setFocus();
-        QCOMPARE(r.form().txtNote->toPlainText(), u"   "_qs);
-        QTest::mouseClick(r.form().datMain->nextButton(), Qt::LeftButton);
+        ui(r.form()).txtNote->setFocus();
+        QTest::keyClicks(ui(r.form()).txtNote, u"   "_qs);
+        ui(r.form()).txtMain->setFocus();
+        QCOMPARE(ui(r.form()).txtNote->toPlainText(), u"   "_qs);
+        QTest::mouseClick(ui(r.form()).datMain->nextButton(), Qt::LeftButton);
         QCOMPARE(noteInFile(r.h->book, 2).toString(), u"   "_qs);
-        QTest::mouseClick(r.form().datMain->previousButton(), Qt::LeftButton);
-        QTest::mouseMove(r.form().txtNote->viewport(), QPoint(20, 9));
-        QCOMPARE(r.form().txtNote->toPlainText(), u"   "_qs);
-        QVERIFY(!r.form().notePane().binding().isChanged());
+        QTest::mouseClick(ui(r.form()).datMain->previousButton(), Qt::LeftButton);
+        QTest::mouseMove(ui(r.form()).txtNote->viewport(), QPoint(20, 9));
+        QCOMPARE(ui(r.form()).txtNote->toPlainText(), u"   "_qs);
+        // Moving on writes nothing: the file stays as it was to the byte.
+        const QByteArray file = fileBytes(r.h->book);
+        QTest::mouseClick(ui(r.form()).datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(fileBytes(r.h->book), file);
     }
 
     void noteThatCannotBeWritten_data()
@@ -251,19 +259,19 @@ private Q_SLOTS:
         MainHarness h(path, home);
         QVERIFY(h.start());
         FrmMain &form = *h.form;
-        QTest::keyClicks(form.txtNote, u"Precious"_qs);
+        QTest::keyClicks(ui(form).txtNote, u"Precious"_qs);
         h.messages.answers = {discard ? MsgAnswer::Yes : MsgAnswer::No};
-        QTest::mouseClick(form.datMain->nextButton(), Qt::LeftButton);
+        QTest::mouseClick(ui(form).datMain->nextButton(), Qt::LeftButton);
         QCOMPARE(h.messages.shown.size(), size_t(1));
         QCOMPARE(h.messages.shown[0].title, u"Orvane"_qs);
         QVERIFY(h.messages.shown[0].text.startsWith(u"Your note could not be saved"_qs));
         QVERIFY(noteInFile(path, 1).isNull());
         if (discard) {
             QCOMPARE(form.cursor().field(u"ID").toInt(), 2);
-            QCOMPARE(form.txtNote->toPlainText(), QString());
+            QCOMPARE(ui(form).txtNote->toPlainText(), QString());
         } else {
             QCOMPARE(form.cursor().field(u"ID").toInt(), 1);
-            QCOMPARE(form.txtNote->toPlainText(), u"Precious"_qs);
+            QCOMPARE(ui(form).txtNote->toPlainText(), u"Precious"_qs);
         }
     }
 
@@ -273,7 +281,7 @@ private Q_SLOTS:
         DisplaySettings display = r.h->ctx->prefs.get();
         display.ParagraphsPerPage = 7;
         r.h->ctx->prefs.set(display);
-        QTest::keyClicks(r.form().txtNote, u"Last words"_qs);
+        QTest::keyClicks(ui(r.form()).txtNote, u"Last words"_qs);
         r.form().close();
         QCOMPARE(noteInFile(r.h->book, 1).toString(), u"Last words"_qs);
         QSettings ini(r.home.configFile(), QSettings::IniFormat);
@@ -293,11 +301,11 @@ private Q_SLOTS:
         }
         MainHarness h(path, home);
         QVERIFY(h.start());
-        QTest::keyClicks(h.form->txtNote, u"Unsaved"_qs);
+        QTest::keyClicks(ui(*h.form).txtNote, u"Unsaved"_qs);
         h.messages.answers = {MsgAnswer::No};
         h.form->close();
         QVERIFY(h.form->isVisible());
-        QCOMPARE(h.form->txtNote->toPlainText(), u"Unsaved"_qs);
+        QCOMPARE(ui(*h.form).txtNote->toPlainText(), u"Unsaved"_qs);
         QVERIFY(!QFile::exists(home.configFile()));
         QCoreApplication::processEvents(); // the reader's next action
         h.messages.answers = {MsgAnswer::Yes};
@@ -327,7 +335,7 @@ private Q_SLOTS:
         QVERIFY(!r.form().isVisible());
         QVERIFY(QFile::exists(r.home.configFile()));
         if (box == u"txtFind") {
-            QCOMPARE(r.form().txtFind->text(), u"cut me"_qs); // ended, not cut
+            QCOMPARE(ui(r.form()).txtFind->text(), u"cut me"_qs); // ended, not cut
         } else {
             QVERIFY(noteInFile(r.h->book, 1).toString().contains(u"cut me"_qs));
         }
@@ -370,13 +378,13 @@ private Q_SLOTS:
     void accessibleNames()
     {
         Reader r(simpleSections(2), 2);
-        QCOMPARE(r.form().txtMain->accessibleName(), u"Page text"_qs);
-        QCOMPARE(r.form().txtNote->accessibleName(), u"Note"_qs);
-        QCOMPARE(r.form().txtFind->accessibleName(), u"Text to look for"_qs);
-        QCOMPARE(r.form().datMain->firstButton()->accessibleName(), u"First section"_qs);
-        QCOMPARE(r.form().datMain->previousButton()->accessibleName(), u"Previous section"_qs);
-        QCOMPARE(r.form().datMain->nextButton()->accessibleName(), u"Next section"_qs);
-        QCOMPARE(r.form().datMain->lastButton()->accessibleName(), u"Last section"_qs);
+        QCOMPARE(ui(r.form()).txtMain->accessibleName(), u"Page text"_qs);
+        QCOMPARE(ui(r.form()).txtNote->accessibleName(), u"Note"_qs);
+        QCOMPARE(ui(r.form()).txtFind->accessibleName(), u"Text to look for"_qs);
+        QCOMPARE(ui(r.form()).datMain->firstButton()->accessibleName(), u"First section"_qs);
+        QCOMPARE(ui(r.form()).datMain->previousButton()->accessibleName(), u"Previous section"_qs);
+        QCOMPARE(ui(r.form()).datMain->nextButton()->accessibleName(), u"Next section"_qs);
+        QCOMPARE(ui(r.form()).datMain->lastButton()->accessibleName(), u"Last section"_qs);
         for (QPushButton *b : r.form().findChildren<QPushButton *>()) {
             QVERIFY2(!b->accessibleName().isEmpty() && !b->accessibleName().contains(u'&'),
                      qPrintable(b->objectName()));

@@ -1,14 +1,26 @@
 #pragma once
 
 // The program-wide state: the community name, the bookmark slots, the fixed tables, the query
-// terms, the last file name saved and the shared flags. One instance lives in the AppContext, so a test can make it fresh.
+// terms, the last file name saved and the shared flags. One instance lives in the AppContext, so a test can make it
+// fresh.
 
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace orv {
 
+// Whether a query narrows the book. It is read from the book session, the one place that knows,
+// and cannot be set.
+class QueryApplied {
+public:
+    operator bool() const { return m_source && m_source(); }
+    void derivedFrom(std::function<bool()> source) { m_source = std::move(source); }
+
+private:
+    std::function<bool()> m_source;
+};
 
 inline constexpr int kBookmarkSlots = 10; // slots 0 to 9
 inline constexpr int kSectionHeadings = 30;
@@ -37,7 +49,7 @@ struct AppState {
     bool gSeekingPage = false;
     bool gRepositioned = false;
     bool gSuppressGoto = false;
-    bool gQueryActive = false;
+    QueryApplied gQueryActive;
 };
 
 // Fills the fixed tables and clears the seek and section-list guards.

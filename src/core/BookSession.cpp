@@ -25,6 +25,12 @@ QString number(double value)
 BookSession::BookSession(DataCursor &cursor, AppState &state, MessageService &messages, QObject *parent)
     : QObject(parent), m_cursor(cursor), m_state(state), m_messages(messages)
 {
+    m_state.gQueryActive.derivedFrom([this] { return isQueryApplied(); });
+}
+
+BookSession::~BookSession()
+{
+    m_state.gQueryActive.derivedFrom({});
 }
 
 void BookSession::setPath(const QString &path)
@@ -33,9 +39,14 @@ void BookSession::setPath(const QString &path)
     m_cursor.setDatabaseName(path);
 }
 
+bool BookSession::isWholeBook(const DataCursor &cursor)
+{
+    return cursor.recordSource().compare(kTable, Qt::CaseInsensitive) == 0;
+}
+
 bool BookSession::isQueryApplied() const
 {
-    return m_cursor.recordSource().compare(kTable, Qt::CaseInsensitive) != 0;
+    return !isWholeBook(m_cursor);
 }
 
 bool BookSession::backToWholeBook()
@@ -44,12 +55,21 @@ bool BookSession::backToWholeBook()
     if (!m_cursor.commitPending()) {
         return false;
     }
-    m_state.gQueryActive = false;
-    m_cursor.setRecordSource(kTable);
+    return reloadWholeBook();
+}
+
+bool BookSession::reloadWholeBook()
+{
+    return reloadWholeBook(m_cursor, m_messages);
+}
+
+bool BookSession::reloadWholeBook(DataCursor &cursor, MessageService &messages)
+{
+    cursor.setRecordSource(kTable);
     try {
-        m_cursor.refresh();
+        cursor.refresh();
     } catch (const CursorError &e) {
-        m_messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        messages.show(MsgIcon::Exclamation, kTitle, e.message());
         return false;
     }
     return true;

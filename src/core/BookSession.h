@@ -18,6 +18,7 @@ class BookSession : public QObject {
 
 public:
     BookSession(DataCursor &cursor, AppState &state, MessageService &messages, QObject *parent = nullptr);
+    ~BookSession() override;
 
     static inline const QString kTable = u"tblMain"_qs;
     static inline const QString kId = u"ID"_qs;
@@ -37,6 +38,11 @@ public:
     // refresh failed; the note pane may also refuse to let go of its row, which returns false
     // without a word.
     bool backToWholeBook();
+    // The same without asking the note pane first, for a cursor that is already leaving its rows
+    // (a walk that failed, an empty result being replaced).
+    bool reloadWholeBook();
+    static bool reloadWholeBook(DataCursor &cursor, MessageService &messages);
+    static bool isWholeBook(const DataCursor &cursor);
 
     // Criteria texts, with the reader's text inside its quotes doubled.
     static QString idIs(qint64 id);                 // ID = 12

@@ -10,16 +10,11 @@
 #include "Settings.h"
 #include "SplitterBar.h"
 #include "Startup.h"
-#include "notes/NotePane.h"
-#include "output/FileMenu.h"
 #include "platform/DataControl.h"
 #include "platform/DataCursor.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
-#include "search/FindArea.h"
-#include "search/HeadersIndex.h"
-#include "search/QueryFilter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,13 +66,11 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
     buildControls();
     buildMenus();
     m_pageView = std::make_unique<PageView>(ctx, cursor(), this, txtMain, txtFind, txtNote);
-    m_notePane = std::make_unique<NotePane>(*this);
-    m_layout = std::make_unique<MainLayout>(*this);
-    m_navigation = std::make_unique<Navigation>(*this);
-    m_findArea = std::make_unique<FindArea>(*this);
-    m_headers = std::make_unique<HeadersIndex>(*this);
-    m_queryFilter = std::make_unique<QueryFilter>(*this);
-    m_fileMenu = std::make_unique<FileMenu>(*this);
+    m_layout = std::make_unique<MainLayout>(
+        featureContext(),
+        LayoutControls{m_client, famPage, txtMain, cmdBar, txtNote, famTextToLookFor, famMove, famQuery, famGoTo});
+    m_navigation =
+        std::make_unique<Navigation>(featureContext(), NavigationControls{famMove, hsbMain, cmdLocate, cmbGoto});
     datMain->setErrorHandler(
         [this](const QString &message) { m_ctx.messages.show(MsgIcon::Exclamation, kTitle, message); });
     qApp->installEventFilter(this);
@@ -96,6 +89,26 @@ DataCursor &FrmMain::cursor() const
 FeatureContext FrmMain::featureContext() const
 {
     return FeatureContext{m_ctx, *m_book, *m_pageView, *m_actions, const_cast<FrmMain *>(this)};
+}
+
+FindControls FrmMain::findControls() const
+{
+    return FindControls{txtFind, optFind, cmdFind};
+}
+
+QueryControls FrmMain::queryControls() const
+{
+    return QueryControls{cmdQuery, txtFind};
+}
+
+HeadersControls FrmMain::headersControls() const
+{
+    return HeadersControls{cmdGoTo};
+}
+
+NoteControls FrmMain::noteControls() const
+{
+    return NoteControls{txtNote};
 }
 
 void FrmMain::buildControls()
@@ -171,35 +184,6 @@ void FrmMain::buildMenus()
 {
     menuBar()->setObjectName(u"menuBar"_qs);
     m_actions = new MainActions(menuBar(), this);
-    MainActions &a = *m_actions;
-    mnuFileMenu = a.fileMenu;
-    mnuFile = {a.print, nullptr, a.exportText, nullptr, a.exit};
-    mnuEditMenu = a.editMenu;
-    mnuEdit = {a.copy};
-    mnuViewMenu = a.viewMenu;
-    mnuView = {a.newWindow, a.headersIndex, a.noteWindow, nullptr, a.paraMenu->menuAction(), a.fontMenu->menuAction()};
-    mnuParaMenu = a.paraMenu;
-    mnuPara = a.sectionsPerPage;
-    mnuFontMenu = a.fontMenu;
-    mnuFont = a.fontSize;
-    mnuToolsMenu = a.toolsMenu;
-    mnuTools = {nullptr, a.options, nullptr, a.findNote, a.gotoPage, nullptr, a.feastWizard};
-    mnuBookMarkMenu = a.bookMarkMenu;
-    mnuBookMark = {a.addBookmark, a.editBookmarks, a.bookmarksSeparator};
-    mnuHelpMenu = a.helpMenu;
-    mnuHelp = {a.about};
-    // Served by the window's own tools until each moves to its feature.
-    for (QAction *served : {a.exit, a.headersIndex, a.noteWindow}) {
-        served->setEnabled(true);
-    }
-    for (QAction *served : a.sectionsPerPage) {
-        if (served) {
-            served->setEnabled(true);
-        }
-    }
-    for (QAction *served : a.fontSize) {
-        served->setEnabled(true);
-    }
 }
 
 bool FrmMain::Load(const QString &commandLineBook, QWidget *splash)
@@ -221,9 +205,9 @@ bool FrmMain::Load(const QString &commandLineBook, QWidget *splash)
     // what is saved at exit.
     DisplaySettings display = m_ctx.prefs.get();
     display.NoteHeight = 700;
-    mnuView[2]->setChecked(display.ViewNote);
+    m_actions->noteWindow->setChecked(display.ViewNote);
     hsbMain->setRange(1, 412);
-    mnuPara[size_t(display.ParagraphsPerPage)]->setChecked(true);
+    m_actions->sectionsPerPage[size_t(display.ParagraphsPerPage)]->setChecked(true);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         resize(int(area.width() * 0.98), int(area.height() * 0.95));
@@ -274,15 +258,11 @@ void FrmMain::changeEvent(QEvent *event)
 
 void FrmMain::closeEvent(QCloseEvent *event)
 {
-    // The note typed last is written before the program ends.
-    if (cursor().isOpen() && !m_notePane->saveBeforeExit()) {
-        event->ignore();
-        return;
-    }
     QString error;
     if (!SaveSettings(m_ctx.state, m_ctx.prefs.get(), m_ctx.store, &error)) {
         m_ctx.messages.show(MsgIcon::Exclamation, kTitle, u"Your settings could not be saved.\r\n\r\n" + error);
     }
+    // Lets the settings box, if one was shown, close before the windows go.
     QCoreApplication::processEvents();
     event->accept();
     for (QWidget *w : QApplication::topLevelWidgets()) {

@@ -1,11 +1,10 @@
 #include "MainLayout.h"
 
 #include "AppContext.h"
-#include "FrmMain.h"
+#include "MainActions.h"
 #include "PageView.h"
 #include "SplitterBar.h"
 #include "platform/Twips.h"
-#include "search/HeadersIndex.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -76,23 +75,22 @@ constexpr double kHiddenLeft = -20000;
 
 } // namespace
 
-MainLayout::MainLayout(FrmMain &form) : m_form(form)
+MainLayout::MainLayout(const FeatureContext &ctx, const LayoutControls &controls) : m_ctx(ctx), m_ui(controls)
 {
     // The sizing pointer shows as soon as the mouse is over the bar, not only while dragging.
-    m_form.cmdBar->setMouseTracking(true);
-    connect(m_form.cmdBar, &SplitterBar::mouseMoved, this, &MainLayout::cmdBarMouseMove);
-    connect(m_form.cmdBar, &SplitterBar::mouseReleased, this, &MainLayout::cmdBarMouseUp);
-    for (int n : {1, 2}) {
-        connect(m_form.mnuView[size_t(n)], &QAction::triggered, this, [this, n] { mnuViewClick(n); });
-    }
+    m_ui.cmdBar->setMouseTracking(true);
+    connect(m_ui.cmdBar, &SplitterBar::mouseMoved, this, &MainLayout::cmdBarMouseMove);
+    connect(m_ui.cmdBar, &SplitterBar::mouseReleased, this, &MainLayout::cmdBarMouseUp);
+    MainActions &actions = m_ctx.actions;
+    actions.serve(actions.noteWindow, this, [this] { mnuNoteWindowClick(); });
     for (int n = 0; n < 5; ++n) {
-        connect(m_form.mnuFont[size_t(n)], &QAction::triggered, this, [this, n] { mnuFontClick(n); });
+        actions.serve(actions.fontSize[size_t(n)], this, [this, n] { mnuFontClick(n); });
     }
     // The splitter lays the window out itself when it is let go; showing or hiding the note
     // pane does it here, wherever the change came from.
-    connect(&m_form.context().prefs, &DisplayPrefs::changed, this, [this](const DisplaySettings &before) {
-        const bool viewNote = m_form.context().prefs.get().ViewNote;
-        m_form.mnuView[2]->setChecked(viewNote);
+    connect(&prefs(), &DisplayPrefs::changed, this, [this](const DisplaySettings &before) {
+        const bool viewNote = prefs().get().ViewNote;
+        m_ctx.actions.noteWindow->setChecked(viewNote);
         if (before.ViewNote != viewNote) {
             Resize();
         }
@@ -101,47 +99,47 @@ MainLayout::MainLayout(FrmMain &form) : m_form(form)
 
 void MainLayout::Resize()
 {
-    if (m_form.isMinimized()) {
+    if (window()->isMinimized()) {
         return;
     }
     const int minimum = int(std::ceil(kMinimumSize / twips::twipsPerPixel()));
-    const bool narrow = twips::fromPixels(m_form.width()) < kMinimumSize;
-    const bool low = twips::fromPixels(m_form.height()) < kMinimumSize;
+    const bool narrow = twips::fromPixels(window()->width()) < kMinimumSize;
+    const bool low = twips::fromPixels(window()->height()) < kMinimumSize;
     if (narrow || low) {
-        m_form.resize(narrow ? minimum : m_form.width(), low ? minimum : m_form.height());
+        window()->resize(narrow ? minimum : window()->width(), low ? minimum : window()->height());
     }
     MainFormResize();
 }
 
 void MainLayout::MainFormResize()
 {
-    if (m_form.isMinimized()) {
+    if (window()->isMinimized()) {
         return;
     }
-    const QWidget *client = m_form.clientArea();
+    const QWidget *client = m_ui.clientArea;
     const double H = height(client);
     const double W = width(client);
 
-    QGroupBox *find = m_form.famTextToLookFor;
+    QGroupBox *find = m_ui.famTextToLookFor;
     setTop(find, H - height(find) - 50);
-    for (QGroupBox *frame : {m_form.famMove, m_form.famQuery, m_form.famGoTo}) {
+    for (QGroupBox *frame : {m_ui.famMove, m_ui.famQuery, m_ui.famGoTo}) {
         setTop(frame, top(find));
     }
 
-    QGroupBox *page = m_form.famPage;
+    QGroupBox *page = m_ui.famPage;
     setLeft(page, 0);
     setTop(page, 0);
     setWidth(page, W);
     setHeight(page, H - height(find) - 100);
 
-    QPlainTextEdit *text = m_form.txtMain;
-    QPlainTextEdit *note = m_form.txtNote;
-    SplitterBar *bar = m_form.cmdBar;
+    QPlainTextEdit *text = m_ui.txtMain;
+    QPlainTextEdit *note = m_ui.txtNote;
+    SplitterBar *bar = m_ui.cmdBar;
     setLeft(text, 50);
     setWidth(text, width(page) - 100);
     setTop(text, 150);
 
-    const DisplaySettings &s = m_form.context().prefs.get();
+    const DisplaySettings &s = prefs().get();
     setHeight(note, s.NoteHeight);
     if (s.ViewNote) {
         setHeight(text, height(page) - 1.5 * top(text) - height(note) - height(bar));
@@ -160,37 +158,36 @@ void MainLayout::MainFormResize()
 
 void MainLayout::cmdBarMouseMove(QPoint position, Qt::MouseButtons buttons)
 {
-    SplitterBar *bar = m_form.cmdBar;
+    SplitterBar *bar = m_ui.cmdBar;
     bar->setCursor(Qt::SizeVerCursor);
     if (buttons != Qt::LeftButton) {
         return;
     }
     // Only the bar moves while dragging; it must stay in front of the panes it crosses.
-    m_form.txtMain->lower();
-    m_form.txtNote->lower();
+    m_ui.txtMain->lower();
+    m_ui.txtNote->lower();
     bar->raise();
     setTop(bar, top(bar) + twips::fromPixels(position.y()));
     // The note pane takes the room between the bar and the frame's bottom margin (half the top
     // margin), so the bar stays where it is let go.
-    setNoteHeight(toNoteHeight(height(m_form.famPage) - 0.5 * top(m_form.txtMain) - top(bar) - height(bar)));
+    setNoteHeight(toNoteHeight(height(m_ui.famPage) - 0.5 * top(m_ui.txtMain) - top(bar) - height(bar)));
 }
 
 void MainLayout::setNoteHeight(int twipsHigh)
 {
-    DisplayPrefs &prefs = m_form.context().prefs;
-    if (prefs.get().NoteHeight == twipsHigh) {
+    if (prefs().get().NoteHeight == twipsHigh) {
         return;
     }
-    DisplaySettings s = prefs.get();
+    DisplaySettings s = prefs().get();
     s.NoteHeight = twipsHigh;
-    prefs.set(s);
+    prefs().set(s);
 }
 
 void MainLayout::cmdBarMouseUp(QPoint, Qt::MouseButton button)
 {
     if (button == Qt::LeftButton) {
-        int noteHeight = m_form.context().prefs.get().NoteHeight;
-        const double frame = height(m_form.famPage);
+        int noteHeight = prefs().get().NoteHeight;
+        const double frame = height(m_ui.famPage);
         if (noteHeight < kSplitterMargin) {
             noteHeight = kSplitterMargin;
         }
@@ -198,27 +195,17 @@ void MainLayout::cmdBarMouseUp(QPoint, Qt::MouseButton button)
             noteHeight = toNoteHeight(frame - kSplitterMargin);
         }
         setNoteHeight(noteHeight);
-        m_form.cmdBar->unsetCursor();
+        m_ui.cmdBar->unsetCursor();
         Resize();
     }
-    m_form.txtNote->setFocus();
+    m_ui.txtNote->setFocus();
 }
 
-void MainLayout::mnuViewClick(int n)
+void MainLayout::mnuNoteWindowClick()
 {
-    switch (n) {
-    case 1:
-        m_form.headersIndex().show();
-        break;
-    case 2: {
-        DisplaySettings s = m_form.context().prefs.get();
-        s.ViewNote = !s.ViewNote;
-        m_form.context().prefs.set(s);
-        break;
-    }
-    default:
-        break;
-    }
+    DisplaySettings s = prefs().get();
+    s.ViewNote = !s.ViewNote;
+    prefs().set(s);
 }
 
 void MainLayout::mnuFontClick(int n)
@@ -226,10 +213,10 @@ void MainLayout::mnuFontClick(int n)
     if (n < 0 || n > 4) {
         return;
     }
-    m_form.mnuFont[size_t(n)]->setChecked(true);
-    DisplaySettings s = m_form.context().prefs.get();
+    m_ctx.actions.fontSize[size_t(n)]->setChecked(true);
+    DisplaySettings s = prefs().get();
     s.FontSize = kFontSizes[n];
-    m_form.context().prefs.set(s);
+    prefs().set(s);
 }
 
 } // namespace orv

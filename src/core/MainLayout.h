@@ -1,20 +1,22 @@
 #pragma once
 
-// Lays the main window out at every size, drags the note pane's splitter bar, and dispatches the
-// View and Font Size menus.
+// Lays the main window out at every size, drags the note pane's splitter bar, and serves the
+// Note Window and Font Size entries of the View menu.
+
+#include "AppContext.h"
+#include "FeatureContext.h"
+#include "MainControls.h"
 
 #include <QObject>
 #include <QPoint>
 
 namespace orv {
 
-class FrmMain;
-
 class MainLayout : public QObject {
     Q_OBJECT
 
 public:
-    explicit MainLayout(FrmMain &form);
+    MainLayout(const FeatureContext &ctx, const LayoutControls &controls);
 
     // Smallest width and height of the window, in twips.
     static constexpr int kMinimumSize = 1000;
@@ -27,16 +29,18 @@ public:
     void MainFormResize();
     void cmdBarMouseMove(QPoint position, Qt::MouseButtons buttons);
     void cmdBarMouseUp(QPoint position, Qt::MouseButton button);
-    void mnuViewClick(int n);
+    void mnuNoteWindowClick();
     void mnuFontClick(int n);
-    // The Tools entries open windows that are not part of the program yet; they stay disabled
-    // and have no handler until those windows exist.
 
 private:
     // Changes the note pane's height only when it differs, so the page is not redrawn for it.
     void setNoteHeight(int twipsHigh);
 
-    FrmMain &m_form;
+    QWidget *window() const { return m_ctx.window; }
+    DisplayPrefs &prefs() const { return m_ctx.app.prefs; }
+
+    FeatureContext m_ctx;
+    LayoutControls m_ui;
 };
 
 } // namespace orv

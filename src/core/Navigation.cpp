@@ -2,15 +2,13 @@
 
 #include "AppContext.h"
 #include "BookSession.h"
-#include "FrmMain.h"
+#include "MainActions.h"
 #include "PageView.h"
 #include "TextHelpers.h"
 #include "platform/DataCursor.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
-#include "search/HeadersIndex.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -19,25 +17,25 @@
 
 namespace orv {
 
-Navigation::Navigation(FrmMain &form) : m_form(form)
+Navigation::Navigation(const FeatureContext &ctx, const NavigationControls &controls) : m_ctx(ctx), m_ui(controls)
 {
     // Without tracking a drag changes the value only when the thumb is let go, so a drag seeks
     // once, on release, while the floating button follows the thumb.
-    m_form.hsbMain->setTracking(false);
-    connect(m_form.hsbMain, &QScrollBar::sliderMoved, this, &Navigation::hsbMainScroll);
-    connect(m_form.hsbMain, &QScrollBar::valueChanged, this, &Navigation::hsbMainChange);
+    m_ui.hsbMain->setTracking(false);
+    connect(m_ui.hsbMain, &QScrollBar::sliderMoved, this, &Navigation::hsbMainScroll);
+    connect(m_ui.hsbMain, &QScrollBar::valueChanged, this, &Navigation::hsbMainChange);
     // A thumb let go where it started changes no value; the floating button must still go.
-    connect(m_form.hsbMain, &QScrollBar::sliderReleased, this, [this] { m_form.cmdLocate->setVisible(false); });
-    connect(m_form.cmbGoto, &QComboBox::activated, this, &Navigation::cmbGotoClick);
-    connect(m_form.cmdGoTo, &QPushButton::clicked, this, &Navigation::cmdGoToClick);
+    connect(m_ui.hsbMain, &QScrollBar::sliderReleased, this, [this] { m_ui.cmdLocate->setVisible(false); });
+    connect(m_ui.cmbGoto, &QComboBox::activated, this, &Navigation::cmbGotoClick);
+    MainActions &actions = m_ctx.actions;
     for (int n = 1; n <= 10; ++n) {
-        connect(m_form.mnuPara[size_t(n)], &QAction::triggered, this, [this, n] { mnuParaClick(n); });
+        actions.serve(actions.sectionsPerPage[size_t(n)], this, [this, n] { mnuParaClick(n); });
     }
     // The check mark follows the number of sections, wherever it was chosen.
-    connect(&m_form.context().prefs, &DisplayPrefs::changed, this, [this] {
-        const int n = m_form.context().prefs.get().ParagraphsPerPage;
+    connect(&m_ctx.app.prefs, &DisplayPrefs::changed, this, [this] {
+        const int n = m_ctx.app.prefs.get().ParagraphsPerPage;
         if (n >= 1 && n <= 10) {
-            m_form.mnuPara[size_t(n)]->setChecked(true);
+            m_ctx.actions.sectionsPerPage[size_t(n)]->setChecked(true);
         }
     });
 }
@@ -49,9 +47,9 @@ QString Navigation::withSignSpace(int value)
 
 void Navigation::hsbMainScroll(int value)
 {
-    QPushButton *locate = m_form.cmdLocate;
-    const QScrollBar *bar = m_form.hsbMain;
-    const QGroupBox *frame = m_form.famMove;
+    QPushButton *locate = m_ui.cmdLocate;
+    const QScrollBar *bar = m_ui.hsbMain;
+    const QGroupBox *frame = m_ui.famMove;
     if (!locate->isVisible()) {
         locate->setVisible(true);
         locate->raise();
@@ -66,37 +64,32 @@ void Navigation::hsbMainScroll(int value)
 
 void Navigation::hsbMainChange(int value)
 {
-    m_form.cmdLocate->setVisible(false);
-    if (m_form.book().isQueryApplied()) {
-        m_form.context().messages.show(
+    m_ui.cmdLocate->setVisible(false);
+    if (m_ctx.book.isQueryApplied()) {
+        m_ctx.app.messages.show(
             MsgIcon::Information, kTitle,
             u"Please press the UnQuery button to return all the paragraphs back before using this tool."_qs);
         return;
     }
-    m_form.book().seekPage(value, true);
+    m_ctx.book.seekPage(value, true);
 }
 
 void Navigation::cmbGotoClick(int index)
 {
-    AppContext &ctx = m_form.context();
+    AppContext &ctx = m_ctx.app;
     if (ctx.state.gSuppressGoto) {
         return;
     }
-    if (ctx.state.gQueryActive) {
+    if (m_ctx.book.isQueryApplied()) {
         ctx.messages.show(MsgIcon::Exclamation, kTitle,
                           u"You can't use this tool in a query. Press the UnQuery button if need be."_qs);
         return;
     }
     try {
-        m_form.cursor().findFirst(BookSession::romanIs(TrimSpaces(m_form.cmbGoto->itemText(index))));
+        m_ctx.book.cursor().findFirst(BookSession::romanIs(TrimSpaces(m_ui.cmbGoto->itemText(index))));
     } catch (const CursorError &e) {
         ctx.messages.show(MsgIcon::Exclamation, kTitle, e.message());
     }
-}
-
-void Navigation::cmdGoToClick()
-{
-    m_form.headersIndex().show();
 }
 
 void Navigation::mnuParaClick(int n)
@@ -104,9 +97,9 @@ void Navigation::mnuParaClick(int n)
     if (n < 1 || n > 10) {
         return;
     }
-    DisplaySettings s = m_form.context().prefs.get();
+    DisplaySettings s = m_ctx.app.prefs.get();
     s.ParagraphsPerPage = n;
-    m_form.context().prefs.set(s);
+    m_ctx.app.prefs.set(s);
 }
 
 } // namespace orv

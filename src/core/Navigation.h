@@ -1,19 +1,20 @@
 #pragma once
 
 // Moving through the book without searching: the page scroll bar with its floating page button,
-// the section list, the headers button and the sections-per-page menu.
+// the section list and the sections-per-page menu.
+
+#include "FeatureContext.h"
+#include "MainControls.h"
 
 #include <QObject>
 
 namespace orv {
 
-class FrmMain;
-
 class Navigation : public QObject {
     Q_OBJECT
 
 public:
-    explicit Navigation(FrmMain &form);
+    Navigation(const FeatureContext &ctx, const NavigationControls &controls);
 
     // The scroll bar's thumb is being dragged to value: the floating page button follows it.
     void hsbMainScroll(int value);
@@ -22,14 +23,14 @@ public:
     void hsbMainChange(int value);
     // The reader chose entry index of the section list.
     void cmbGotoClick(int index);
-    void cmdGoToClick();
     void mnuParaClick(int n);
 
     // A number as the scroll bar's texts show it: a space in the sign's place when positive.
     static QString withSignSpace(int value);
 
 private:
-    FrmMain &m_form;
+    FeatureContext m_ctx;
+    NavigationControls m_ui;
 };
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "PageView.h"
 
 #include "AppContext.h"
+#include "BookSession.h"
 #include "platform/DataCursor.h"
 #include "platform/Messages.h"
 #include "platform/WaitCursor.h"
@@ -76,10 +77,10 @@ void PageView::WriteTextToScreen()
             m_txtMain->clear();
             FlagGuard showing(st.gShowingPage);
             const DataCursor::Bookmark start = m_cursor.bookmark();
-            const QVariant firstPage = m_cursor.field(u"page");
+            const QVariant firstPage = m_cursor.field(BookSession::kPage);
             QString buffer;
             for (int i = 0; i < m_ctx.prefs.get().ParagraphsPerPage; ++i) {
-                buffer += m_cursor.field(u"body").toString() + kBreak;
+                buffer += m_cursor.field(BookSession::kBody).toString() + kBreak;
                 m_cursor.moveNext();
                 if (m_cursor.isEOF()) {
                     m_cursor.movePrevious();
@@ -93,7 +94,7 @@ void PageView::WriteTextToScreen()
             }
             m_page.setText(buffer);
             m_txtMain->setPlainText(m_page.widgetText());
-            const QString lastPage = m_cursor.field(u"page").toString();
+            const QString lastPage = m_cursor.field(BookSession::kPage).toString();
             m_cursor.setBookmark(start);
             AssignCaption(firstPage, lastPage);
         }
@@ -107,7 +108,7 @@ void PageView::WriteTextToScreen()
 
 void PageView::AssignCaption(const QVariant &fromPage, const QString &toPage)
 {
-    const QVariant heading = m_cursor.field(u"roman");
+    const QVariant heading = m_cursor.field(BookSession::kRoman);
     QString part;
     if (!heading.isNull() && !heading.toString().isEmpty()) {
         part = u" - Section: " + heading.toString();
@@ -138,15 +139,10 @@ void PageView::onReposition()
                             u"There were no paragraphs with the text you chose. Try other text, or less text."_qs);
         // The whole book has rows (the start refuses an empty one); refreshing it again when it
         // has none would only come back here.
-        if (m_cursor.recordSource() == u"tblMain") {
+        if (BookSession::isWholeBook(m_cursor)) {
             return;
         }
-        m_cursor.setRecordSource(u"tblMain"_qs);
-        try {
-            m_cursor.refresh();
-        } catch (const CursorError &e) {
-            report(e.message());
-        }
+        BookSession::reloadWholeBook(m_cursor, m_ctx.messages);
     } else if (!st.gShowingPage) {
         WriteTextToScreen();
     }
@@ -189,6 +185,11 @@ bool PageView::selectFirstOccurrence(const QString &text)
     m_txtMain->setFocus();
     select(int(at), int(text.size()));
     return true;
+}
+
+void PageView::focusPage()
+{
+    m_txtMain->setFocus();
 }
 
 QString PageView::caption() const

@@ -190,29 +190,4 @@ FrmSplash::FrmSplash(QWidget *parent)
     lblTitle->setAccessibleName(u"Orvane"_qs);
 }
 
-int StartMain(const QString &commandLineBook, const std::function<void()> &afterFirstPage)
-{
-    QtMessageService messages;
-    QtCommonDialogs dialogs;
-    SettingsStore store(SettingsStore::defaultPath(u"orv"_qs), u"Settings"_qs);
-    AppContext ctx(messages, dialogs, store);
-    InitTables(ctx.state);
-    LoadSettings(ctx.state, ctx.prefs, store);
-    FrmSplash splash;
-    splash.show();
-    QCoreApplication::processEvents();
-    FrmMain main(ctx);
-    if (!main.Load(commandLineBook, &splash)) {
-        return 1;
-    }
-    main.show();
-    if (!main.OpenBook()) {
-        return 1;
-    }
-    if (afterFirstPage) {
-        afterFirstPage();
-    }
-    return QApplication::exec();
-}
-
 } // namespace orv

@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QLabel;
@@ -40,9 +39,5 @@ public:
     explicit FrmSplash(QWidget *parent = nullptr);
     QLabel *lblTitle = nullptr;
 };
-
-// The whole run: tables, settings, splash, main window. Returns the program's exit code.
-// afterFirstPage runs once the first page is drawn (the start-up benchmark ends the run there).
-int StartMain(const QString &commandLineBook, const std::function<void()> &afterFirstPage = {});
 
 } // namespace orv

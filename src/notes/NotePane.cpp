@@ -1,23 +1,27 @@
 #include "NotePane.h"
 
 #include "core/AppContext.h"
-#include "core/FrmMain.h"
+#include "core/BookSession.h"
 #include "platform/DataCursor.h"
 #include "platform/Messages.h"
 #include "platform/TextFieldBinding.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QWidget>
 
 namespace orv {
 
-NotePane::NotePane(FrmMain &form)
-    : m_form(form), m_binding(std::make_unique<TextFieldBinding>(form.cursor(), form.txtNote, u"note"_qs))
+NotePane::NotePane(const FeatureContext &ctx, const NoteControls &controls)
+    : m_ctx(ctx), m_ui(controls),
+      m_binding(std::make_unique<TextFieldBinding>(ctx.book.cursor(), controls.txtNote, BookSession::kNote))
 {
     m_binding->setWriteFailedHandler([this](const QString &reason) { return onWriteFailed(reason); });
-    m_form.txtNote->installEventFilter(this);
-    m_form.txtNote->viewport()->installEventFilter(this);
-    m_form.txtNote->viewport()->setMouseTracking(true);
+    m_ui.txtNote->installEventFilter(this);
+    m_ui.txtNote->viewport()->installEventFilter(this);
+    m_ui.txtNote->viewport()->setMouseTracking(true);
+    // Seen before the window's own close, which saves the settings and ends the program.
+    m_ctx.window->installEventFilter(this);
 }
 
 NotePane::~NotePane() = default;
@@ -29,8 +33,15 @@ bool NotePane::saveBeforeExit()
 
 bool NotePane::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == m_form.txtNote && event->type() == QEvent::FocusOut) ||
-        (watched == m_form.txtNote->viewport() && event->type() == QEvent::MouseMove)) {
+    if (watched == m_ctx.window && event->type() == QEvent::Close) {
+        if (m_ctx.book.cursor().isOpen() && !saveBeforeExit()) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    if ((watched == m_ui.txtNote && event->type() == QEvent::FocusOut) ||
+        (watched == m_ui.txtNote->viewport() && event->type() == QEvent::MouseMove)) {
         replaceEmptyNote();
     }
     return QObject::eventFilter(watched, event);
@@ -38,15 +49,14 @@ bool NotePane::eventFilter(QObject *watched, QEvent *event)
 
 void NotePane::replaceEmptyNote()
 {
-    if (m_form.txtNote->toPlainText().isEmpty()) {
-        m_form.txtNote->setPlainText(u" "_qs);
+    if (m_ui.txtNote->toPlainText().isEmpty()) {
+        m_ui.txtNote->setPlainText(u" "_qs);
     }
 }
 
 bool NotePane::onWriteFailed(const QString &reason)
 {
-    AppContext &ctx = m_form.context();
-    const MsgAnswer answer = ctx.messages.show(
+    const MsgAnswer answer = m_ctx.app.messages.show(
         MsgIcon::Exclamation, kTitle,
         u"Your note could not be saved:\r\n\r\n" + reason +
             u"\r\n\r\nDiscard the change to this note? Choose No to keep it in the note pane; the page then "

@@ -2,7 +2,11 @@
 
 // The note pane: bound to the main cursor's "note" field, so the note of the first section on the
 // page is shown and saved when the cursor moves on. It never stays the empty string once the
-// mouse has passed over it or the focus has left it.
+// mouse has passed over it or the focus has left it, and the note typed last is written before
+// the main window closes.
+
+#include "core/FeatureContext.h"
+#include "core/MainControls.h"
 
 #include <QObject>
 
@@ -10,14 +14,13 @@
 
 namespace orv {
 
-class FrmMain;
 class TextFieldBinding;
 
 class NotePane : public QObject {
     Q_OBJECT
 
 public:
-    explicit NotePane(FrmMain &form);
+    NotePane(const FeatureContext &ctx, const NoteControls &controls);
     ~NotePane() override;
 
     TextFieldBinding &binding() const { return *m_binding; }
@@ -32,7 +35,8 @@ private:
     void replaceEmptyNote();
     bool onWriteFailed(const QString &reason);
 
-    FrmMain &m_form;
+    FeatureContext m_ctx;
+    NoteControls m_ui;
     std::unique_ptr<TextFieldBinding> m_binding;
 };
 

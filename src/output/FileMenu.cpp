@@ -1,23 +1,14 @@
 #include "FileMenu.h"
 
-#include "core/FrmMain.h"
+#include "core/MainActions.h"
 
-#include <QAction>
+#include <QWidget>
 
 namespace orv {
 
-FileMenu::FileMenu(FrmMain &form) : m_form(form)
+FileMenu::FileMenu(const FeatureContext &ctx) : m_ctx(ctx)
 {
-    for (int i : {0, 2, 4}) {
-        connect(m_form.mnuFile[size_t(i)], &QAction::triggered, this, [this, i] { mnuFileClick(i); });
-    }
-}
-
-void FileMenu::mnuFileClick(int index)
-{
-    if (index == 4) {
-        m_form.close();
-    }
+    m_ctx.actions.serve(m_ctx.actions.exit, this, [this] { m_ctx.window->close(); });
 }
 
 } // namespace orv

@@ -1,24 +1,21 @@
 #pragma once
 
-// The File menu. Printing and export come with the print sheet; Exit closes the main window,
-// which saves the settings.
+// The File menu's Exit: closes the main window, which saves the settings and ends the program.
+
+#include "core/FeatureContext.h"
 
 #include <QObject>
 
 namespace orv {
 
-class FrmMain;
-
 class FileMenu : public QObject {
     Q_OBJECT
 
 public:
-    explicit FileMenu(FrmMain &form);
-
-    void mnuFileClick(int index);
+    explicit FileMenu(const FeatureContext &ctx);
 
 private:
-    FrmMain &m_form;
+    FeatureContext m_ctx;
 };
 
 } // namespace orv

@@ -1,7 +1,7 @@
 #include "FindArea.h"
 
 #include "core/AppContext.h"
-#include "core/FrmMain.h"
+#include "core/BookSession.h"
 #include "core/PageView.h"
 #include "core/TextHelpers.h"
 #include "platform/DataCursor.h"
@@ -9,7 +9,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -17,17 +16,12 @@
 
 namespace orv {
 
-FindArea::FindArea(FrmMain &form) : m_form(form)
+FindArea::FindArea(const FeatureContext &ctx, const FindControls &controls) : m_ctx(ctx), m_ui(controls)
 {
     for (int i = 0; i < 4; ++i) {
-        connect(m_form.cmdFind[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdFindClick(i); });
+        connect(m_ui.cmdFind[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdFindClick(i); });
     }
-    m_form.txtFind->installEventFilter(this);
-}
-
-QString FindArea::criteriaFor(const QString &text)
-{
-    return u"body like '*" + DoubleQuotes(text, u'\'') + u"*'";
+    m_ui.txtFind->installEventFilter(this);
 }
 
 void FindArea::cmdFindClick(int index)
@@ -35,12 +29,12 @@ void FindArea::cmdFindClick(int index)
     if (index < 0 || index > 3) {
         return;
     }
-    AppContext &ctx = m_form.context();
-    DataCursor &cursor = m_form.cursor();
-    QLineEdit *box = m_form.txtFind;
+    AppContext &ctx = m_ctx.app;
+    DataCursor &cursor = m_ctx.book.cursor();
+    QLineEdit *box = m_ui.txtFind;
 
     box->setText(TrimSpaces(box->text()));
-    if (m_form.optFind[0]->isChecked()) {
+    if (m_ui.optFind[0]->isChecked()) {
         box->setText(u' ' + box->text() + u' ');
     }
     if (TrimSpaces(box->text()).isEmpty()) {
@@ -53,9 +47,9 @@ void FindArea::cmdFindClick(int index)
     if (cursor.hasCurrentRow()) {
         saved = cursor.bookmark();
     }
-    m_form.txtMain->setFocus();
+    m_ctx.page.focusPage();
 
-    const QString criteria = criteriaFor(text);
+    const QString criteria = BookSession::bodyLike(text);
     try {
         bool ran = false;
         switch (index) {
@@ -92,12 +86,12 @@ void FindArea::cmdFindClick(int index)
         ctx.messages.show(MsgIcon::Exclamation, kTitle, e.message());
         return;
     }
-    m_form.pageView().selectFirstOccurrence(text);
+    m_ctx.page.selectFirstOccurrence(text);
 }
 
 bool FindArea::SearchCurrentTxtBox(const QString &locate)
 {
-    PageView &view = m_form.pageView();
+    PageView &view = m_ctx.page;
     const int start = view.selectionStart();
     if (start == 0 || locate.isEmpty()) {
         return false;
@@ -110,19 +104,19 @@ bool FindArea::SearchCurrentTxtBox(const QString &locate)
         return false;
     }
     view.select(int(at), int(locate.size()));
-    m_form.txtMain->setFocus();
+    m_ctx.page.focusPage();
     return true;
 }
 
 bool FindArea::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_form.txtFind && event->type() == QEvent::KeyPress) {
+    if (watched == m_ui.txtFind && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         if (enter) {
-            m_form.cmdFind[0]->click();
+            m_ui.cmdFind[0]->click();
         }
-        PageView &view = m_form.pageView();
+        PageView &view = m_ctx.page;
         view.select(view.selectionStart(), 0);
         if (enter) {
             return true;

@@ -1,7 +1,7 @@
 #include "FrmHeaders.h"
 
 #include "core/AppContext.h"
-#include "core/FrmMain.h"
+#include "core/BookSession.h"
 #include "core/Startup.h"
 #include "core/TextHelpers.h"
 #include "platform/DataCursor.h"
@@ -59,9 +59,9 @@ private:
 
 } // namespace
 
-FrmHeaders::FrmHeaders(FrmMain &form)
-    : QDialog(&form, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_form(form)
+FrmHeaders::FrmHeaders(const FeatureContext &ctx)
+    : QDialog(ctx.window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_ctx(ctx)
 {
     setObjectName(u"frmHeaders"_qs);
     setWindowTitle(u"All Headers"_qs);
@@ -88,7 +88,7 @@ FrmHeaders::FrmHeaders(FrmMain &form)
     connect(lstAll, &QListWidget::itemDoubleClicked, this, &FrmHeaders::Jump);
     lstAll->installEventFilter(this);
 
-    m_keeper = new KeepInFront(this, m_form.context().messages, [this] { cameBehind(); });
+    m_keeper = new KeepInFront(this, m_ctx.app.messages, [this] { cameBehind(); });
 }
 
 FrmHeaders::~FrmHeaders() = default;
@@ -106,14 +106,14 @@ void FrmHeaders::Load()
 
 void FrmHeaders::SetupScreen()
 {
-    AppState &st = m_form.context().state;
-    DataCursor &cursor = m_form.cursor();
+    AppState &st = m_ctx.app.state;
+    DataCursor &cursor = m_ctx.book.cursor();
     WalkFlags flags(st);
     int i = 0;
     CenterForm(this);
     try {
         const DataCursor::Bookmark saved = cursor.bookmark();
-        if (st.gQueryActive) {
+        if (m_ctx.book.isQueryApplied()) {
             cursor.moveFirst();
         }
         if (!cursor.hasCurrentRow()) {
@@ -121,14 +121,14 @@ void FrmHeaders::SetupScreen()
         }
         while (i < kMaxHeaders) {
             // The ID is checked before its line goes in, so every line listed can be jumped to.
-            const QVariant id = cursor.field(u"ID");
+            const QVariant id = cursor.field(BookSession::kId);
             bool ok = false;
             const qint64 value = id.toLongLong(&ok);
             if (id.isNull() || !ok || value < std::numeric_limits<qint16>::min() ||
                 value > std::numeric_limits<qint16>::max()) {
                 throw CursorError(u"The section ID \"%1\" does not fit in the index."_qs.arg(id.toString()));
             }
-            lstAll->addItem(headerLine(cursor.field(u"page"), cursor.field(u"body")));
+            lstAll->addItem(headerLine(cursor.field(BookSession::kPage), cursor.field(BookSession::kBody)));
             HeaderIDs[size_t(i)] = qint16(value);
             ++i;
             // A move the note pane refuses (its note could not be saved) ends the list here.
@@ -140,17 +140,11 @@ void FrmHeaders::SetupScreen()
         cursor.setBookmark(saved);
     } catch (const CursorError &) {
         flags.clear();
-        st.gQueryActive = false;
-        cursor.setRecordSource(u"tblMain"_qs);
-        try {
-            cursor.refresh();
-        } catch (const CursorError &e) {
-            m_form.context().messages.show(MsgIcon::Exclamation, kTitle, e.message());
-        }
+        m_ctx.book.reloadWholeBook();
         return;
     }
     const QString count = QString::number(i);
-    if (st.gQueryActive) {
+    if (m_ctx.book.isQueryApplied()) {
         setWindowTitle(u"Headers from your 'Query' (" + count + u" displayed)");
     } else {
         setWindowTitle(u"All headers from current page onward (" + count + u" displayed)");
@@ -169,18 +163,18 @@ void FrmHeaders::Jump()
     }
     const KeepInFrontPause ownWork(m_keeper);
     try {
-        m_form.cursor().findFirst(u"ID = " + QString::number(HeaderIDs[size_t(row)]));
+        m_ctx.book.cursor().findFirst(BookSession::idIs(HeaderIDs[size_t(row)]));
     } catch (const CursorError &e) {
-        m_form.context().messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, e.message());
     }
     close();
-    m_form.activateWindow();
+    m_ctx.window->activateWindow();
 }
 
 void FrmHeaders::cmdAllClick()
 {
     close();
-    m_form.activateWindow();
+    m_ctx.window->activateWindow();
 }
 
 void FrmHeaders::reject()

@@ -3,6 +3,8 @@
 // The headers index window: up to 500 sections, one line each, from the page on screen onward
 // (or from the first row of an applied query); a jump moves the main cursor to the chosen one.
 
+#include "core/FeatureContext.h"
+
 #include <QDialog>
 
 #include <array>
@@ -13,7 +15,6 @@ class QPushButton;
 
 namespace orv {
 
-class FrmMain;
 class KeepInFront;
 
 class FrmHeaders : public QDialog {
@@ -22,7 +23,7 @@ class FrmHeaders : public QDialog {
 public:
     static constexpr int kMaxHeaders = 500;
 
-    explicit FrmHeaders(FrmMain &form);
+    explicit FrmHeaders(const FeatureContext &ctx);
     ~FrmHeaders() override;
 
     // Builds the list with the hourglass showing.
@@ -58,7 +59,7 @@ protected:
 private:
     void cameBehind();
 
-    FrmMain &m_form;
+    FeatureContext m_ctx;
     KeepInFront *m_keeper = nullptr;
 };
 

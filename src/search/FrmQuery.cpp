@@ -3,10 +3,9 @@
 #include "FrmHeaders.h"
 #include "HeadersIndex.h"
 #include "core/AppContext.h"
-#include "core/FrmMain.h"
+#include "core/BookSession.h"
 #include "core/PageView.h"
 #include "core/Startup.h"
-#include "core/TextHelpers.h"
 #include "platform/DataCursor.h"
 #include "platform/KeepInFront.h"
 #include "platform/Messages.h"
@@ -24,20 +23,9 @@
 
 namespace orv {
 
-namespace {
-
-const QString kWholeBook = u"tblMain"_qs;
-
-// A term inside a double-quoted literal, wrapped so that it matches anywhere in the body.
-QString likeTerm(const QString &term)
-{
-    return u"\"*" + DoubleQuotes(term, u'"') + u"*\"";
-}
-
-} // namespace
-
-FrmQuery::FrmQuery(FrmMain &form)
-    : QDialog(&form, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_form(form)
+FrmQuery::FrmQuery(const FeatureContext &ctx, QLineEdit *findBox, HeadersIndex &headers)
+    : QDialog(ctx.window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ctx(ctx), m_findBox(findBox),
+      m_headers(headers)
 {
     setObjectName(u"frmQuery"_qs);
     setWindowTitle(tr("Query to view only certain paragraphs"));
@@ -79,7 +67,7 @@ FrmQuery::FrmQuery(FrmMain &form)
     }
     cmdQuery[0]->setDefault(true);
 
-    m_keeper = new KeepInFront(this, m_form.context().messages, [this] { Q_EMIT leftBehind(); });
+    m_keeper = new KeepInFront(this, m_ctx.app.messages, [this] { Q_EMIT leftBehind(); });
 }
 
 FrmQuery::~FrmQuery() = default;
@@ -87,7 +75,7 @@ FrmQuery::~FrmQuery() = default;
 void FrmQuery::Load()
 {
     CenterForm(this);
-    const AppState &st = m_form.context().state;
+    const AppState &st = m_ctx.app.state;
     for (QComboBox *combo : cboAndOr) {
         combo->setCurrentIndex(0);
     }
@@ -100,7 +88,7 @@ void FrmQuery::Load()
 
 void FrmQuery::Unload()
 {
-    AppState &st = m_form.context().state;
+    AppState &st = m_ctx.app.state;
     for (int k = 0; k < kQueryBoxes; ++k) {
         st.gQueryTexts[size_t(k)] = txtQuery[size_t(k)]->text();
     }
@@ -136,18 +124,19 @@ std::optional<QString> FrmQuery::MakeSQLString()
 {
     const QString first = txtQuery[0]->text();
     if (first.isEmpty()) {
-        m_form.context().messages.show(MsgIcon::Information, kTitle,
+        m_ctx.app.messages.show(MsgIcon::Information, kTitle,
                                        u"Please enter some text to look for in at least the first text box."_qs);
         txtQuery[0]->setFocus();
         return std::nullopt;
     }
-    QString sql = u"SELECT * FROM tblMain WHERE body like " + likeTerm(first);
+    QString sql = u"SELECT * FROM " + BookSession::kTable + u" WHERE " + BookSession::kBody + u" like " +
+                  BookSession::likeTermQuoted(first);
     for (int k = 1; k < kQueryBoxes; ++k) {
         const QString term = txtQuery[size_t(k)]->text();
         if (term.isEmpty()) {
             continue;
         }
-        sql += u' ' + cboAndOr[size_t(k - 1)]->currentText() + u" BODY LIKE " + likeTerm(term);
+        sql += u' ' + cboAndOr[size_t(k - 1)]->currentText() + u" BODY LIKE " + BookSession::likeTermQuoted(term);
     }
     return sql;
 }
@@ -158,9 +147,8 @@ void FrmQuery::DisplaySQLResults()
     if (!sql) {
         return;
     }
-    AppContext &ctx = m_form.context();
-    AppState &st = ctx.state;
-    DataCursor &cursor = m_form.cursor();
+    AppContext &ctx = m_ctx.app;
+    DataCursor &cursor = m_ctx.book.cursor();
     // A note the reader chose to keep unsaved holds the cursor where it is; nothing is applied.
     if (!cursor.commitPending()) {
         return;
@@ -172,8 +160,6 @@ void FrmQuery::DisplaySQLResults()
     std::optional<WaitCursor> wait;
 
     const QString previousSource = cursor.recordSource();
-    const bool previousActive = st.gQueryActive;
-    st.gQueryActive = true;
     wait.emplace();
     try {
         cursor.setRecordSource(*sql);
@@ -181,19 +167,15 @@ void FrmQuery::DisplaySQLResults()
             cursor.refresh();
         } catch (const CursorError &) {
             // The cursor refused the statement before it changed anything: what was applied
-            // before stays applied, and the flag keeps telling the truth about it.
+            // before stays applied.
             cursor.setRecordSource(previousSource);
-            st.gQueryActive = previousActive;
             throw;
         }
-        if (cursor.recordSource() == kWholeBook) {
-            st.gQueryActive = false;
-        }
-        m_form.txtFind->setText(txtQuery[0]->text());
+        m_findBox->setText(txtQuery[0]->text());
         if (chkHeader->isChecked()) {
             ShowNumberFound(u"Clear"_qs);
-            m_form.headersIndex().show();
-            headers = m_form.headersIndex().window();
+            m_headers.show();
+            headers = m_headers.window();
             if (headers) {
                 headersOwnWork.emplace(&headers->keeper());
             }
@@ -201,11 +183,12 @@ void FrmQuery::DisplaySQLResults()
             cursor.moveLast();
             ShowNumberFound(QString());
         }
-        if (cursor.recordSource() == kWholeBook) {
-            m_form.raise();
-            m_form.activateWindow();
-            m_form.repaint();
-            m_form.pageView().WriteTextToScreen();
+        // An empty result put the whole book back: its first page is shown again.
+        if (!m_ctx.book.isQueryApplied()) {
+            m_ctx.window->raise();
+            m_ctx.window->activateWindow();
+            m_ctx.window->repaint();
+            m_ctx.page.WriteTextToScreen();
         }
         cursor.moveFirst();
     } catch (const CursorError &e) {
@@ -219,17 +202,17 @@ void FrmQuery::DisplaySQLResults()
         headers->raise();
         headers->activateWindow();
     } else {
-        m_form.activateWindow();
+        m_ctx.window->activateWindow();
     }
 }
 
 void FrmQuery::ShowNumberFound(const QString &choice)
 {
-    const DataCursor &cursor = m_form.cursor();
-    if (cursor.recordSource() == kWholeBook || choice == u"Clear") {
+    const DataCursor &cursor = m_ctx.book.cursor();
+    if (!m_ctx.book.isQueryApplied() || choice == u"Clear") {
         return;
     }
-    m_form.context().messages.show(MsgIcon::Information, kTitle,
+    m_ctx.app.messages.show(MsgIcon::Information, kTitle,
                                    u"Query Results:\r\n\r\nThere were " + QString::number(cursor.recordCount()) +
                                        u" paragraph/sections found.\r\n\r\nTo see a nice list of their headers "
                                        u"choose the VIEW menu then the HEADERS INDEX option.");
@@ -249,9 +232,9 @@ void FrmQuery::cancel()
 {
     const KeepInFrontPause ownWork(m_keeper);
     close();
-    m_form.raise();
-    m_form.activateWindow();
-    m_form.setFocus();
+    m_ctx.window->raise();
+    m_ctx.window->activateWindow();
+    m_ctx.window->setFocus();
 }
 
 void FrmQuery::reject()

@@ -3,6 +3,8 @@
 // The query dialog: up to seven terms joined by AND and OR restrict the main cursor to the
 // sections whose body holds them.
 
+#include "core/FeatureContext.h"
+
 #include <QDialog>
 
 #include <array>
@@ -16,7 +18,7 @@ class QPushButton;
 
 namespace orv {
 
-class FrmMain;
+class HeadersIndex;
 class KeepInFront;
 
 inline constexpr int kQueryBoxes = 7;
@@ -25,7 +27,8 @@ class FrmQuery : public QDialog {
     Q_OBJECT
 
 public:
-    explicit FrmQuery(FrmMain &form);
+    // findBox takes the first term of a query that ran; headers lists what a query found.
+    FrmQuery(const FeatureContext &ctx, QLineEdit *findBox, HeadersIndex &headers);
     ~FrmQuery() override;
 
     // Centres the dialog and fills it from the kept terms, every connective on "AND".
@@ -63,7 +66,9 @@ private:
     void clearForm();
     void cancel();
 
-    FrmMain &m_form;
+    FeatureContext m_ctx;
+    QLineEdit *m_findBox;
+    HeadersIndex &m_headers;
     KeepInFront *m_keeper = nullptr;
 };
 

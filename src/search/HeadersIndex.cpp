@@ -1,11 +1,17 @@
 #include "HeadersIndex.h"
 
 #include "FrmHeaders.h"
-#include "core/FrmMain.h"
+#include "core/MainActions.h"
+
+#include <QPushButton>
 
 namespace orv {
 
-HeadersIndex::HeadersIndex(FrmMain &form) : m_form(form) {}
+HeadersIndex::HeadersIndex(const FeatureContext &ctx, const HeadersControls &controls) : m_ctx(ctx)
+{
+    m_ctx.actions.serve(m_ctx.actions.headersIndex, this, [this] { show(); });
+    connect(controls.cmdGoTo, &QPushButton::clicked, this, &HeadersIndex::show);
+}
 
 HeadersIndex::~HeadersIndex() = default;
 
@@ -15,7 +21,7 @@ void HeadersIndex::show()
     if (m_window) {
         m_window->close();
     }
-    auto *window = new FrmHeaders(m_form);
+    auto *window = new FrmHeaders(m_ctx);
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_window = window;
     window->Load();

@@ -1,20 +1,22 @@
 #pragma once
 
-// Opens the headers index window over the main cursor.
+// Opens the headers index window over the main cursor, from the View menu and the Headers button.
+
+#include "core/FeatureContext.h"
+#include "core/MainControls.h"
 
 #include <QObject>
 #include <QPointer>
 
 namespace orv {
 
-class FrmMain;
 class FrmHeaders;
 
 class HeadersIndex : public QObject {
     Q_OBJECT
 
 public:
-    explicit HeadersIndex(FrmMain &form);
+    HeadersIndex(const FeatureContext &ctx, const HeadersControls &controls);
     ~HeadersIndex() override;
 
     // Shows a freshly built list, modeless.
@@ -22,7 +24,7 @@ public:
     FrmHeaders *window() const;
 
 private:
-    FrmMain &m_form;
+    FeatureContext m_ctx;
     QPointer<FrmHeaders> m_window;
 };
 

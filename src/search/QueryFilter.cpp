@@ -1,19 +1,17 @@
 #include "QueryFilter.h"
 
 #include "FrmQuery.h"
-#include "core/AppContext.h"
-#include "core/FrmMain.h"
-#include "platform/DataCursor.h"
-#include "platform/Messages.h"
+#include "core/BookSession.h"
 
 #include <QPushButton>
 
 namespace orv {
 
-QueryFilter::QueryFilter(FrmMain &form) : m_form(form)
+QueryFilter::QueryFilter(const FeatureContext &ctx, const QueryControls &controls, HeadersIndex &headers)
+    : m_ctx(ctx), m_ui(controls), m_headers(headers)
 {
     for (int i = 0; i < 2; ++i) {
-        connect(m_form.cmdQuery[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdQueryClick(i); });
+        connect(m_ui.cmdQuery[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdQueryClick(i); });
     }
 }
 
@@ -35,7 +33,7 @@ void QueryFilter::showDialog()
         m_dialog->activateWindow();
         return;
     }
-    auto *dialog = new FrmQuery(m_form);
+    auto *dialog = new FrmQuery(m_ctx, m_ui.txtFind, m_headers);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &FrmQuery::leftBehind, this, [this, dialog] { reopen(dialog); });
     m_dialog = dialog;
@@ -56,19 +54,7 @@ void QueryFilter::reopen(FrmQuery *from)
 
 void QueryFilter::UnQuery()
 {
-    AppContext &ctx = m_form.context();
-    DataCursor &cursor = m_form.cursor();
-    // A note the reader chose to keep unsaved holds the cursor, and the query with it.
-    if (!cursor.commitPending()) {
-        return;
-    }
-    ctx.state.gQueryActive = false;
-    cursor.setRecordSource(u"tblMain"_qs);
-    try {
-        cursor.refresh();
-    } catch (const CursorError &e) {
-        ctx.messages.show(MsgIcon::Exclamation, kTitle, e.message());
-    }
+    m_ctx.book.backToWholeBook();
 }
 
 FrmQuery *QueryFilter::dialog() const

@@ -2,19 +2,23 @@
 
 // The query filter: restricts the main cursor to the sections matching up to seven terms.
 
+#include "core/FeatureContext.h"
+#include "core/MainControls.h"
+
 #include <QObject>
 #include <QPointer>
 
 namespace orv {
 
-class FrmMain;
 class FrmQuery;
+class HeadersIndex;
 
 class QueryFilter : public QObject {
     Q_OBJECT
 
 public:
-    explicit QueryFilter(FrmMain &form);
+    // A query may list what it found in the headers index.
+    QueryFilter(const FeatureContext &ctx, const QueryControls &controls, HeadersIndex &headers);
     ~QueryFilter() override;
 
     // The main window's "Query" (0) and "UnQuery" (1) buttons.
@@ -27,7 +31,9 @@ private:
     // The dialog lost the front to another window of ours: it closes and opens again.
     void reopen(FrmQuery *from);
 
-    FrmMain &m_form;
+    FeatureContext m_ctx;
+    QueryControls m_ui;
+    HeadersIndex &m_headers;
     QPointer<FrmQuery> m_dialog;
 };
 

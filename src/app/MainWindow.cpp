@@ -1,0 +1,26 @@
+#include "MainWindow.h"
+
+#include "core/FeatureContext.h"
+#include "core/FrmMain.h"
+#include "notes/NotePane.h"
+#include "output/FileMenu.h"
+#include "search/FindArea.h"
+#include "search/HeadersIndex.h"
+#include "search/QueryFilter.h"
+
+namespace orv {
+
+MainWindow::MainWindow(AppContext &ctx) : m_form(std::make_unique<FrmMain>(ctx))
+{
+    const FrmMain &w = *m_form;
+    // Each feature: one line here, its member in MainWindow.h, its target in CMakeLists.txt.
+    m_notePane = std::make_unique<NotePane>(w.featureContext(), w.noteControls());
+    m_findArea = std::make_unique<FindArea>(w.featureContext(), w.findControls());
+    m_headers = std::make_unique<HeadersIndex>(w.featureContext(), w.headersControls());
+    m_queryFilter = std::make_unique<QueryFilter>(w.featureContext(), w.queryControls(), *m_headers);
+    m_fileMenu = std::make_unique<FileMenu>(w.featureContext());
+}
+
+MainWindow::~MainWindow() = default;
+
+} // namespace orv

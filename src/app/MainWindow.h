@@ -1,0 +1,38 @@
+#pragma once
+
+// The main window with every feature attached: the window is made first, then each feature,
+// handed the window's FeatureContext and the controls it serves. The features go before the
+// window does.
+
+#include <memory>
+
+namespace orv {
+
+struct AppContext;
+class FileMenu;
+class FindArea;
+class FrmMain;
+class HeadersIndex;
+class NotePane;
+class QueryFilter;
+
+class MainWindow {
+public:
+    explicit MainWindow(AppContext &ctx);
+    ~MainWindow();
+    MainWindow(const MainWindow &) = delete;
+    MainWindow &operator=(const MainWindow &) = delete;
+
+    FrmMain &form() const { return *m_form; }
+
+private:
+    std::unique_ptr<FrmMain> m_form;
+    // One member per feature, declared after the window so that it is destroyed first.
+    std::unique_ptr<NotePane> m_notePane;
+    std::unique_ptr<FindArea> m_findArea;
+    std::unique_ptr<HeadersIndex> m_headers;
+    std::unique_ptr<QueryFilter> m_queryFilter;
+    std::unique_ptr<FileMenu> m_fileMenu;
+};
+
+} // namespace orv
