@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "core/Settings.h"
 #include "core/SplitterBar.h"
 #include "platform/DataControl.h"
 #include "platform/Sqlite.h"
@@ -269,10 +270,45 @@ bool MainHarness::start()
     return form->OpenBook();
 }
 
-OpenedBook::OpenedBook(const std::vector<Section> &sections) : book(home.path(u"orv.mdb"_qs)), h(book, home)
+namespace {
+
+// Writes what must be on disk before the window is made; returns the book's path.
+QString prepare(const TempHome &home, const std::vector<Section> &sections, const Opening &opening)
 {
+    if (!opening.settings.isEmpty()) {
+        QDir().mkpath(QFileInfo(home.configFile()).absolutePath());
+        QFile file(home.configFile());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            qFatal("cannot write %s", qPrintable(home.configFile()));
+        }
+        file.write(u"[Settings]\n"_qs.append(opening.settings).toUtf8());
+    }
+    if (!opening.existingBook.isEmpty()) {
+        return opening.existingBook;
+    }
+    const QString book = home.path(u"orv.mdb"_qs);
     writeBook(book, sections);
+    return book;
+}
+
+} // namespace
+
+OpenedBook::OpenedBook(const std::vector<Section> &sections, const Opening &opening)
+    : book(prepare(home, sections, opening)), h(book, home)
+{
+    if (!opening.settings.isEmpty()) {
+        LoadSettings(h.ctx->state, h.ctx->prefs, *h.store);
+    }
+    if (opening.perPage > 0) {
+        DisplaySettings display = h.ctx->prefs.get();
+        display.ParagraphsPerPage = opening.perPage;
+        h.ctx->prefs.set(display);
+    }
     started = h.start();
+    if (started && opening.size.isValid()) {
+        h.form->resize(opening.size);
+        started = QTest::qWaitFor([this, &opening] { return h.form->size() == opening.size; });
+    }
 }
 
 } // namespace orv::test

@@ -183,9 +183,22 @@ public:
     QString book;
 };
 
+// How an OpenedBook starts; each field left empty keeps what the program does on its own.
+struct Opening {
+    QString settings;     // lines of the settings file's [Settings] group, read as the start reads them
+    int perPage = 0;      // sections per page
+    QSize size;           // the window's size once it is open
+    QString existingBook; // a book file to open instead of writing one
+
+    Opening &withSettings(const QString &lines) { return settings = lines, *this; }
+    Opening &withPerPage(int n) { return perPage = n, *this; }
+    Opening &withSize(QSize s) { return size = s, *this; }
+    Opening &withBook(const QString &path) { return existingBook = path, *this; }
+};
+
 // A main window started on a new book made of these sections, in a TempHome of its own.
 struct OpenedBook {
-    explicit OpenedBook(const std::vector<Section> &sections);
+    explicit OpenedBook(const std::vector<Section> &sections, const Opening &opening = {});
 
     TempHome home;
     QString book;

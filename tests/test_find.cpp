@@ -47,16 +47,8 @@ qint64 currentId(const MainHarness &h)
 
 // A main window on a book of these bodies, IDs and pages 1.., the first page on screen.
 struct FindHarness {
-    FindHarness(const QStringList &bodies, int perPage)
-    {
-        const QString book = home.path(u"orv.mdb"_qs);
-        writeBook(book, sectionsOf(bodies));
-        h = std::make_unique<MainHarness>(book, home);
-        DisplaySettings display = h->ctx->prefs.get();
-        display.ParagraphsPerPage = perPage;
-        h->ctx->prefs.set(display);
-    }
-    bool start() { return h->start(); }
+    FindHarness(const QStringList &bodies, int perPage) : opened(sectionsOf(bodies), Opening().withPerPage(perPage)) {}
+    bool start() const { return opened.started; }
     void type(const QString &text, bool wholeWord)
     {
         ui(*h->form).optFind[wholeWord ? 0 : 1]->click();
@@ -66,8 +58,8 @@ struct FindHarness {
     void press(int button) { QTest::mouseClick(ui(*h->form).cmdFind[size_t(button)], Qt::LeftButton); }
     PageView &view() const { return h->form->pageView(); }
 
-    TempHome home;
-    std::unique_ptr<MainHarness> h;
+    OpenedBook opened;
+    MainHarness *h = &opened.h;
 };
 
 } // namespace

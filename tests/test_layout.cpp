@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <optional>
+
 using namespace orv;
 using namespace orv::test;
 
@@ -56,14 +58,6 @@ QString describe(const char *name, const QRect &actual, const QRect &expected)
 #define COMPARE_GEOMETRY(widget, expected)                                                                             \
     QVERIFY2(near((widget)->geometry(), (expected)), qPrintable(describe(#widget, (widget)->geometry(), (expected))))
 
-void writeSettings(const TempHome &home, const QString &lines)
-{
-    QDir().mkpath(QFileInfo(home.configFile()).absolutePath());
-    QFile file(home.configFile());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(u"[Settings]\n"_qs.append(lines).toUtf8());
-}
-
 // Chooses a menu entry as the reader does from the keyboard: the menu open, its mnemonic typed.
 void chooseFromMenu(QMenu *menu, Qt::Key mnemonic)
 {
@@ -86,22 +80,12 @@ QString checkedFontEntries(const FrmMain &form)
 
 // A main window on a small book, started as the program starts it: settings read from the file.
 struct Window {
-    explicit Window(const QString &settings = QString())
-    {
-        writeBook(home.path(u"orv.mdb"_qs), simpleSections(40, 3));
-        if (!settings.isEmpty()) {
-            writeSettings(home, settings);
-        }
-        h = std::make_unique<MainHarness>(home.path(u"orv.mdb"_qs), home);
-        LoadSettings(h->ctx->state, h->ctx->prefs, *h->store);
-    }
+    explicit Window(const QString &settings = QString()) : settingsLines(settings) {}
     bool startAt(QSize size)
     {
-        if (!h->start()) {
-            return false;
-        }
-        h->form->resize(size);
-        return QTest::qWaitFor([this, size] { return h->form->size() == size; });
+        opened.emplace(simpleSections(40, 3), Opening().withSettings(settingsLines).withSize(size));
+        h = &opened->h;
+        return opened->started;
     }
     FrmMain &form() const { return *h->form; }
     const DisplaySettings &settings() const { return h->ctx->prefs.get(); }
@@ -112,8 +96,9 @@ struct Window {
         h->ctx->prefs.set(s);
     }
 
-    TempHome home;
-    std::unique_ptr<MainHarness> h;
+    QString settingsLines;
+    std::optional<OpenedBook> opened;
+    MainHarness *h = nullptr;
 };
 
 } // namespace

@@ -69,17 +69,9 @@ struct ExistingBook {
 };
 
 struct QueryHarness {
-    explicit QueryHarness(const QStringList &bodies)
-    {
-        book = home.path(u"orv.mdb"_qs);
-        writeBook(book, sectionsOf(bodies));
-        h = std::make_unique<MainHarness>(book, home);
-    }
-    explicit QueryHarness(const ExistingBook &existing) : book(existing.path)
-    {
-        h = std::make_unique<MainHarness>(book, home);
-    }
-    bool start() { return h->start(); }
+    explicit QueryHarness(const QStringList &bodies) : opened(sectionsOf(bodies)) {}
+    explicit QueryHarness(const ExistingBook &existing) : opened({}, Opening().withBook(existing.path)) {}
+    bool start() const { return opened.started; }
     FrmQuery *open()
     {
         QTest::mouseClick(ui(*h->form).cmdQuery[0], Qt::LeftButton);
@@ -101,9 +93,8 @@ struct QueryHarness {
     }
     void ok() { QTest::mouseClick(dialog()->cmdQuery[0], Qt::LeftButton); }
 
-    TempHome home;
-    QString book;
-    std::unique_ptr<MainHarness> h;
+    OpenedBook opened;
+    MainHarness *h = &opened.h;
 };
 
 } // namespace

@@ -24,24 +24,20 @@ const QString kWarning = u"\r\n\r\n-----------------\r\nWARNING: You requested m
                          u"more than can be displayed. This output has been truncated to 31500 characters."_qs;
 
 struct Reader {
-    explicit Reader(const std::vector<Section> &sections, int perPage = 4)
+    explicit Reader(const std::vector<Section> &sections, int perPage = 4) : opened(sections, Opening().withPerPage(perPage))
     {
-        writeBook(home.path(u"orv.mdb"_qs), sections);
-        h = std::make_unique<MainHarness>(home.path(u"orv.mdb"_qs), home);
-        DisplaySettings display = h->ctx->prefs.get();
-        display.ParagraphsPerPage = perPage;
-        h->ctx->prefs.set(display);
-        if (!h->start()) {
+        if (!opened.started) {
             qFatal("the reader did not start");
         }
     }
     FrmMain &form() const { return *h->form; }
     DataCursor &cursor() const { return h->form->cursor(); }
     qint64 id() const { return cursor().field(u"ID").toLongLong(); }
-    void goTo(qint64 id) const { cursor().findFirst(u"ID = %1"_qs.arg(id)); }
+    void goTo(qint64 id) const { cursor().findFirst(BookSession::idIs(id)); }
 
-    TempHome home;
-    std::unique_ptr<MainHarness> h;
+    OpenedBook opened;
+    TempHome &home = opened.home;
+    MainHarness *h = &opened.h;
 };
 
 std::vector<Section> bodiesOfLength(const std::vector<int> &lengths)
