@@ -3,21 +3,21 @@
 #include "core/Settings.h"
 #include "core/SplitterBar.h"
 #include "platform/DataControl.h"
+#include "platform/KeepInFront.h"
 #include "platform/Sqlite.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-
-#include <QDir>
-#include <QPrinter>
-#include <QProcess>
 #include <QTest>
 
 namespace orv::test {
@@ -199,6 +199,29 @@ QVariant noteInFile(const QString &path, qint64 id)
     return st.string(0);
 }
 
+bool keepersSettled()
+{
+    const auto quiet = [] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            for (const KeepInFront *keeper : w->findChildren<KeepInFront *>()) {
+                if (keeper->isPaused()) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    // An answer may open a window whose activation pauses a rule again: quiet twice in a row.
+    for (int round = 0; round < 2; ++round) {
+        QCoreApplication::processEvents();
+        if (!QTest::qWaitFor(quiet)) {
+            return false;
+        }
+    }
+    QCoreApplication::processEvents();
+    return quiet();
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -216,7 +239,8 @@ template <typename T> T *named(const QObject *parent, const QString &name)
     return found;
 }
 
-template <typename T, size_t N> std::array<T *, N> namedArray(const QObject *parent, const QString &stem, size_t from = 0)
+template <typename T, size_t N>
+std::array<T *, N> namedArray(const QObject *parent, const QString &stem, size_t from = 0)
 {
     std::array<T *, N> found{};
     for (size_t i = from; i < N; ++i) {
@@ -236,15 +260,16 @@ MainWidgets::MainWidgets(const QWidget &form)
       famTextToLookFor(named<QGroupBox>(clientArea, u"famTextToLookFor"_qs)),
       txtFind(named<QLineEdit>(clientArea, u"txtFind"_qs)),
       optFind(namedArray<QRadioButton, 2>(clientArea, u"optFind"_qs)),
-      cmdFind(namedArray<QPushButton, 4>(clientArea, u"cmdFind"_qs)), famMove(named<QGroupBox>(clientArea, u"famMove"_qs)),
-      datMain(named<DataControl>(clientArea, u"datMain"_qs)), hsbMain(named<QScrollBar>(clientArea, u"hsbMain"_qs)),
-      famQuery(named<QGroupBox>(clientArea, u"famQuery"_qs)),
+      cmdFind(namedArray<QPushButton, 4>(clientArea, u"cmdFind"_qs)),
+      famMove(named<QGroupBox>(clientArea, u"famMove"_qs)), datMain(named<DataControl>(clientArea, u"datMain"_qs)),
+      hsbMain(named<QScrollBar>(clientArea, u"hsbMain"_qs)), famQuery(named<QGroupBox>(clientArea, u"famQuery"_qs)),
       cmdQuery(namedArray<QPushButton, 2>(clientArea, u"cmdQuery"_qs)),
       famGoTo(named<QGroupBox>(clientArea, u"famGoTo"_qs)), cmbGoto(named<QComboBox>(clientArea, u"cmbGoto"_qs)),
-      cmdGoTo(named<QPushButton>(clientArea, u"cmdGoTo"_qs)), cmdLocate(named<QPushButton>(clientArea, u"cmdLocate"_qs)),
-      mnuViewMenu(named<QMenu>(&form, u"mnuView"_qs)), mnuView(namedArray<QAction, 6>(&form, u"mnuView"_qs)),
-      mnuParaMenu(named<QMenu>(&form, u"mnuPara"_qs)), mnuPara(namedArray<QAction, 11>(&form, u"mnuPara"_qs, 1)),
-      mnuFontMenu(named<QMenu>(&form, u"mnuFont"_qs)), mnuFont(namedArray<QAction, 5>(&form, u"mnuFont"_qs))
+      cmdGoTo(named<QPushButton>(clientArea, u"cmdGoTo"_qs)),
+      cmdLocate(named<QPushButton>(clientArea, u"cmdLocate"_qs)), mnuViewMenu(named<QMenu>(&form, u"mnuView"_qs)),
+      mnuView(namedArray<QAction, 6>(&form, u"mnuView"_qs)), mnuParaMenu(named<QMenu>(&form, u"mnuPara"_qs)),
+      mnuPara(namedArray<QAction, 11>(&form, u"mnuPara"_qs, 1)), mnuFontMenu(named<QMenu>(&form, u"mnuFont"_qs)),
+      mnuFont(namedArray<QAction, 5>(&form, u"mnuFont"_qs))
 {
 }
 

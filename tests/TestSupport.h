@@ -149,6 +149,10 @@ inline MainWidgets ui(const QWidget &form)
     return MainWidgets(form);
 }
 
+// Waits until no keep-in-front rule of any window is paused by our own work and what followed
+// has been answered; false when that did not come within the usual wait.
+bool keepersSettled();
+
 // The visible top-level window of type W with this object name, or else the newest one.
 template <typename W> W *topLevel(const QString &name)
 {

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "core/PageView.h"
 #include "platform/DataCursor.h"
+#include "platform/KeepInFront.h"
 #include "platform/Sqlite.h"
 #include "search/FrmHeaders.h"
 #include "search/FrmQuery.h"
@@ -108,6 +109,8 @@ private:
 
 void TestHeaders::initTestCase()
 {
+    // Short, so that waiting for our own activation changes to settle is quick.
+    KeepInFront::setSettleDelayMs(50);
     m_demo = demoBook(m_demoDir.path());
     sql::Database db(m_demo, sql::Database::Mode::ReadOnly);
     sql::Statement st(db, "SELECT ID FROM tblMain ORDER BY rowid");
@@ -196,7 +199,7 @@ void TestHeaders::startingRow()
     MainHarness &h = opened.h;
     if (!query.isEmpty()) {
         applyQuery(h, query);
-        QVERIFY(h.ctx->state.gQueryActive);
+        QVERIFY(h.form->book().isQueryApplied());
     }
     goToId(h, pageStart);
     const FrmHeaders *w = openHeaders(h);
@@ -353,7 +356,7 @@ void TestHeaders::errorPath()
     MainHarness &h = opened.h;
     if (!query.isEmpty()) {
         applyQuery(h, query);
-        QVERIFY(h.ctx->state.gQueryActive);
+        QVERIFY(h.form->book().isQueryApplied());
     }
     DataCursor &cursor = h.form->cursor();
     if (pageStart == 0) {
@@ -370,7 +373,7 @@ void TestHeaders::errorPath()
     QCOMPARE(w->windowTitle(), u"All Headers"_qs);
     QCOMPARE(listedIds(w), listed);
     // The whole book is back, from its first section.
-    QVERIFY(!h.ctx->state.gQueryActive);
+    QVERIFY(!h.form->book().isQueryApplied());
     QVERIFY(!h.ctx->state.gShowingPage);
     QVERIFY(!h.ctx->state.gSuppressGoto);
     QCOMPARE(cursor.recordSource(), u"tblMain"_qs);
@@ -398,13 +401,13 @@ void TestHeaders::staysInFront()
     QPointer<FrmHeaders> w = openHeaders(h);
     QSignalSpy keptInFront(w.data(), &FrmHeaders::keptInFront);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w.data()));
-    QTest::qWait(300);
+    QVERIFY(keepersSettled());
 
     h.form->activateWindow();
     QTRY_COMPARE(keptInFront.count(), 1);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w.data()));
     // Coming back in front is not itself a reason to do it again.
-    QTest::qWait(300);
+    QVERIFY(keepersSettled());
     QCOMPARE(keptInFront.count(), 1);
     QVERIFY(w->isVisible());
 

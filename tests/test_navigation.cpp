@@ -272,19 +272,17 @@ void TestNavigation::seekAndSectionListRefusedUnderQuery()
 void TestNavigation::sectionList_data()
 {
     QTest::addColumn<bool>("demo");
-    QTest::addColumn<bool>("suppressed");
     QTest::addColumn<bool>("moves");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("heading found") << true << false << true << QString();
-    QTest::newRow("suppressed") << true << true << false << QString();
-    QTest::newRow("heading missing") << false << false << false << u"No more text found with your attributes."_qs;
+    // The list's own selection at start moves nothing: loadSelectsFirstHeadingWithoutMoving.
+    QTest::newRow("heading found") << true << true << QString();
+    QTest::newRow("heading missing") << false << false << u"No more text found with your attributes."_qs;
 }
 
 void TestNavigation::sectionList()
 {
     QFETCH(bool, demo);
-    QFETCH(bool, suppressed);
     QFETCH(bool, moves);
     QFETCH(QString, message);
     TempHome home;
@@ -297,7 +295,6 @@ void TestNavigation::sectionList()
     FrmMain &form = *h.form;
     form.cursor().moveNext();
     const qint64 before = currentId(form);
-    h.ctx->state.gSuppressGoto = suppressed;
 
     ui(form).cmbGoto->setFocus();
     QTest::keyClick(ui(form).cmbGoto, Qt::Key_Down);

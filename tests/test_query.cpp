@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "core/PageView.h"
 #include "platform/DataCursor.h"
+#include "platform/KeepInFront.h"
 #include "platform/Sqlite.h"
 #include "search/FrmHeaders.h"
 #include "search/FrmQuery.h"
@@ -48,19 +49,18 @@ qint64 currentId(const MainHarness &h)
     return h.form->cursor().field(u"ID").toLongLong();
 }
 
-// The IDs of the rows the main cursor holds, walked with the cursor left where it stood.
+// The IDs of the rows the main cursor holds, read through a cursor of its own on the same record
+// source, so the main one neither moves nor redraws.
 QList<qint64> cursorIds(MainHarness &h)
 {
-    DataCursor &c = h.form->cursor();
-    AppState &st = h.ctx->state;
-    st.gShowingPage = true;
-    const DataCursor::Bookmark mark = c.bookmark();
+    DataCursor c;
+    c.setDatabaseName(h.book);
+    c.setRecordSource(h.form->cursor().recordSource());
+    c.refresh();
     QList<qint64> ids;
     for (c.moveFirst(); !c.isEOF(); c.moveNext()) {
         ids << c.field(u"ID").toLongLong();
     }
-    c.setBookmark(mark);
-    st.gShowingPage = false;
     return ids;
 }
 
@@ -103,6 +103,8 @@ class TestQuery : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Short, so that waiting for our own activation changes to settle is quick.
+    void initTestCase() { KeepInFront::setSettleDelayMs(50); }
     void sqlText_data();
     void sqlText();
     void appliedRows_data();
@@ -187,7 +189,7 @@ void TestQuery::appliedRows()
     q.open();
     q.fill(terms, connectives);
     q.ok();
-    QVERIFY(q.h->ctx->state.gQueryActive);
+    QVERIFY(q.h->form->book().isQueryApplied());
     QCOMPARE(cursorIds(*q.h), ids);
     QCOMPARE(currentId(*q.h), ids.first());
     QCOMPARE(q.h->messages.texts(), QStringList{countMessage(int(ids.size()))});
@@ -227,7 +229,7 @@ void TestQuery::singleResult()
     QCOMPARE(q.h->messages.shown[0].text, countMessage(1));
     QCOMPARE(q.h->messages.shown[0].icon, MsgIcon::Information);
     QCOMPARE(q.h->messages.shown[0].title, u"Orvane"_qs);
-    QVERIFY(st.gQueryActive);
+    QVERIFY(q.h->form->book().isQueryApplied());
     QCOMPARE(ui(*q.h->form).txtFind->text(), u"lamp"_qs);
     QCOMPARE(currentId(*q.h), 3);
     QCOMPARE(q.h->form->windowTitle(), u"Orvane - Section: H3  p.30"_qs);
@@ -244,9 +246,8 @@ void TestQuery::emptyResult()
     QPointer<FrmQuery> d = q.open();
     q.fill({u"qq"_qs});
     q.ok();
-    const AppState &st = q.h->ctx->state;
     QCOMPARE(q.h->messages.texts(), QStringList{kNoRows});
-    QVERIFY(!st.gQueryActive);
+    QVERIFY(!q.h->form->book().isQueryApplied());
     QCOMPARE(q.h->form->cursor().recordSource(), u"tblMain"_qs);
     QCOMPARE(q.h->form->cursor().recordCount(), 3);
     QCOMPARE(currentId(*q.h), 1);
@@ -268,7 +269,7 @@ void TestQuery::firstBoxEmpty()
     QCOMPARE(q.h->messages.texts(), QStringList{kFirstBoxEmpty});
     QCOMPARE(q.h->messages.shown[0].icon, MsgIcon::Information);
     QCOMPARE(moves.count(), 0);
-    QVERIFY(!q.h->ctx->state.gQueryActive);
+    QVERIFY(!q.h->form->book().isQueryApplied());
     QCOMPARE(q.h->form->cursor().recordSource(), u"tblMain"_qs);
     QTest::qWait(50);
     QVERIFY(d && d->isVisible());
@@ -291,7 +292,7 @@ void TestQuery::refusedTerm()
         q.open();
         q.fill({u"apple"_qs});
         q.ok();
-        QVERIFY(q.h->ctx->state.gQueryActive);
+        QVERIFY(q.h->form->book().isQueryApplied());
     }
     const QString source = q.h->form->cursor().recordSource();
     const QList<qint64> rows = cursorIds(*q.h);
@@ -312,7 +313,7 @@ void TestQuery::refusedTerm()
     // What was applied before stays applied, and the flag says so.
     QCOMPARE(q.h->form->cursor().recordSource(), source);
     QCOMPARE(cursorIds(*q.h), rows);
-    QCOMPARE(q.h->ctx->state.gQueryActive, queryBefore);
+    QCOMPARE(q.h->form->book().isQueryApplied(), queryBefore);
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
@@ -361,7 +362,7 @@ void TestQuery::reopeningShowsKeptTerms()
     QTRY_VERIFY(d.isNull());
     if (how != u"ok") {
         QCOMPARE(moves.count(), 0);
-        QVERIFY(!q.h->ctx->state.gQueryActive);
+        QVERIFY(!q.h->form->book().isQueryApplied());
         QVERIFY(q.h->messages.shown.empty());
     }
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(q.h->form));
@@ -412,7 +413,7 @@ void TestQuery::unQuery()
     }
     q.h->messages.clear();
     QTest::mouseClick(ui(*q.h->form).cmdQuery[1], Qt::LeftButton);
-    QVERIFY(!q.h->ctx->state.gQueryActive);
+    QVERIFY(!q.h->form->book().isQueryApplied());
     QCOMPARE(q.h->form->cursor().recordSource(), u"tblMain"_qs);
     QCOMPARE(cursorIds(*q.h), (QList<qint64>{1, 2, 3, 4, 5}));
     QCOMPARE(currentId(*q.h), 1);
@@ -480,7 +481,7 @@ void TestQuery::headerIndexInsteadOfCount()
     QCOMPARE(currentId(*q.h), listed.first());
     // Opened by the dialog, the index is in front without a beep, and the dialog stays closed.
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(headers.data()));
-    QTest::qWait(400);
+    QVERIFY(keepersSettled());
     QCOMPARE(keptInFront.count(), 0);
     QVERIFY(headers->isVisible());
     QVERIFY(!q.dialog());
@@ -507,7 +508,7 @@ void TestQuery::reopensWhenLeftBehind()
     QVERIFY(!again->chkHeader->isChecked());
     // Back in front, it stays put.
     QPointer<FrmQuery> kept = again;
-    QTest::qWait(300);
+    QVERIFY(keepersSettled());
     QCOMPARE(q.dialog(), kept.data());
 }
 
@@ -519,21 +520,21 @@ void TestQuery::keepersDoNotFight()
     QPointer<FrmHeaders> headers = topLevel<FrmHeaders>(u"frmHeaders"_qs);
     QSignalSpy keptInFront(headers.data(), &FrmHeaders::keptInFront);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(headers.data()));
-    QTest::qWait(300);
+    QVERIFY(keepersSettled());
 
     QPointer<FrmQuery> d = q.open();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d.data()));
-    QTest::qWait(300);
+    QVERIFY(keepersSettled());
     QCOMPARE(keptInFront.count(), 0);
     QCOMPARE(q.dialog(), d.data());
     QVERIFY(headers->isVisible());
 
     // The reader goes to the main window: each answers at most once, and then all is quiet.
     q.h->form->activateWindow();
-    QTest::qWait(600);
+    QVERIFY(keepersSettled());
     const int answered = keptInFront.count();
     QPointer<FrmQuery> settled = q.dialog();
-    QTest::qWait(600);
+    QVERIFY(keepersSettled());
     QVERIFY(answered <= 1);
     QCOMPARE(keptInFront.count(), answered);
     QVERIFY(settled);
