@@ -3,8 +3,8 @@
 
 #include "app/MainWindow.h"
 #include "core/AppContext.h"
-#include "core/MainActions.h"
 #include "core/FrmMain.h"
+#include "core/MainActions.h"
 #include "core/PageView.h"
 #include "platform/CommonDialogs.h"
 #include "platform/DataCursor.h"

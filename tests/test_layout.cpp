@@ -227,7 +227,8 @@ void TestLayout::tooTallNoteSkipsOnlyThePageHeight()
     QCOMPARE(ui(form).txtMain->width(), twips::toPixels(tw(ui(form).famPage->width()) - 100));
     QCOMPARE(ui(form).txtNote->height(), twips::toPixels(30000));
     QCOMPARE(ui(form).txtNote->width(), ui(form).txtMain->width());
-    QVERIFY(std::abs(ui(form).txtNote->y() - (ui(form).txtMain->geometry().bottom() + 1 + ui(form).cmdBar->height())) <= 1);
+    QVERIFY(std::abs(ui(form).txtNote->y() - (ui(form).txtMain->geometry().bottom() + 1 + ui(form).cmdBar->height())) <=
+            1);
     QCOMPARE(ui(form).cmdBar->y(), ui(form).txtNote->y() - ui(form).cmdBar->height());
 }
 

@@ -24,7 +24,8 @@ const QString kWarning = u"\r\n\r\n-----------------\r\nWARNING: You requested m
                          u"more than can be displayed. This output has been truncated to 31500 characters."_qs;
 
 struct Reader {
-    explicit Reader(const std::vector<Section> &sections, int perPage = 4) : opened(sections, Opening().withPerPage(perPage))
+    explicit Reader(const std::vector<Section> &sections, int perPage = 4)
+        : opened(sections, Opening().withPerPage(perPage))
     {
         if (!opened.started) {
             qFatal("the reader did not start");

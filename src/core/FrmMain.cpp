@@ -66,9 +66,9 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
     buildControls();
     buildMenus();
     m_pageView = std::make_unique<PageView>(ctx, cursor(), this, txtMain, txtFind, txtNote);
-    m_layout = std::make_unique<MainLayout>(
-        featureContext(),
-        LayoutControls{m_client, famPage, txtMain, cmdBar, txtNote, famTextToLookFor, famMove, famQuery, famGoTo});
+    m_layout =
+        std::make_unique<MainLayout>(featureContext(), LayoutControls{m_client, famPage, txtMain, cmdBar, txtNote,
+                                                                      famTextToLookFor, famMove, famQuery, famGoTo});
     m_navigation =
         std::make_unique<Navigation>(featureContext(), NavigationControls{famMove, hsbMain, cmdLocate, cmbGoto});
     datMain->setErrorHandler(

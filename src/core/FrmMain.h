@@ -11,14 +11,6 @@
 #include <array>
 #include <memory>
 
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
-
 namespace orv {
 
 struct AppContext;
@@ -30,7 +22,6 @@ class MainActions;
 class MainLayout;
 class Navigation;
 class PageView;
-class SplitterBar;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT

@@ -125,7 +125,7 @@ std::optional<QString> FrmQuery::MakeSQLString()
     const QString first = txtQuery[0]->text();
     if (first.isEmpty()) {
         m_ctx.app.messages.show(MsgIcon::Information, kTitle,
-                                       u"Please enter some text to look for in at least the first text box."_qs);
+                                u"Please enter some text to look for in at least the first text box."_qs);
         txtQuery[0]->setFocus();
         return std::nullopt;
     }
@@ -213,9 +213,9 @@ void FrmQuery::ShowNumberFound(const QString &choice)
         return;
     }
     m_ctx.app.messages.show(MsgIcon::Information, kTitle,
-                                   u"Query Results:\r\n\r\nThere were " + QString::number(cursor.recordCount()) +
-                                       u" paragraph/sections found.\r\n\r\nTo see a nice list of their headers "
-                                       u"choose the VIEW menu then the HEADERS INDEX option.");
+                            u"Query Results:\r\n\r\nThere were " + QString::number(cursor.recordCount()) +
+                                u" paragraph/sections found.\r\n\r\nTo see a nice list of their headers "
+                                u"choose the VIEW menu then the HEADERS INDEX option.");
 }
 
 void FrmQuery::clearForm()
