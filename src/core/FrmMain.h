@@ -24,6 +24,7 @@ namespace orv {
 struct AppContext;
 struct FeatureContext;
 class BookSession;
+class Bookmarks;
 class DataControl;
 class DataCursor;
 class FileMenu;
@@ -126,6 +127,7 @@ private:
     std::unique_ptr<QueryFilter> m_queryFilter;
     std::unique_ptr<HeadersIndex> m_headers;
     std::unique_ptr<FileMenu> m_fileMenu;
+    std::unique_ptr<Bookmarks> m_bookmarks;
 };
 
 } // namespace orv
