@@ -12,6 +12,8 @@
 #include "platform/Windows.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <cmath>
@@ -48,15 +50,33 @@ Bookmarks::Bookmarks(const FeatureContext &ctx)
     m_actions.serve(m_actions.addBookmark, this, [this] { mnuBookMarkClick(0); });
     m_actions.serve(m_actions.editBookmarks, this, [this] { mnuBookMarkClick(1); });
     connect(&m_slots, &BookmarkSlots::changed, this, &Bookmarks::CreateMenu);
+    qApp->installEventFilter(this);
     // The settings were read before the window was made.
     CreateMenu();
 }
 
 Bookmarks::~Bookmarks()
 {
+    qApp->removeEventFilter(this);
     // The dialogs work on these slots; they go first.
     delete m_add;
     delete m_edit;
+}
+
+bool Bookmarks::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+A adds a bookmark from anywhere in the main window, also from a text box that would
+    // otherwise take it as Select All.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (key->key() == Qt::Key_A && key->modifiers() == Qt::ControlModifier && widget &&
+            widget->window() == m_window) {
+            key->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Bookmarks::CreateMenu()
@@ -128,7 +148,7 @@ bool Bookmarks::Add(const QString &description)
     const int slot = m_slots.firstFree();
     // An open edit dialog rewrites the slots from its rows on OK, so the new bookmark needs a
     // row there too.
-    if (slot < 0 || (m_edit && !m_edit->hasRoom())) {
+    if (slot < 0 || (m_edit && m_edit->isVisible() && !m_edit->hasRoom())) {
         m_app.messages.show(
             MsgIcon::Information, kTitle,
             tr("There are no more free spaces for your bookmarks. Use the BOOKMARK menu to delete one."));

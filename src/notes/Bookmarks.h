@@ -40,6 +40,8 @@ public:
     // told) when none was added.
     bool Add(const QString &description);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void goTo(int slot);
