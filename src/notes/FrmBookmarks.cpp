@@ -19,9 +19,10 @@ namespace orv {
 namespace {
 
 // Columns of a row, left to right, and the rows' pitch, in twips inside the frame.
-constexpr double kSectionLeft = 120, kSectionWidth = 1560;
-constexpr double kPageLeft = 1740, kPageWidth = 600;
-constexpr double kTextLeft = 2400, kTextWidth = 3900;
+// The section column is wide enough for the longest headings ("FOURTH PERIOD") in bold.
+constexpr double kSectionLeft = 120, kSectionWidth = 1740;
+constexpr double kPageLeft = 1920, kPageWidth = 600;
+constexpr double kTextLeft = 2580, kTextWidth = 3720;
 constexpr double kClearLeft = 6390, kClearWidth = 900;
 constexpr double kFirstRowTop = 540, kRowPitch = 405, kRowHeight = 315;
 
