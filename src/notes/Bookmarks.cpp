@@ -111,12 +111,12 @@ void Bookmarks::mnuBookMarkClick(int index)
 
 void Bookmarks::goTo(int slot)
 {
-    // A text that is not a whole number finds no section, which the page reports as for any
-    // find that fails.
-    const double id = LeadingNumber(TrimSpaces(m_slots.at(slot).id));
-    const qint64 whole = std::isfinite(id) && std::abs(id) < 1e15 ? qint64(std::trunc(id)) : 0;
+    // The ID is read as the edit dialog reads it. One that is not a whole number finds no
+    // section, which the page reports as it reports any find that fails.
+    const double value = LeadingNumber(m_slots.at(slot).id);
+    const qint64 id = value == std::trunc(value) && std::abs(value) < 1e15 ? qint64(value) : 0;
     try {
-        m_book.cursor().findFirst(BookSession::idIs(whole == id ? whole : 0));
+        m_book.cursor().findFirst(BookSession::idIs(id));
     } catch (const CursorError &e) {
         m_app.messages.show(MsgIcon::Exclamation, kTitle, e.message());
     }
