@@ -2,6 +2,7 @@
 
 #include "core/FeatureContext.h"
 #include "core/FrmMain.h"
+#include "notes/Bookmarks.h"
 #include "notes/NotePane.h"
 #include "output/FileMenu.h"
 #include "search/FindArea.h"
@@ -19,6 +20,7 @@ MainWindow::MainWindow(AppContext &ctx) : m_form(std::make_unique<FrmMain>(ctx))
     m_headers = std::make_unique<HeadersIndex>(w.featureContext(), w.headersControls());
     m_queryFilter = std::make_unique<QueryFilter>(w.featureContext(), w.queryControls(), *m_headers);
     m_fileMenu = std::make_unique<FileMenu>(w.featureContext());
+    m_bookmarks = std::make_unique<Bookmarks>(w.featureContext());
 }
 
 MainWindow::~MainWindow() = default;

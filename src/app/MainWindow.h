@@ -12,6 +12,7 @@ struct AppContext;
 class FileMenu;
 class FindArea;
 class FrmMain;
+class Bookmarks;
 class HeadersIndex;
 class NotePane;
 class QueryFilter;
@@ -33,6 +34,7 @@ private:
     std::unique_ptr<HeadersIndex> m_headers;
     std::unique_ptr<QueryFilter> m_queryFilter;
     std::unique_ptr<FileMenu> m_fileMenu;
+    std::unique_ptr<Bookmarks> m_bookmarks;
 };
 
 } // namespace orv
