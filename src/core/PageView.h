@@ -44,6 +44,8 @@ public:
     // The note pane's text with CR LF line ends, and a selection in it counted the same way.
     QString noteText() const;
     void selectInNote(int start, int length);
+    // Gives the note pane the keyboard focus, its window brought to the front.
+    void focusNote();
     // Selects the first occurrence of text in the page, ignoring case, unless it is at the very
     // start of the page. Returns whether it selected.
     bool selectFirstOccurrence(const QString &text);
