@@ -17,7 +17,9 @@
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "search/FindArea.h"
+#include "search/GotoPage.h"
 #include "search/HeadersIndex.h"
+#include "search/NoteSearch.h"
 #include "search/QueryFilter.h"
 
 #include <QAction>
@@ -87,6 +89,8 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
     datMain->setErrorHandler(
         [this](const QString &message) { m_ctx.messages.show(MsgIcon::Exclamation, kTitle, message); });
     qApp->installEventFilter(this);
+    m_gotoPage = std::make_unique<GotoPage>(featureContext());
+    m_noteSearch = std::make_unique<NoteSearch>(featureContext());
 }
 
 FrmMain::~FrmMain()

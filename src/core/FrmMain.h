@@ -28,11 +28,13 @@ class DataControl;
 class DataCursor;
 class FileMenu;
 class FindArea;
+class GotoPage;
 class HeadersIndex;
 class MainActions;
 class MainLayout;
 class Navigation;
 class NotePane;
+class NoteSearch;
 class PageView;
 class QueryFilter;
 class SplitterBar;
@@ -126,6 +128,8 @@ private:
     std::unique_ptr<QueryFilter> m_queryFilter;
     std::unique_ptr<HeadersIndex> m_headers;
     std::unique_ptr<FileMenu> m_fileMenu;
+    std::unique_ptr<GotoPage> m_gotoPage;
+    std::unique_ptr<NoteSearch> m_noteSearch;
 };
 
 } // namespace orv
