@@ -64,6 +64,11 @@ qint64 currentId(const MainHarness &h)
 
 FrmGoto *openGoto(MainHarness &h)
 {
+    // The menu key works in the main window, as the reader has it in front.
+    h.form->activateWindow();
+    if (!QTest::qWaitFor([&h] { return QApplication::activeWindow() == h.form.get(); })) {
+        return nullptr;
+    }
     QTest::keyClick(h.form.get(), Qt::Key_F5);
     return h.form->findChild<FrmGoto *>();
 }
@@ -178,6 +183,7 @@ void TestGotoPage::go()
     h.messages.clear();
 
     QPointer<FrmGoto> dialog = openGoto(h);
+
     QVERIFY(dialog);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(dialog.data()));
     typePage(dialog, typed);
@@ -229,6 +235,7 @@ void TestGotoPage::cancelAndEsc()
     QVERIFY(opened.started);
     MainHarness &h = opened.h;
     QPointer<FrmGoto> dialog = openGoto(h);
+    QVERIFY(dialog);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(dialog.data()));
     typePage(dialog, u"9"_qs);
     if (esc) {
@@ -271,6 +278,8 @@ void TestGotoPage::underQuery()
     h.messages.clear();
 
     QPointer<FrmGoto> dialog = openGoto(h);
+
+    QVERIFY(dialog);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(dialog.data()));
     typePage(dialog, typed);
     QTest::keyClick(dialog->cmbPage->lineEdit(), Qt::Key_Return);
@@ -289,6 +298,7 @@ void TestGotoPage::staysInFront()
     QVERIFY(opened.started);
     MainHarness &h = opened.h;
     QPointer<FrmGoto> dialog = openGoto(h);
+    QVERIFY(dialog);
     QSignalSpy keptInFront(dialog.data(), &FrmGoto::keptInFront);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(dialog.data()));
     QTest::qWait(300);
@@ -316,6 +326,7 @@ void TestGotoPage::ownMessageIsNotLeavingTheDialog()
     QVERIFY(opened.started);
     MainHarness &h = opened.h;
     QPointer<FrmGoto> dialog = openGoto(h);
+    QVERIFY(dialog);
     QSignalSpy keptInFront(dialog.data(), &FrmGoto::keptInFront);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(dialog.data()));
     QTest::qWait(300);

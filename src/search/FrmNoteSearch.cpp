@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,6 +150,12 @@ void FrmNoteSearch::showEvent(QShowEvent *event)
 void FrmNoteSearch::reject()
 {
     close();
+}
+
+void FrmNoteSearch::closeEvent(QCloseEvent *event)
+{
+    // Closing is final here; the dialog's own handler would turn it into a reject() first.
+    event->accept();
 }
 
 } // namespace orv

@@ -34,6 +34,7 @@ public:
 
 protected:
     void reject() override;
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
