@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 using namespace orv;
@@ -93,6 +94,13 @@ void applyQuery(MainHarness &h, const QString &term)
     query->cmdQuery[0]->click();
 }
 
+// The caption, with the button's margin on either side, fits in the button.
+bool captionFits(const QPushButton *b)
+{
+    const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+    return b->fontMetrics().horizontalAdvance(b->text().remove(u'&')) + margin <= b->width();
+}
+
 } // namespace
 
 class TestGotoPage : public QObject {
@@ -129,6 +137,9 @@ void TestGotoPage::opening()
     QCOMPARE(dialog->cmdGoto[0]->accessibleName(), u"Go!"_qs);
     QCOMPARE(dialog->cmdGoto[1]->accessibleName(), u"Cancel"_qs);
     QVERIFY(dialog->cmdGoto[0]->isDefault());
+    for (QPushButton *b : dialog->cmdGoto) {
+        QVERIFY2(captionFits(b), qPrintable(b->objectName()));
+    }
     // Fixed border, no minimise or maximise, owned by the main window (so not in the taskbar).
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
     QVERIFY(!(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));

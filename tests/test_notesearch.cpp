@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 using namespace orv;
@@ -94,6 +95,13 @@ void applyQuery(MainHarness &h, const QString &term)
     query->cmdQuery[0]->click();
 }
 
+// The caption, with the button's margin on either side, fits in the button.
+bool captionFits(const QPushButton *b)
+{
+    const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+    return b->fontMetrics().horizontalAdvance(b->text().remove(u'&')) + margin <= b->width();
+}
+
 } // namespace
 
 class TestNoteSearch : public QObject {
@@ -138,6 +146,23 @@ void TestNoteSearch::opening()
         QCOMPARE(dialog->cmdNoteSearch[size_t(i)]->accessibleName(), names[i]);
     }
     QVERIFY(dialog->cmdNoteSearch[First]->isDefault());
+    // Every caption shows whole in the platform font, and nothing overlaps or sticks out.
+    QList<QWidget *> controls = {dialog->lblNoteSearch, dialog->txtNoteSearch};
+    for (QPushButton *b : dialog->cmdNoteSearch) {
+        controls << b;
+    }
+    for (QWidget *w : controls) {
+        if (auto *b = qobject_cast<QPushButton *>(w)) {
+            QVERIFY2(captionFits(b), qPrintable(w->objectName()));
+        } else if (w == dialog->lblNoteSearch) {
+            QVERIFY(w->width() >= w->sizeHint().width());
+        }
+        QVERIFY2(dialog->rect().contains(w->geometry()), qPrintable(w->objectName()));
+        for (QWidget *other : controls) {
+            QVERIFY2(w == other || !w->geometry().intersects(other->geometry()),
+                     qPrintable(w->objectName() + u" / " + other->objectName()));
+        }
+    }
     // Fixed border, no close box, no minimise or maximise, owned by the main window.
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
     QVERIFY(!(dialog->windowFlags() &

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -54,9 +55,41 @@ FrmNoteSearch::FrmNoteSearch(const FeatureContext &ctx)
         cmdNoteSearch[size_t(b.index)] = button;
     }
     cmdNoteSearch[0]->setDefault(true);
+    widenToCaptions();
 }
 
 FrmNoteSearch::~FrmNoteSearch() = default;
+
+void FrmNoteSearch::widenToCaptions()
+{
+    // The platform font may be wider than the one the layout was drawn for: a control whose
+    // caption would be cut grows, the controls to its right move along, and so does the edge.
+    const auto grow = [](QWidget *w, int needed) { w->resize(std::max(w->width(), needed), w->height()); };
+    const auto after = [](const QWidget *w, double gapTwips) {
+        return w->geometry().right() + 1 + twips::toPixels(gapTwips);
+    };
+    grow(lblNoteSearch, lblNoteSearch->sizeHint().width());
+    for (QPushButton *b : cmdNoteSearch) {
+        // The caption and the button's own margins; the style's wish for wide buttons aside.
+        const int margins = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                            2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        grow(b, b->fontMetrics().horizontalAdvance(b->text().remove(u'&')) + margins);
+    }
+    QPushButton *first = cmdNoteSearch[0];
+    QPushButton *next = cmdNoteSearch[2];
+    QPushButton *previous = cmdNoteSearch[3];
+    QPushButton *closeButton = cmdNoteSearch[1];
+    next->move(std::max(next->x(), after(first, 75)), next->y());
+    previous->move(std::max(previous->x(), after(next, 75)), previous->y());
+    const int column = std::max(previous->width(), closeButton->width());
+    previous->resize(column, previous->height());
+    closeButton->setGeometry(previous->x(), closeButton->y(), column, closeButton->height());
+    // The text box starts after its label and stays clear of Close.
+    const int left = std::max(txtNoteSearch->x(), after(lblNoteSearch, 0));
+    const int right = closeButton->x() - twips::toPixels(90);
+    txtNoteSearch->setGeometry(left, txtNoteSearch->y(), right - left, txtNoteSearch->height());
+    setFixedSize(std::max(width(), after(previous, 60)), height());
+}
 
 void FrmNoteSearch::Load()
 {

@@ -39,6 +39,7 @@ protected:
 
 private:
     void placeTopRight();
+    void widenToCaptions();
     void find(int index);
     void selectFound(const QString &text);
 
