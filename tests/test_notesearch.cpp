@@ -177,7 +177,9 @@ void TestNoteSearch::opening()
 
     // A second Ctrl+Y keeps the one dialog and its text; opening the pane again changes nothing.
     QTest::keyClicks(dialog->txtNoteSearch, u"unity"_qs);
+    dialog->move(100, 200);
     QVERIFY(openNoteSearch(h) == dialog);
+    QCOMPARE(dialog->pos(), QPoint(100, 200));
     QCOMPARE(h.form->findChildren<FrmNoteSearch *>().size(), 1);
     QCOMPARE(dialog->txtNoteSearch->text(), u"unity"_qs);
     QCOMPARE(h.messages.texts(), QStringList());

@@ -174,8 +174,10 @@ void FrmNoteSearch::placeTopRight()
 void FrmNoteSearch::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The window frame is known once shown; its right edge goes to the screen's edge.
-    if (!event->spontaneous()) {
+    // The window frame is known once first shown; its right edge goes to the screen's edge.
+    // Later showings leave the dialog where the reader put it.
+    if (!event->spontaneous() && !m_placed) {
+        m_placed = true;
         placeTopRight();
     }
 }

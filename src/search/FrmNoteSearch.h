@@ -44,6 +44,7 @@ private:
     void selectFound(const QString &text);
 
     FeatureContext m_ctx;
+    bool m_placed = false;
 };
 
 } // namespace orv
