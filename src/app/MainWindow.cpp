@@ -2,6 +2,8 @@
 
 #include "core/FeatureContext.h"
 #include "core/FrmMain.h"
+#include "search/NoteSearch.h"
+#include "search/GotoPage.h"
 #include "notes/Bookmarks.h"
 #include "notes/NotePane.h"
 #include "output/FileMenu.h"
@@ -21,6 +23,8 @@ MainWindow::MainWindow(AppContext &ctx) : m_form(std::make_unique<FrmMain>(ctx))
     m_queryFilter = std::make_unique<QueryFilter>(w.featureContext(), w.queryControls(), *m_headers);
     m_fileMenu = std::make_unique<FileMenu>(w.featureContext());
     m_bookmarks = std::make_unique<Bookmarks>(w.featureContext());
+    m_gotoPage = std::make_unique<GotoPage>(w.featureContext());
+    m_noteSearch = std::make_unique<NoteSearch>(w.featureContext());
 }
 
 MainWindow::~MainWindow() = default;

@@ -12,6 +12,8 @@ struct AppContext;
 class FileMenu;
 class FindArea;
 class FrmMain;
+class NoteSearch;
+class GotoPage;
 class Bookmarks;
 class HeadersIndex;
 class NotePane;
@@ -35,6 +37,8 @@ private:
     std::unique_ptr<QueryFilter> m_queryFilter;
     std::unique_ptr<FileMenu> m_fileMenu;
     std::unique_ptr<Bookmarks> m_bookmarks;
+    std::unique_ptr<GotoPage> m_gotoPage;
+    std::unique_ptr<NoteSearch> m_noteSearch;
 };
 
 } // namespace orv

@@ -214,6 +214,13 @@ void PageView::selectInNote(int start, int length)
     m_txtNote->setTextCursor(c);
 }
 
+void PageView::focusNote()
+{
+    m_txtNote->window()->raise();
+    m_txtNote->window()->activateWindow();
+    m_txtNote->setFocus(Qt::OtherFocusReason);
+}
+
 QString PageView::selectedText() const
 {
     return m_page.text().mid(selectionStart(), selectionLength());

@@ -46,6 +46,8 @@ public:
     void selectInNote(int start, int length);
     // Puts the keyboard focus on the page text.
     void focusPage();
+    // Gives the note pane the keyboard focus, its window brought to the front.
+    void focusNote();
     // Selects the first occurrence of text in the page, ignoring case, unless it is at the very
     // start of the page. Returns whether it selected.
     bool selectFirstOccurrence(const QString &text);
