@@ -11,7 +11,11 @@
 #include "SplitterBar.h"
 #include "Startup.h"
 #include "notes/NotePane.h"
+#include "output/CopyText.h"
 #include "output/FileMenu.h"
+#include "output/PageExport.h"
+#include "output/PagePrint.h"
+#include "output/TemporaryWindow.h"
 #include "platform/DataControl.h"
 #include "platform/DataCursor.h"
 #include "platform/Messages.h"
@@ -84,6 +88,10 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
     m_headers = std::make_unique<HeadersIndex>(*this);
     m_queryFilter = std::make_unique<QueryFilter>(*this);
     m_fileMenu = std::make_unique<FileMenu>(*this);
+    m_pagePrint = std::make_unique<PagePrint>(featureContext());
+    m_pageExport = std::make_unique<PageExport>(featureContext());
+    m_copyText = std::make_unique<CopyText>(featureContext());
+    m_temporaryWindow = std::make_unique<TemporaryWindow>(featureContext());
     datMain->setErrorHandler(
         [this](const QString &message) { m_ctx.messages.show(MsgIcon::Exclamation, kTitle, message); });
     qApp->installEventFilter(this);

@@ -24,6 +24,7 @@ namespace orv {
 struct AppContext;
 struct FeatureContext;
 class BookSession;
+class CopyText;
 class DataControl;
 class DataCursor;
 class FileMenu;
@@ -33,9 +34,12 @@ class MainActions;
 class MainLayout;
 class Navigation;
 class NotePane;
+class PageExport;
+class PagePrint;
 class PageView;
 class QueryFilter;
 class SplitterBar;
+class TemporaryWindow;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -126,6 +130,10 @@ private:
     std::unique_ptr<QueryFilter> m_queryFilter;
     std::unique_ptr<HeadersIndex> m_headers;
     std::unique_ptr<FileMenu> m_fileMenu;
+    std::unique_ptr<PagePrint> m_pagePrint;
+    std::unique_ptr<PageExport> m_pageExport;
+    std::unique_ptr<CopyText> m_copyText;
+    std::unique_ptr<TemporaryWindow> m_temporaryWindow;
 };
 
 } // namespace orv
