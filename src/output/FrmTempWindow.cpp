@@ -87,12 +87,6 @@ void FrmTempWindow::cmdTempClick(int index)
     }
 }
 
-void FrmTempWindow::reject()
-{
-    // Esc closes the window as its Close button does.
-    close();
-}
-
 bool FrmTempWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter in the text runs the default button, Copy, as in a dialog; it adds no line.

@@ -26,8 +26,6 @@ public:
     QPlainTextEdit *txtTempWindow = nullptr;
     std::array<QPushButton *, 3> cmdTemp{};
 
-    void reject() override;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
