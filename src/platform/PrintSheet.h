@@ -1,8 +1,9 @@
 #pragma once
 
 // Printing texts as sheets: each text comes out on one sheet of its own, laid out as vector text
-// in the sheet's box (Arial 11.25 pt bold, word-wrapped), and what does not fit in the box is
-// cut off rather than carried onto another sheet.
+// in the sheet's box (Arial 11.25 pt bold, word-wrapped), and what does not fit in the box, from
+// the first line that would cross its bottom edge, is cut off rather than carried onto another
+// sheet.
 
 #include <QString>
 #include <QStringList>
