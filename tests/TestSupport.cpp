@@ -75,9 +75,11 @@ bool ScriptedDialogs::print(QPrinter &printer)
     return true;
 }
 
-std::optional<QString> ScriptedDialogs::saveFile(const QString &, const QString &, const QString &, const QString &)
+std::optional<QString> ScriptedDialogs::saveFile(const QString &title, const QString &filter, const QString &folder,
+                                                 const QString &fileName)
 {
     ++calls;
+    saveRequests.push_back({title, filter, folder, fileName});
     return take(saveAnswers);
 }
 

@@ -65,6 +65,14 @@ struct PrintChoice {
     int copies = 1;
 };
 
+// What a save dialog was opened with.
+struct SaveRequest {
+    QString title;
+    QString filter;
+    QString folder;
+    QString fileName;
+};
+
 class ScriptedDialogs : public CommonDialogs {
 public:
     bool print(QPrinter &printer) override;
@@ -77,6 +85,7 @@ public:
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<std::optional<QFont>> fontAnswers;
+    std::vector<SaveRequest> saveRequests;
     int calls = 0;
 };
 

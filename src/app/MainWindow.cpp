@@ -2,6 +2,10 @@
 
 #include "core/FeatureContext.h"
 #include "core/FrmMain.h"
+#include "output/TemporaryWindow.h"
+#include "output/CopyText.h"
+#include "output/PageExport.h"
+#include "output/PagePrint.h"
 #include "search/NoteSearch.h"
 #include "search/GotoPage.h"
 #include "notes/Bookmarks.h"
@@ -25,6 +29,10 @@ MainWindow::MainWindow(AppContext &ctx) : m_form(std::make_unique<FrmMain>(ctx))
     m_bookmarks = std::make_unique<Bookmarks>(w.featureContext());
     m_gotoPage = std::make_unique<GotoPage>(w.featureContext());
     m_noteSearch = std::make_unique<NoteSearch>(w.featureContext());
+    m_pagePrint = std::make_unique<PagePrint>(w.featureContext());
+    m_pageExport = std::make_unique<PageExport>(w.featureContext());
+    m_copyText = std::make_unique<CopyText>(w.featureContext());
+    m_temporaryWindow = std::make_unique<TemporaryWindow>(w.featureContext());
 }
 
 MainWindow::~MainWindow() = default;

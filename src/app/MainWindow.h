@@ -12,6 +12,10 @@ struct AppContext;
 class FileMenu;
 class FindArea;
 class FrmMain;
+class TemporaryWindow;
+class CopyText;
+class PageExport;
+class PagePrint;
 class NoteSearch;
 class GotoPage;
 class Bookmarks;
@@ -39,6 +43,10 @@ private:
     std::unique_ptr<Bookmarks> m_bookmarks;
     std::unique_ptr<GotoPage> m_gotoPage;
     std::unique_ptr<NoteSearch> m_noteSearch;
+    std::unique_ptr<PagePrint> m_pagePrint;
+    std::unique_ptr<PageExport> m_pageExport;
+    std::unique_ptr<CopyText> m_copyText;
+    std::unique_ptr<TemporaryWindow> m_temporaryWindow;
 };
 
 } // namespace orv

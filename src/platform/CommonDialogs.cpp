@@ -20,7 +20,9 @@ std::optional<QString> QtCommonDialogs::saveFile(const QString &title, const QSt
                                                  const QString &fileName)
 {
     const QString start = fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
-    const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filter);
+    // The program asks its own question before it replaces a file; the dialog asks none.
+    const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filter, nullptr,
+                                                        QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) {
         return std::nullopt;
     }

@@ -1,10 +1,12 @@
 #pragma once
 
 // Printing texts as sheets: each text comes out on one sheet of its own, laid out as vector text
-// in the sheet's box (Arial 11.25 pt bold, word-wrapped), and what does not fit in the box is
-// cut off rather than carried onto another sheet.
+// in the sheet's box (Arial 11.25 pt bold, word-wrapped), and what does not fit in the box, from
+// the first line that would cross its bottom edge, is cut off rather than carried onto another
+// sheet.
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -15,31 +17,41 @@ namespace orv {
 
 class PrintSheet {
 public:
-    // printer is set up as the print dialog left it (device or PDF file, copies).
+    // printer is set up as the print dialog left it (the printer or a PDF file, the copies).
     explicit PrintSheet(QPrinter &printer);
     ~PrintSheet();
     PrintSheet(const PrintSheet &) = delete;
     PrintSheet &operator=(const PrintSheet &) = delete;
 
-    // One sheet for text. False when the printer failed; errorString() says why.
+    // One sheet for text (one per copy asked for). False when the printer failed; errorString()
+    // says why.
     bool PrintText(const QString &text);
     // Ends the job; false when the printer failed.
     bool finish();
     QString errorString() const { return m_error; }
+    // Sheets drawn so far, copies included.
     int sheets() const { return m_sheets; }
 
-    // The text box on the sheet, in twips from the sheet's corner.
+    // The sheet, from the corner of the paper's printable area, and the text box on it, in twips.
+    static constexpr int kSheetWidth = 11400;
+    static constexpr int kSheetHeight = 8775;
     static constexpr int kBoxLeft = 105;
     static constexpr int kBoxTop = 105;
     static constexpr int kBoxWidth = 11250;
     static constexpr int kBoxHeight = 8100;
+    static constexpr double kFontPoints = 11.25;
 
 private:
-    // Portrait, the copies the dialog asked for.
+    // Portrait, and the copies the dialog asked for when the printer cannot make them itself.
     void PreparePrinter();
+    bool startSheet();
+    void drawSheet(const QString &text);
 
     QPrinter &m_printer;
     std::unique_ptr<QPainter> m_painter;
+    int m_copies = 1;      // copies drawn here; a printer that makes its own copies gets one
+    bool m_collate = true; // whole sets one after another, as a printer collates
+    QStringList m_printed; // the texts of the first set, for the further collated sets
     int m_sheets = 0;
     QString m_error;
 };
