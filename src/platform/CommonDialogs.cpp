@@ -1,10 +1,12 @@
 #include "CommonDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -38,11 +40,22 @@ std::optional<QColor> QtCommonDialogs::color(const QColor &initial)
 
 std::optional<QFont> QtCommonDialogs::font(const QFont &initial)
 {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
-    if (!ok) {
+    // Our own dialog, so that it looks the same everywhere and its effects section can go:
+    // colour, underline and strikeout are no part of a display font here. With no filter it
+    // lists every font the screen and the printer can use.
+    QFontDialog dialog(initial, QApplication::activeWindow());
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    for (QGroupBox *box : dialog.findChildren<QGroupBox *>()) {
+        if (!box->findChildren<QCheckBox *>().isEmpty()) {
+            box->hide();
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
+    QFont chosen = dialog.selectedFont();
+    chosen.setUnderline(false);
+    chosen.setStrikeOut(false);
     return chosen;
 }
 
