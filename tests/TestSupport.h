@@ -58,6 +58,9 @@ public:
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<std::optional<QFont>> fontAnswers;
+    // What the colour and font dialogs were opened on, in order.
+    std::vector<QColor> colorsAsked;
+    std::vector<QFont> fontsAsked;
     int calls = 0;
 };
 
