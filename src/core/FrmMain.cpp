@@ -11,6 +11,7 @@
 #include "SplitterBar.h"
 #include "Startup.h"
 #include "notes/NotePane.h"
+#include "options/Options.h"
 #include "output/FileMenu.h"
 #include "platform/DataControl.h"
 #include "platform/DataCursor.h"
@@ -87,6 +88,7 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
     datMain->setErrorHandler(
         [this](const QString &message) { m_ctx.messages.show(MsgIcon::Exclamation, kTitle, message); });
     qApp->installEventFilter(this);
+    m_options = std::make_unique<Options>(featureContext());
 }
 
 FrmMain::~FrmMain()

@@ -33,6 +33,7 @@ class MainActions;
 class MainLayout;
 class Navigation;
 class NotePane;
+class Options;
 class PageView;
 class QueryFilter;
 class SplitterBar;
@@ -126,6 +127,7 @@ private:
     std::unique_ptr<QueryFilter> m_queryFilter;
     std::unique_ptr<HeadersIndex> m_headers;
     std::unique_ptr<FileMenu> m_fileMenu;
+    std::unique_ptr<Options> m_options;
 };
 
 } // namespace orv
