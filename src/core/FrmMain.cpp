@@ -10,6 +10,7 @@
 #include "Settings.h"
 #include "SplitterBar.h"
 #include "Startup.h"
+#include "about/About.h"
 #include "notes/NotePane.h"
 #include "options/Options.h"
 #include "output/FileMenu.h"
@@ -89,6 +90,7 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
         [this](const QString &message) { m_ctx.messages.show(MsgIcon::Exclamation, kTitle, message); });
     qApp->installEventFilter(this);
     m_options = std::make_unique<Options>(featureContext());
+    m_about = std::make_unique<About>(featureContext());
 }
 
 FrmMain::~FrmMain()

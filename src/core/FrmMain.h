@@ -23,6 +23,7 @@ namespace orv {
 
 struct AppContext;
 struct FeatureContext;
+class About;
 class BookSession;
 class DataControl;
 class DataCursor;
@@ -128,6 +129,7 @@ private:
     std::unique_ptr<HeadersIndex> m_headers;
     std::unique_ptr<FileMenu> m_fileMenu;
     std::unique_ptr<Options> m_options;
+    std::unique_ptr<About> m_about;
 };
 
 } // namespace orv
