@@ -16,7 +16,9 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,6 +165,7 @@ private Q_SLOTS:
     void ownDialogsDoNotCloseIt();
     void settingsReachTheFileAtExitAndComeBack();
     void realFontDialogListsEveryFontWithoutEffects();
+    void realFontDialogOpensOnTheFontDrawn();
     void realColorDialogStartsOnTheColour();
 };
 
@@ -540,6 +543,37 @@ void TestOptions::realFontDialogListsEveryFontWithoutEffects()
             QCOMPARE(chosen->pointSize(), 18);
             QVERIFY(chosen->italic() && !chosen->underline() && !chosen->strikeOut());
         }
+    }
+}
+
+void TestOptions::realFontDialogOpensOnTheFontDrawn()
+{
+    // "Times New Roman" is drawn with a stand-in here; the list holds only the stand-in's name.
+    const QString asked = u"Times New Roman"_qs;
+    if (QFontDatabase::hasFamily(asked)) {
+        QSKIP("the font is installed under its own name");
+    }
+    const QString drawn = QFontInfo(QFont(asked)).family();
+    QtCommonDialogs dialogs;
+    for (const bool changeSize : {false, true}) {
+        QString shown;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget())) {
+                shown = dialog->currentFont().family();
+                if (changeSize) {
+                    QFont bigger = dialog->currentFont();
+                    bigger.setPointSize(16);
+                    dialog->setCurrentFont(bigger);
+                }
+                dialog->accept();
+            }
+        });
+        const std::optional<QFont> chosen = dialogs.font(fontOf(asked, 12, false, false));
+        QCOMPARE(shown, drawn);
+        QVERIFY(chosen);
+        // Left on the font it opened on, the font keeps its name.
+        QCOMPARE(chosen->family(), asked);
+        QCOMPARE(chosen->pointSize(), changeSize ? 16 : 12);
     }
 }
 

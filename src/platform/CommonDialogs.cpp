@@ -5,7 +5,9 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -40,13 +42,25 @@ std::optional<QColor> QtCommonDialogs::color(const QColor &initial)
 
 std::optional<QFont> QtCommonDialogs::font(const QFont &initial)
 {
+    // A name the font list does not hold (one that fontconfig stands another font in for) would
+    // leave the list on some other font; it opens on the font actually drawn instead.
+    const QString drawn = QFontInfo(initial).family();
+    const bool listed = QFontDatabase::hasFamily(initial.family());
+    QFont start = initial;
+    if (!listed) {
+        start.setFamily(drawn);
+    }
     // Our own dialog, so that it looks the same everywhere and its effects section can go:
     // colour, underline and strikeout are no part of a display font here. With no filter it
     // lists every font the screen and the printer can use.
-    QFontDialog dialog(initial, QApplication::activeWindow());
+    QFontDialog dialog(start, QApplication::activeWindow());
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     for (QGroupBox *box : dialog.findChildren<QGroupBox *>()) {
         if (!box->findChildren<QCheckBox *>().isEmpty()) {
+            // Its room stays, so the sample beside it keeps its height.
+            QSizePolicy policy = box->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            box->setSizePolicy(policy);
             box->hide();
         }
     }
@@ -56,6 +70,10 @@ std::optional<QFont> QtCommonDialogs::font(const QFont &initial)
     QFont chosen = dialog.selectedFont();
     chosen.setUnderline(false);
     chosen.setStrikeOut(false);
+    // The font the dialog opened on keeps the name it was asked for.
+    if (!listed && chosen.family() == drawn) {
+        chosen.setFamily(initial.family());
+    }
     return chosen;
 }
 
