@@ -230,6 +230,7 @@ void TestOptions::discardingLeavesEverythingAsItWas_data()
     QTest::addColumn<QString>("how");
     QTest::newRow("Cancel") << u"cancel"_qs;
     QTest::newRow("Esc") << u"esc"_qs;
+    QTest::newRow("Enter on Cancel") << u"enter on cancel"_qs;
     QTest::newRow("main window activated") << u"main"_qs;
 }
 
@@ -256,6 +257,10 @@ void TestOptions::discardingLeavesEverythingAsItWas()
         QTest::mouseClick(d->cmdOptions[1], Qt::LeftButton);
     } else if (how == u"esc") {
         QTest::keyClick(d->cboParagraphsPerPage, Qt::Key_Escape);
+    } else if (how == u"enter on cancel") {
+        // The button that has the focus takes Enter, as in every dialog.
+        d->cmdOptions[1]->setFocus();
+        QTest::keyClick(d->cmdOptions[1], Qt::Key_Return);
     } else {
         r.form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&r.form()));

@@ -24,7 +24,6 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 {
     auto *b = placeTwips(new QPushButton(caption, parent), name, left, top, width, height);
     b->setAccessibleName(QString(caption).remove(u'&'));
-    b->setAutoDefault(false);
     return b;
 }
 
