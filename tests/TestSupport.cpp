@@ -83,15 +83,17 @@ std::optional<QString> ScriptedDialogs::saveFile(const QString &title, const QSt
     return take(saveAnswers);
 }
 
-std::optional<QColor> ScriptedDialogs::color(const QColor &)
+std::optional<QColor> ScriptedDialogs::color(const QColor &initial)
 {
     ++calls;
+    colorsAsked.push_back(initial);
     return take(colorAnswers);
 }
 
-std::optional<QFont> ScriptedDialogs::font(const QFont &)
+std::optional<QFont> ScriptedDialogs::font(const QFont &initial)
 {
     ++calls;
+    fontsAsked.push_back(initial);
     return take(fontAnswers);
 }
 

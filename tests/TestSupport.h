@@ -86,6 +86,9 @@ public:
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<std::optional<QFont>> fontAnswers;
     std::vector<SaveRequest> saveRequests;
+    // What the colour and font dialogs were opened on, in order.
+    std::vector<QColor> colorsAsked;
+    std::vector<QFont> fontsAsked;
     int calls = 0;
 };
 

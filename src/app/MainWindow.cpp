@@ -2,6 +2,8 @@
 
 #include "core/FeatureContext.h"
 #include "core/FrmMain.h"
+#include "about/About.h"
+#include "options/Options.h"
 #include "output/TemporaryWindow.h"
 #include "output/CopyText.h"
 #include "output/PageExport.h"
@@ -33,6 +35,8 @@ MainWindow::MainWindow(AppContext &ctx) : m_form(std::make_unique<FrmMain>(ctx))
     m_pageExport = std::make_unique<PageExport>(w.featureContext());
     m_copyText = std::make_unique<CopyText>(w.featureContext());
     m_temporaryWindow = std::make_unique<TemporaryWindow>(w.featureContext());
+    m_options = std::make_unique<Options>(w.featureContext());
+    m_about = std::make_unique<About>(w.featureContext());
 }
 
 MainWindow::~MainWindow() = default;

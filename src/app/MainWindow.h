@@ -12,6 +12,8 @@ struct AppContext;
 class FileMenu;
 class FindArea;
 class FrmMain;
+class About;
+class Options;
 class TemporaryWindow;
 class CopyText;
 class PageExport;
@@ -47,6 +49,8 @@ private:
     std::unique_ptr<PageExport> m_pageExport;
     std::unique_ptr<CopyText> m_copyText;
     std::unique_ptr<TemporaryWindow> m_temporaryWindow;
+    std::unique_ptr<Options> m_options;
+    std::unique_ptr<About> m_about;
 };
 
 } // namespace orv

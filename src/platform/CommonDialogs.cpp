@@ -1,10 +1,14 @@
 #include "CommonDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QGroupBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -40,10 +44,37 @@ std::optional<QColor> QtCommonDialogs::color(const QColor &initial)
 
 std::optional<QFont> QtCommonDialogs::font(const QFont &initial)
 {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
-    if (!ok) {
+    // A name the font list does not hold (one that fontconfig stands another font in for) would
+    // leave the list on some other font; it opens on the font actually drawn instead.
+    const QString drawn = QFontInfo(initial).family();
+    const bool listed = QFontDatabase::hasFamily(initial.family());
+    QFont start = initial;
+    if (!listed) {
+        start.setFamily(drawn);
+    }
+    // Our own dialog, so that it looks the same everywhere and its effects section can go:
+    // colour, underline and strikeout are no part of a display font here. With no filter it
+    // lists every font the screen and the printer can use.
+    QFontDialog dialog(start, QApplication::activeWindow());
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    for (QGroupBox *box : dialog.findChildren<QGroupBox *>()) {
+        if (!box->findChildren<QCheckBox *>().isEmpty()) {
+            // Its room stays, so the sample beside it keeps its height.
+            QSizePolicy policy = box->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            box->setSizePolicy(policy);
+            box->hide();
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
+    }
+    QFont chosen = dialog.selectedFont();
+    chosen.setUnderline(false);
+    chosen.setStrikeOut(false);
+    // The font the dialog opened on keeps the name it was asked for.
+    if (!listed && chosen.family() == drawn) {
+        chosen.setFamily(initial.family());
     }
     return chosen;
 }

@@ -21,6 +21,7 @@ public:
     virtual std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &folder,
                                             const QString &fileName) = 0;
     virtual std::optional<QColor> color(const QColor &initial) = 0;
+    // Lists every font, with no effects section (colour, underline, strikeout).
     virtual std::optional<QFont> font(const QFont &initial) = 0;
 };
 

@@ -1,0 +1,78 @@
+#include "FrmAbout.h"
+
+#include "core/Startup.h"
+#include "platform/Deactivate.h"
+#include "platform/Twips.h"
+#include "platform/Windows.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orv {
+
+namespace {
+
+// A caption and, under it, a value the reader can select and copy but not change.
+QLineEdit *addField(QWidget *parent, QLabel *&label, const QString &name, const QString &caption, double top)
+{
+    label = placeTwips(new QLabel(caption, parent), u"lbl" + name, 240, top, 4350, 240);
+    auto *field = placeTwips(new QLineEdit(parent), u"txt" + name, 240, top + 240, 4350, 300);
+    field->setReadOnly(true);
+    field->setAccessibleName(caption);
+    label->setBuddy(field);
+    return field;
+}
+
+void fill(QLineEdit *field, const QString &text)
+{
+    field->setText(text);
+    field->setToolTip(text);
+    field->setCursorPosition(0);
+}
+
+} // namespace
+
+FrmAbout::FrmAbout(MessageService &messages, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(u"frmAbout"_qs);
+    setWindowTitle(tr("About..."));
+    setModal(false);
+    setFixedSize(twips::toPixels(4830), twips::toPixels(3855));
+
+    lblTitle = placeTwips(new QLabel(this), u"lblTitle"_qs, 420, 0, 4080, 840);
+    lblTitle->setAlignment(Qt::AlignCenter);
+    QFont font(u"Times New Roman"_qs);
+    font.setPointSizeF(15.75);
+    lblTitle->setFont(font);
+    QPalette palette = lblTitle->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    lblTitle->setPalette(palette);
+
+    txtVersion = addField(this, lblVersion, u"Version"_qs, tr("Version"), 960);
+    txtBookFile = addField(this, lblBookFile, u"BookFile"_qs, tr("Book file"), 1620);
+    txtSettingsFile = addField(this, lblSettingsFile, u"SettingsFile"_qs, tr("Settings file"), 2280);
+
+    cmdClose = placeTwips(new QPushButton(tr("&Close"), this), u"cmdClose"_qs, 3675, 3360, 1095, 375);
+    cmdClose->setAccessibleName(tr("Close"));
+    cmdClose->setDefault(true);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+
+    new CloseOnDeactivate(this, messages, [this] { reject(); });
+}
+
+void FrmAbout::Load(const QString &version, const QString &bookFile, const QString &settingsFile)
+{
+    CenterForm(this);
+    const QString title = u"Orvane" + QStringLiteral(": ") + u"Study Tool";
+    lblTitle->setText(title);
+    lblTitle->setAccessibleName(title);
+    fill(txtVersion, version);
+    fill(txtBookFile, QDir::toNativeSeparators(bookFile));
+    fill(txtSettingsFile, QDir::toNativeSeparators(settingsFile));
+    cmdClose->setFocus();
+}
+
+} // namespace orv
