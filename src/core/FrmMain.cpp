@@ -10,6 +10,7 @@
 #include "Settings.h"
 #include "SplitterBar.h"
 #include "Startup.h"
+#include "feast/FeastWizard.h"
 #include "notes/NotePane.h"
 #include "output/FileMenu.h"
 #include "platform/DataControl.h"
@@ -84,6 +85,7 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
     m_headers = std::make_unique<HeadersIndex>(*this);
     m_queryFilter = std::make_unique<QueryFilter>(*this);
     m_fileMenu = std::make_unique<FileMenu>(*this);
+    m_feastWizard = std::make_unique<FeastWizard>(featureContext());
     datMain->setErrorHandler(
         [this](const QString &message) { m_ctx.messages.show(MsgIcon::Exclamation, kTitle, message); });
     qApp->installEventFilter(this);

@@ -26,6 +26,7 @@ struct FeatureContext;
 class BookSession;
 class DataControl;
 class DataCursor;
+class FeastWizard;
 class FileMenu;
 class FindArea;
 class HeadersIndex;
@@ -126,6 +127,7 @@ private:
     std::unique_ptr<QueryFilter> m_queryFilter;
     std::unique_ptr<HeadersIndex> m_headers;
     std::unique_ptr<FileMenu> m_fileMenu;
+    std::unique_ptr<FeastWizard> m_feastWizard;
 };
 
 } // namespace orv
