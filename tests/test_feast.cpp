@@ -195,6 +195,7 @@ private Q_SLOTS:
     void comingFeast();
     void stepsForwardAndBack();
     void communityNameWrittenOnLeavingStepOne();
+    void communityNameNotSavedIsReported();
     void themeRefused_data();
     void themeRefused();
     void searchFindsTheTheme_data();
@@ -363,6 +364,30 @@ void TestFeast::communityNameWrittenOnLeavingStepOne()
     QCOMPARE(wizard->gFeastWritings.size(), 1);
     QVERIFY(wizard->gFeastWritings[0].startsWith(name + u"  -  The Feast of "));
     QVERIFY(before == MainPage(b.h));
+}
+
+void TestFeast::communityNameNotSavedIsReported()
+{
+    OpenedBook b(feastBook());
+    QVERIFY(b.started);
+    // The settings folder cannot be made: a file stands in its place.
+    QFile::remove(b.home.configFile());
+    QDir(b.home.path(u"config/orv"_qs)).removeRecursively();
+    {
+        QFile f(b.home.path(u"config/orv"_qs));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    FrmFeast *wizard = openWizard(b.h);
+    QVERIFY(wizard);
+    QTest::keyClicks(wizard->txtCommunityName, u"Hill"_qs);
+    b.h.messages.clear();
+    click(wizard->cmdNext[0]);
+    QCOMPARE(b.h.messages.shown.size(), size_t(1));
+    QCOMPARE(b.h.messages.shown[0].icon, MsgIcon::Exclamation);
+    QVERIFY(b.h.messages.shown[0].text.startsWith(u"The community name could not be saved."_qs));
+    // The name is kept for the run and for the save at exit; the wizard goes on.
+    QVERIFY(b.h.ctx->state.gCommunityName.endsWith(u"Hill"_qs));
+    QCOMPARE(wizard->step(), 2);
 }
 
 void TestFeast::themeRefused_data()
