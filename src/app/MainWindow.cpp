@@ -2,6 +2,7 @@
 
 #include "core/FeatureContext.h"
 #include "core/FrmMain.h"
+#include "feast/FeastWizard.h"
 #include "about/About.h"
 #include "options/Options.h"
 #include "output/TemporaryWindow.h"
@@ -37,6 +38,7 @@ MainWindow::MainWindow(AppContext &ctx) : m_form(std::make_unique<FrmMain>(ctx))
     m_temporaryWindow = std::make_unique<TemporaryWindow>(w.featureContext());
     m_options = std::make_unique<Options>(w.featureContext());
     m_about = std::make_unique<About>(w.featureContext());
+    m_feastWizard = std::make_unique<FeastWizard>(w.featureContext());
 }
 
 MainWindow::~MainWindow() = default;

@@ -12,6 +12,7 @@ struct AppContext;
 class FileMenu;
 class FindArea;
 class FrmMain;
+class FeastWizard;
 class About;
 class Options;
 class TemporaryWindow;
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<TemporaryWindow> m_temporaryWindow;
     std::unique_ptr<Options> m_options;
     std::unique_ptr<About> m_about;
+    std::unique_ptr<FeastWizard> m_feastWizard;
 };
 
 } // namespace orv

@@ -110,6 +110,11 @@ QString BookSession::likeTermQuoted(const QString &term)
     return u"\"*" + DoubleQuotes(term, u'"') + u"*\"";
 }
 
+QString BookSession::bodyLikeSource(const QString &text)
+{
+    return u"select * from " + kTable + u" where " + bodyLike(text);
+}
+
 bool BookSession::seekOnce(const QString &criteria)
 {
     // Cleared first, so a find that throws before its event is not taken for a landing.

@@ -53,6 +53,8 @@ public:
     static QString noteLike(const QString &text);   // note like '*text*'
     // A query term inside a double-quoted literal that matches anywhere in the body.
     static QString likeTermQuoted(const QString &term); // "*term*"
+    // The record source of the sections whose body holds text anywhere, quotes doubled.
+    static QString bodyLikeSource(const QString &text); // select * from tblMain where body like '*text*'
 
     // Shows the first section of the printed page page, or of the first page within ten after it
     // that has one; under a query only the query's sections count. signedForm picks the scroll

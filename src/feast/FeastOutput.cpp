@@ -1,0 +1,71 @@
+#include "FeastOutput.h"
+
+#include "core/AppContext.h"
+#include "core/SaveText.h"
+#include "core/TextHelpers.h"
+#include "platform/CommonDialogs.h"
+#include "platform/Messages.h"
+#include "platform/PrintSheet.h"
+
+#include <QPrinter>
+
+namespace orv {
+
+namespace {
+
+const QString kCrLf = u"\r\n"_qs;
+
+} // namespace
+
+QString FeastWriting(const QString &community, const QString &feast, const QVariant &roman, const QVariant &body,
+                     const QVariant &page)
+{
+    return community + u"  -  The Feast of " + feast + kCrLf + kCrLf + TrimSpaces(roman.toString()) + u"  " +
+           body.toString() + kCrLf + kCrLf + u"Orvane" + u" p." + page.toString();
+}
+
+QString FeastProgrammeText(const QStringList &writings)
+{
+    QString text;
+    for (const QString &writing : writings) {
+        text += writing + kCrLf + kCrLf + kFeastPageBreak + kCrLf + kCrLf;
+    }
+    return text;
+}
+
+bool PrintFeastWritings(AppContext &app, const QStringList &writings)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!app.dialogs.print(printer)) {
+        return false;
+    }
+    PrintSheet sheet(printer);
+    bool ok = true;
+    for (const QString &writing : writings) {
+        if (!sheet.PrintText(writing)) {
+            ok = false;
+            break;
+        }
+    }
+    ok = sheet.finish() && ok;
+    if (!ok) {
+        app.messages.show(MsgIcon::Exclamation, kTitle,
+                          u"The Writings could not be printed.\r\n\r\n" + sheet.errorString());
+    }
+    return ok;
+}
+
+bool SaveFeastWritings(AppContext &app, const QStringList &writings)
+{
+    const std::optional<QString> path = AskSaveTextPath(app, u"Save Feast Writings"_qs);
+    if (!path || !SaveTextFile(app, *path, FeastProgrammeText(writings))) {
+        return false;
+    }
+    app.messages.show(MsgIcon::Information, kTitle,
+                      u"Done. Now exit this program and go to your copy of Microsoft Word, or Lotus Word Pro, or "
+                      u"WordPerfect etc. and load the file: " +
+                          kCrLf + kCrLf + *path + u" to edit it.");
+    return true;
+}
+
+} // namespace orv

@@ -1,0 +1,373 @@
+#include "FrmFeast.h"
+
+#include "FeastCalendar.h"
+#include "FeastOutput.h"
+#include "FrmFeastSelect.h"
+#include "core/AppContext.h"
+#include "core/BookSession.h"
+#include "core/PageText.h"
+#include "core/Startup.h"
+#include "core/TextHelpers.h"
+#include "platform/DataControl.h"
+#include "platform/DataCursor.h"
+#include "platform/Messages.h"
+#include "platform/SettingsStore.h"
+#include "platform/WaitCursor.h"
+#include "platform/Windows.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+namespace orv {
+
+namespace {
+
+// Frames out of sight stand here.
+constexpr int kAway = -20000;
+constexpr int kFrameLeft = 1000;
+constexpr int kFrameTop = 105;
+
+// The wizard's layout was drawn for a smaller system font than the platform's; it is drawn larger
+// as a whole, so that every prompt shows whole and the steps keep their proportions.
+constexpr double kScale = 1.5;
+
+template <typename W> W *place(W *widget, const QString &name, double left, double top, double width, double height)
+{
+    return placeTwips(widget, name, left * kScale, top * kScale, width * kScale, height * kScale);
+}
+
+int scaled(double twips)
+{
+    return twips::toPixels(twips * kScale);
+}
+
+QString indexed(const QString &name, int index)
+{
+    return name + u'(' + QString::number(index) + u')';
+}
+
+// A number with the place of its sign: a space before a positive number.
+QString signedNumber(qint64 value)
+{
+    return value < 0 ? QString::number(value) : u' ' + QString::number(value);
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QString &accessible,
+                    double left, double top)
+{
+    auto *b = place(new QPushButton(caption, parent), name, left, top, 1065, 435);
+    b->setAccessibleName(accessible);
+    // Enter and Esc do nothing by themselves in the wizard.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+} // namespace
+
+FrmFeast::FrmFeast(const FeatureContext &ctx)
+    : QWidget(ctx.window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
+      m_ctx(ctx), m_feastCursor(std::make_unique<DataCursor>())
+{
+    setObjectName(u"frmFeast"_qs);
+    setWindowTitle(u"19-Day Feast Preparation Wizard"_qs);
+    setFixedSize(scaled(4365), scaled(2310));
+    buildControls();
+}
+
+FrmFeast::~FrmFeast()
+{
+    // The list reads the feast cursor; it goes first.
+    delete m_select;
+}
+
+void FrmFeast::buildControls()
+{
+    QFont stepFont(u"MS Sans Serif"_qs);
+    stepFont.setPointSizeF(13.5);
+    const auto stepLabel = [&](const QString &name, const QString &text, double top) {
+        auto *label = place(new QLabel(text, this), name, 105, top, 855, 435);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(stepFont);
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, QColor(0, 0, 255));
+        palette.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(palette);
+        label->setAccessibleName(text);
+        return label;
+    };
+    lblStep = stepLabel(u"lblStep"_qs, tr("Step"), 210);
+    lblStepNumber = stepLabel(u"lblStepNumber"_qs, u"1 of 5"_qs, 630);
+
+    datFeast = place(new DataControl(*m_feastCursor, QString(), this), u"datFeast"_qs, 0, 1890, 1140, 330);
+    datFeast->setAccessibleName(tr("Sections found"));
+    datFeast->setErrorHandler(
+        [this](const QString &message) { m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, message); });
+
+    static const char *const captions[kSteps] = {"Community Name", "Feast Name", "How Many Writings to Use",
+                                                 "Topic for this Feast", "Output"};
+    static const char *const prompts[kSteps] = {
+        "Please enter the name of the Assembly administering this Feast. eg 'Local Spiritual Assembly of the "
+        "Zentharis of London'",
+        "Please choose the name of the Feast.",
+        "How many Writings would you like to use? You will be able to change this later if you wish.",
+        "Enter ONE word describing a theme for the Writings to be selected. eg 'unity'",
+        "How would you like to output the Writings you chose? SAVE TO DISK is strongly recommended as it gives "
+        "you more control."};
+    for (int i = 0; i < kSteps; ++i) {
+        const QString caption = tr(captions[i]);
+        famFeast[size_t(i)] =
+            place(new QGroupBox(caption, this), indexed(u"famFeast"_qs, i), kAway, kFrameTop, 3270, 2115);
+        famFeast[size_t(i)]->setAccessibleName(caption);
+        // The output step's buttons stand higher, so its text has less room.
+        const double promptHeight = i == 4 ? 810 : 690;
+        auto *prompt = place(new QLabel(tr(prompts[i]), famFeast[size_t(i)]), indexed(u"lblPrompt"_qs, i), 105, 225,
+                             3060, promptHeight);
+        prompt->setWordWrap(true);
+        prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lblPrompt[size_t(i)] = prompt;
+    }
+    for (int i = 0; i < 4; ++i) {
+        cmdNext[size_t(i)] =
+            button(famFeast[size_t(i)], indexed(u"cmdNext"_qs, i), tr(">> &Next"), tr("Next"), 1995, 1575);
+        connect(cmdNext[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdNextClick(i); });
+        cmdPrevious[size_t(i)] = button(famFeast[size_t(i) + 1], indexed(u"cmdPrevious"_qs, i), tr("<< Previous"),
+                                        tr("Previous"), 840, 1575);
+        connect(cmdPrevious[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdPreviousClick(i); });
+    }
+
+    txtCommunityName = place(new QPlainTextEdit(famFeast[0]), u"txtCommunityName"_qs, 105, 945, 2955, 540);
+    txtCommunityName->setAccessibleName(tr("Community Name"));
+    txtCommunityName->setTabChangesFocus(true);
+
+    cmbFeastname = place(new QComboBox(famFeast[1]), u"cmbFeastname"_qs, 630, 945, 2430, 315);
+    cmbFeastname->setAccessibleName(tr("Feast Name"));
+    cmbFeastname->setEditable(false);
+
+    cmbNumber = place(new QComboBox(famFeast[2]), u"cmbNumber"_qs, 840, 945, 1380, 315);
+    cmbNumber->setAccessibleName(tr("How Many Writings to Use"));
+    cmbNumber->setEditable(false);
+
+    txtConcept = place(new QLineEdit(famFeast[3]), u"txtConcept"_qs, 210, 945, 2850, 330);
+    txtConcept->setAccessibleName(tr("Topic for this Feast"));
+
+    cmdOutput[0] = button(famFeast[4], u"cmdOutput(0)"_qs, tr("&Print"), tr("Print"), 840, 1050);
+    cmdOutput[1] = button(famFeast[4], u"cmdOutput(1)"_qs, tr("&Save to Disk"), tr("Save to Disk"), 1995, 1050);
+    for (int i = 0; i < 2; ++i) {
+        connect(cmdOutput[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdOutputClick(i); });
+    }
+    cmdcancel = button(famFeast[4], u"cmdcancel"_qs, tr("&Cancel"), tr("Cancel"), 1995, 1575);
+    connect(cmdcancel, &QPushButton::clicked, this, &FrmFeast::cmdcancelClick);
+}
+
+void FrmFeast::Load()
+{
+    CenterForm(this);
+    m_feastCursor->setDatabaseName(m_ctx.book.path());
+    m_feastCursor->setRecordSource(BookSession::kTable);
+    try {
+        m_feastCursor->refresh();
+    } catch (const CursorError &e) {
+        m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+    }
+    m_step = 1;
+
+    PageText name;
+    name.setText(m_ctx.app.state.gCommunityName);
+    txtCommunityName->setPlainText(name.widgetText());
+    txtCommunityName->moveCursor(QTextCursor::End);
+
+    const AppState &st = m_ctx.app.state;
+    for (int i = 1; i <= kFeasts; ++i) {
+        cmbFeastname->addItem(st.FeastNames[size_t(i)] + u" (" + st.FeastDates[size_t(i)] + u')');
+    }
+    for (int i = 1; i <= kFeasts; ++i) {
+        cmbNumber->addItem(QString::number(i));
+    }
+    cmbNumber->setCurrentIndex(4);
+    cmbFeastname->setCurrentIndex(ComingFeast(st, m_ctx.app.clock.today()));
+
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    SetStep();
+    txtCommunityName->setFocus();
+}
+
+FrmFeastSelect *FrmFeast::selectWindow() const
+{
+    return m_select;
+}
+
+void FrmFeast::setStepNumber(int step)
+{
+    m_step = step;
+    SetStep();
+}
+
+void FrmFeast::SetStep()
+{
+    const QString number = QString::number(m_step) + u" of 5";
+    lblStepNumber->setText(number);
+    lblStepNumber->setAccessibleName(number);
+    for (QGroupBox *frame : famFeast) {
+        frame->move(scaled(kAway), scaled(kFrameTop));
+        // Out of sight is also out of reach of the keyboard and the screen reader.
+        frame->hide();
+    }
+    QGroupBox *current = famFeast[size_t(m_step - 1)];
+    current->move(scaled(kFrameLeft), scaled(kFrameTop));
+    current->show();
+}
+
+QString FrmFeast::communityName() const
+{
+    PageText name;
+    name.setWidgetText(txtCommunityName->toPlainText());
+    return name.text();
+}
+
+QString FrmFeast::feastName() const
+{
+    return cmbFeastname->currentText();
+}
+
+void FrmFeast::cmdNextClick(int index)
+{
+    switch (index) {
+    case 0: {
+        AppState &st = m_ctx.app.state;
+        st.gCommunityName = communityName();
+        m_ctx.app.store.write(u"Communityname"_qs, st.gCommunityName);
+        QString error;
+        if (!m_ctx.app.store.save(&error)) {
+            m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle,
+                                    u"The community name could not be saved.\r\n\r\n" + error);
+        }
+        setStepNumber(2);
+        break;
+    }
+    case 1:
+        setStepNumber(3);
+        break;
+    case 2:
+        setStepNumber(4);
+        txtConcept->setFocus();
+        break;
+    case 3:
+        if (TrimSpaces(txtConcept->text()).isEmpty()) {
+            m_ctx.app.messages.show(MsgIcon::Information, kTitle,
+                                    u"Please enter a concept or theme for this Feast."_qs);
+            txtConcept->setFocus();
+            return;
+        }
+        if (FindFeastWrittings()) {
+            showSelection();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmFeast::cmdPreviousClick(int index)
+{
+    setStepNumber(index + 1);
+}
+
+void FrmFeast::cmdcancelClick()
+{
+    close();
+}
+
+void FrmFeast::wholeBook()
+{
+    m_feastCursor->setRecordSource(BookSession::kTable);
+    try {
+        m_feastCursor->refresh();
+    } catch (const CursorError &e) {
+        m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+    }
+}
+
+bool FrmFeast::FindFeastWrittings()
+{
+    // The open list was made from the rows about to be replaced; it gives way to the new search.
+    if (m_select) {
+        m_select->close();
+        m_select.clear();
+    }
+    {
+        WaitCursor wait;
+        m_feastCursor->setRecordSource(BookSession::bodyLikeSource(TrimSpaces(txtConcept->text())));
+        try {
+            m_feastCursor->refresh();
+        } catch (const CursorError &e) {
+            // A theme the search cannot use, such as an unclosed '['.
+            m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+            wholeBook();
+            txtConcept->setFocus();
+            return false;
+        }
+    }
+    if (m_feastCursor->isEOF() && m_feastCursor->isBOF()) {
+        m_ctx.app.messages.show(MsgIcon::Information, kTitle,
+                                u"Sorry, there were no sections containing your text."_qs);
+        wholeBook();
+        txtConcept->setFocus();
+        return false;
+    }
+    m_feastCursor->moveLast();
+    const int asked = cmbNumber->currentIndex() + 1;
+    const int count = m_feastCursor->recordCount();
+    if (count < asked) {
+        const QString question = u"Only" + signedNumber(count) + u" Writtings were found, while you requested " +
+                                 signedNumber(asked) + u"\r\n\r\nContinue on?";
+        if (m_ctx.app.messages.show(MsgIcon::Question, kTitle, question, MsgButtons::YesNo) != MsgAnswer::Yes) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void FrmFeast::showSelection()
+{
+    showOnce(m_select, [this] {
+        auto *window = new FrmFeastSelect(*this);
+        window->Load();
+        return window;
+    });
+}
+
+void FrmFeast::selectionConfirmed(const QStringList &writings)
+{
+    gFeastWritings = writings;
+    setStepNumber(5);
+}
+
+void FrmFeast::closeEvent(QCloseEvent *event)
+{
+    // The list belongs to this wizard and its cursor; it closes with them.
+    if (m_select) {
+        m_select->close();
+        m_select.clear();
+    }
+    QWidget::closeEvent(event);
+}
+
+void FrmFeast::cmdOutputClick(int index)
+{
+    if (index == 0) {
+        PrintFeastWritings(m_ctx.app, gFeastWritings);
+        return;
+    }
+    SaveFeastWritings(m_ctx.app, gFeastWritings);
+    close();
+}
+
+} // namespace orv

@@ -1,0 +1,162 @@
+#include "FrmFeastSelect.h"
+
+#include "FeastOutput.h"
+#include "FrmFeast.h"
+#include "core/AppContext.h"
+#include "core/BookSession.h"
+#include "core/Startup.h"
+#include "core/TextHelpers.h"
+#include "platform/DataCursor.h"
+#include "platform/Messages.h"
+#include "platform/WaitCursor.h"
+#include "platform/Windows.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+constexpr int kBodyChars = 70;
+
+// The first n characters, without cutting a character that takes two UTF-16 units in half.
+QString leftChars(const QString &text, qsizetype n)
+{
+    if (text.size() <= n) {
+        return text;
+    }
+    return text.left(text[n - 1].isHighSurrogate() ? n - 1 : n);
+}
+
+} // namespace
+
+FrmFeastSelect::FrmFeastSelect(FrmFeast &wizard)
+    : QDialog(&wizard, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                           Qt::WindowCloseButtonHint),
+      m_wizard(wizard)
+{
+    setObjectName(u"frmFeastSelect"_qs);
+    setWindowTitle(u"Select those Writtings for your Feast"_qs);
+    setModal(false);
+    setSizeGripEnabled(true);
+    resize(twips::toPixels(7800), twips::toPixels(5010));
+
+    const QString caption = tr("Click on those Writings you would like.");
+    famFeast = placeTwips(new QGroupBox(caption, this), u"famFeast"_qs, 0, 105, 7770, 4335);
+    famFeast->setAccessibleName(caption);
+    lstFeast = placeTwips(new QListWidget(famFeast), u"lstFeast"_qs, 120, 240, 7560, 3960);
+    lstFeast->setAccessibleName(caption);
+    lstFeast->setSortingEnabled(false);
+    lstFeast->setSelectionMode(QAbstractItemView::MultiSelection);
+
+    cmdFeastSelect[1] = placeTwips(new QPushButton(tr("&Ok"), this), u"cmdFeastSelect(1)"_qs, 5250, 4515, 1170, 435);
+    cmdFeastSelect[1]->setAccessibleName(tr("Ok"));
+    cmdFeastSelect[1]->setDefault(true);
+    cmdFeastSelect[0] =
+        placeTwips(new QPushButton(tr("&Cancel"), this), u"cmdFeastSelect(0)"_qs, 6510, 4515, 1170, 435);
+    cmdFeastSelect[0]->setAccessibleName(tr("Cancel"));
+    cmdFeastSelect[0]->setAutoDefault(false);
+    for (int i = 0; i < 2; ++i) {
+        connect(cmdFeastSelect[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdFeastSelectClick(i); });
+    }
+}
+
+FrmFeastSelect::~FrmFeastSelect() = default;
+
+QString FrmFeastSelect::listLine(const QVariant &page, const QVariant &body)
+{
+    return u"Page: " + TrimSpaces(page.toString()) + u"    " + leftChars(TrimSpaces(body.toString()), kBodyChars) +
+           u"...";
+}
+
+void FrmFeastSelect::Load()
+{
+    CenterForm(this);
+    WaitCursor wait;
+    SetupFeastSelect();
+}
+
+void FrmFeastSelect::SetupFeastSelect()
+{
+    DataCursor &cursor = m_wizard.feastCursor();
+    int added = 0;
+    try {
+        cursor.moveFirst();
+        while (!cursor.isEOF()) {
+            lstFeast->addItem(listLine(cursor.field(BookSession::kPage), cursor.field(BookSession::kBody)));
+            FeastIDs[size_t(added)] = cursor.field(BookSession::kId).toLongLong();
+            ++added;
+            if (added == kMaxLines) {
+                setWindowTitle(u"Only 500 headers can be shown"_qs);
+                break;
+            }
+            cursor.moveNext();
+        }
+    } catch (const CursorError &e) {
+        m_wizard.context().app.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+    }
+    if (lstFeast->count() > 0) {
+        // The first line has the keyboard's attention without being chosen.
+        lstFeast->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    }
+}
+
+void FrmFeastSelect::cmdFeastSelectClick(int index)
+{
+    AppContext &app = m_wizard.context().app;
+    m_wizard.clearWritings();
+    if (index == 0) {
+        close();
+        return;
+    }
+    // The wizard's entries and cursor are read below; a wizard on its way out has none to give.
+    if (!m_wizard.isVisible()) {
+        close();
+        return;
+    }
+    std::vector<int> rows;
+    for (const QListWidgetItem *item : lstFeast->selectedItems()) {
+        rows.push_back(lstFeast->row(item));
+    }
+    if (rows.empty()) {
+        app.messages.show(MsgIcon::Information, kTitle, u"Please select at least one item please."_qs);
+        return;
+    }
+    std::sort(rows.begin(), rows.end());
+    DataCursor &cursor = m_wizard.feastCursor();
+    QStringList writings;
+    try {
+        for (int row : rows) {
+            const qint64 id = FeastIDs[size_t(row)];
+            if (!cursor.findFirst(BookSession::idIs(id)) || cursor.noMatch()) {
+                throw CursorError(u"The section with the ID %1 could not be found."_qs.arg(id));
+            }
+            writings.append(FeastWriting(m_wizard.communityName(), m_wizard.feastName(),
+                                         cursor.field(BookSession::kRoman), cursor.field(BookSession::kBody),
+                                         cursor.field(BookSession::kPage)));
+        }
+    } catch (const CursorError &e) {
+        app.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        return;
+    }
+    m_wizard.selectionConfirmed(writings);
+    close();
+}
+
+void FrmFeastSelect::reject()
+{
+    cmdFeastSelectClick(0);
+}
+
+void FrmFeastSelect::closeEvent(QCloseEvent *event)
+{
+    // The close box unloads the window without either button's work.
+    event->accept();
+}
+
+} // namespace orv
