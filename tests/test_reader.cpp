@@ -224,6 +224,92 @@ private Q_SLOTS:
         QVERIFY(!r.form().notePane().binding().isChanged());
     }
 
+    void noteKeepsItsLineEndsAndCharacters_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("typed"); // '\n' is Enter, '\v' Shift+Enter
+        QTest::addColumn<QString>("written");
+        QTest::addRow("typed in two lines") << QVariant() << u"first\nsecond"_qs << u"first\r\nsecond"_qs;
+        QTest::addRow("a line break by Shift+Enter") << QVariant() << u"a\vb"_qs << u"a\r\nb"_qs;
+        QTest::addRow("old note with CR LF edited") << QVariant(u"x\r\ny\r\nz"_qs) << u"!"_qs << u"x\r\ny\r\nz!"_qs;
+        QTest::addRow("old note with a bare CR edited") << QVariant(u"x\r\ny\rz"_qs) << u"!"_qs << u"x\r\ny\r\nz!"_qs;
+        QTest::addRow("non-breaking space typed") << QVariant() << u"a\u00A0b"_qs << u"a\u00A0b"_qs;
+        QTest::addRow("old non-breaking spaces kept")
+            << QVariant(u"1\u00A0000\r\nend"_qs) << u"."_qs << u"1\u00A0000\r\nend."_qs;
+        QTest::addRow("tabs and trailing spaces") << QVariant() << u"\tx  \n"_qs << u"\tx  \r\n"_qs;
+    }
+
+    // A note is stored with CR LF line ends and every other character as typed.
+    void noteKeepsItsLineEndsAndCharacters()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        Reader r({{1, 1, u"One."_qs, u"H"_qs, stored}, {2, 2, u"Two."_qs, u"H"_qs}}, 1);
+        QPlainTextEdit *pane = r.form().txtNote;
+        pane->setFocus();
+        QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+        for (QChar c : typed) {
+            if (c == u'\n') {
+                QTest::keyClick(pane, Qt::Key_Return);
+            } else if (c == u'\v') {
+                QTest::keyClick(pane, Qt::Key_Return, Qt::ShiftModifier);
+            } else {
+                QTest::keyClicks(pane, QString(c));
+            }
+        }
+        QTest::mouseClick(r.form().datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(r.id(), 2);
+        QCOMPARE(noteInFile(r.h->book, 1).toString(), written);
+        // Coming back and leaving again writes nothing new.
+        QTest::mouseClick(r.form().datMain->previousButton(), Qt::LeftButton);
+        QVERIFY(!r.form().notePane().binding().isChanged());
+    }
+
+    void noteIsTextWhateverTheColumnSays_data()
+    {
+        QTest::addColumn<QString>("declared");
+        QTest::addColumn<QString>("typed");
+        for (const char *declared : {"INTEGER", "NUMERIC", "REAL", "DATE", "", "TEXT"}) {
+            for (const char *typed : {"My note", "007", "1.50", "42"}) {
+                QTest::addRow("%s, %s", *declared ? declared : "no type", typed)
+                    << QString::fromLatin1(declared) << QString::fromLatin1(typed);
+            }
+        }
+    }
+
+    void noteIsTextWhateverTheColumnSays()
+    {
+        QFETCH(QString, declared);
+        QFETCH(QString, typed);
+        TempHome home;
+        const QString path = home.path(u"orv.mdb"_qs);
+        {
+            sql::Database db(path, sql::Database::Mode::Create);
+            sql::Statement(db, QString(u"CREATE TABLE tblMain (ID INTEGER, page INTEGER, body TEXT, note " + declared +
+                                       u", roman TEXT)"))
+                .step();
+            db.exec("INSERT INTO tblMain VALUES (1, 1, 'One.', NULL, 'H'), (2, 2, 'Two.', 'Old words', 'H'), "
+                    "(3, 3, 'Three.', NULL, 'H')");
+        }
+        MainHarness h(path, home);
+        h.ctx->state.gSettings.ParagraphsPerPage = 1;
+        QVERIFY(h.start());
+        FrmMain &form = *h.form;
+        form.txtNote->setFocus();
+        QTest::keyClicks(form.txtNote, typed);
+        QTest::mouseClick(form.datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(form.txtNote->toPlainText(), u"Old words"_qs); // an old note in such a column reads as text
+        QCOMPARE(noteInFile(path, 1).toString(), typed);
+        QTest::keyClick(form.txtNote, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(form.txtNote, u" and more"_qs);
+        QTest::mouseClick(form.datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(noteInFile(path, 2).toString(), u"Old words and more"_qs);
+        QTest::mouseClick(form.datMain->firstButton(), Qt::LeftButton);
+        QCOMPARE(form.txtNote->toPlainText(), typed);
+        QVERIFY(h.messages.shown.empty());
+    }
+
     void noteThatCannotBeWritten_data()
     {
         QTest::addColumn<QString>("how");

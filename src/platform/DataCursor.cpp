@@ -30,6 +30,8 @@ struct Column {
     // Text is read and folded on first use: a page needs none of it, a search one column.
     bool loaded = false;
     bool foldedStale = false;
+    // A column declared numeric in which some row holds text.
+    bool holdsText = false;
 };
 
 struct Snapshot {
@@ -82,6 +84,9 @@ void appendValue(Column &c, const sql::Statement &st, int i)
 {
     const bool null = st.isNull(i);
     c.nulls.push_back(null ? 1 : 0);
+    if (!null && c.type != jet::ColumnType::Text && st.holdsText(i)) {
+        c.holdsText = true;
+    }
     switch (c.type) {
     case jet::ColumnType::Integer:
         c.integers.push_back(null ? 0 : st.integer(i));
@@ -115,6 +120,17 @@ jet::ColumnLookup columnLookup(const Snapshot &snapshot, std::vector<int> &used)
 bool isText(const Column &c)
 {
     return c.type == jet::ColumnType::Text;
+}
+
+// From now on the column is read as text, on first use, whatever its declared type.
+void readAsText(Column &c)
+{
+    c.type = jet::ColumnType::Text;
+    c.integers.clear();
+    c.reals.clear();
+    c.nulls.clear();
+    c.loaded = false;
+    c.holdsText = false;
 }
 
 } // namespace
@@ -182,7 +198,8 @@ struct DataCursor::Data {
         return s;
     }
 
-    void load(Snapshot &s)
+    // Returns whether a column declared numeric turned out to hold text, and is now read as text.
+    bool load(Snapshot &s)
     {
         QString sqlText = u"SELECT rowid"_qs;
         std::vector<size_t> numeric;
@@ -201,6 +218,14 @@ struct DataCursor::Data {
             }
         }
         version = dataVersion();
+        bool retyped = false;
+        for (size_t i : numeric) {
+            if (s.columns[i].holdsText) {
+                readAsText(s.columns[i]);
+                retyped = true;
+            }
+        }
+        return retyped;
     }
 
     // Changes when another connection has written to the file since the last look.
@@ -360,8 +385,9 @@ void DataCursor::refresh()
         if (!commitPending()) {
             return;
         }
-        if (!reuse) {
-            d->load(snapshot);
+        if (!reuse && d->load(snapshot) && source.where) {
+            used.clear();
+            source.where->bind(columnLookup(snapshot, used));
         }
         d->ensureLoaded(snapshot, used);
         const int total = int(snapshot.rowids.size());
@@ -603,12 +629,15 @@ void DataCursor::setField(QStringView name, const QVariant &value)
     }
     const size_t row = size_t(d->rows[size_t(d->pos)]);
     Column &c = d->snapshot.columns[size_t(column)];
+    // A text is stored as text whatever the column's declared type says.
+    const bool text = !value.isNull() && value.typeId() == QMetaType::QString;
     try {
-        sql::Statement st(d->db, QString(u"UPDATE " + sql::quoteIdentifier(d->snapshot.table) + u" SET " +
-                                         sql::quoteIdentifier(c.name) + u" = ?1 WHERE rowid = ?2"));
+        const QString table = sql::quoteIdentifier(d->snapshot.table);
+        const QString field = sql::quoteIdentifier(c.name);
+        sql::Statement st(d->db, QString(u"UPDATE " + table + u" SET " + field + u" = ?1 WHERE rowid = ?2"));
         if (value.isNull()) {
             st.bindNull(1);
-        } else if (c.type == jet::ColumnType::Text) {
+        } else if (text || c.type == jet::ColumnType::Text) {
             st.bind(1, value.toString());
         } else {
             st.bind(1, value.toLongLong());
@@ -617,6 +646,19 @@ void DataCursor::setField(QStringView name, const QVariant &value)
         d->db.exec("BEGIN IMMEDIATE");
         try {
             st.step();
+            if (text) {
+                // A column declared numeric turns a text that looks like a number ("007", "1.50")
+                // into that number; stored as bytes it keeps every character.
+                sql::Statement kind(d->db,
+                                    QString(u"SELECT typeof(" + field + u") FROM " + table + u" WHERE rowid = ?1"));
+                kind.bind(1, d->snapshot.rowids[row]);
+                if (kind.step() && kind.string(0) != u"text") {
+                    st.reset();
+                    st.bindBytes(1, value.toString().toUtf8());
+                    st.bind(2, d->snapshot.rowids[row]);
+                    st.step();
+                }
+            }
             d->db.exec("COMMIT");
         } catch (...) {
             try {
@@ -628,6 +670,9 @@ void DataCursor::setField(QStringView name, const QVariant &value)
         }
     } catch (const sql::Error &e) {
         throw CursorError(e.message());
+    }
+    if (text && !isText(c)) {
+        readAsText(c);
     }
     switch (c.type) {
     case jet::ColumnType::Integer:

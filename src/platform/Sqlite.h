@@ -60,12 +60,16 @@ public:
     void bind(int index, qint64 value);
     void bind(int index, const QString &value);
     void bindNull(int index);
+    // UTF-8 bytes stored as a BLOB, which no column's declared type converts.
+    void bindBytes(int index, const QByteArray &value);
     // Returns true while there is a row; throws Error on failure.
     bool step();
     void reset();
 
     int columnCount() const;
     bool isNull(int column) const;
+    // The value is text (or bytes), not a number or Null. Ask before reading it in another form.
+    bool holdsText(int column) const;
     qint64 integer(int column) const;
     double real(int column) const;
     std::string_view text(int column) const; // UTF-8, valid until the next step
