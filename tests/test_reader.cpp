@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -57,6 +58,8 @@ class TestReader : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { sql::Database::setBusyTimeout(300); }
+
     void firstPageAtStart()
     {
         Reader r({{1, 1, u"One."_qs, u"FORWARD"_qs},
@@ -349,6 +352,77 @@ private Q_SLOTS:
             QCOMPARE(form.cursor().field(u"ID").toInt(), 1);
             QCOMPARE(form.txtNote->toPlainText(), u"Precious"_qs);
         }
+    }
+
+    void bookLockedWhileTurningPages_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QString>("how");
+        QTest::addRow("held before the navigator moves") << "before"
+                                                         << "navigator";
+        QTest::addRow("held before the scroll bar seeks") << "before"
+                                                          << "scroll bar";
+        QTest::addRow("taken while the page is built") << "during"
+                                                       << "navigator";
+    }
+
+    // A book another program keeps locked: the page on screen stays whole, the cursor stays with
+    // it, and the reader is told the book is in use.
+    void bookLockedWhileTurningPages()
+    {
+        QFETCH(QString, when);
+        QFETCH(QString, how);
+        std::vector<Section> sections = simpleSections(9, 1);
+        sections[0].note = u"First note"_qs;
+        Reader r(sections, 3);
+        FrmMain &form = r.form();
+        const QString page = form.pageView().page().text();
+        const QString caption = form.windowTitle();
+        sql::Database other(r.h->book, sql::Database::Mode::ReadWrite);
+        bool locked = false;
+        bool lockWhileBuilding = false;
+        if (when == u"before") {
+            other.exec("BEGIN EXCLUSIVE");
+            locked = true;
+        } else {
+            // The lock comes after the move, while the page's later sections are read.
+            lockWhileBuilding = true;
+            connect(&r.cursor(), &DataCursor::reposition, &form, [&] {
+                if (lockWhileBuilding && r.h->ctx->state.gShowingPage) {
+                    lockWhileBuilding = false;
+                    other.exec("BEGIN EXCLUSIVE");
+                    locked = true;
+                }
+            });
+        }
+        // The reader reads the box; meanwhile the other program lets go.
+        r.h->messages.onShow = [&](const ShownMessage &) {
+            if (locked) {
+                other.exec("ROLLBACK");
+                locked = false;
+            }
+        };
+        if (how == u"navigator") {
+            QTest::mouseClick(form.datMain->nextButton(), Qt::LeftButton);
+        } else {
+            form.hsbMain->setValue(5);
+        }
+        QCOMPARE(r.h->messages.shown.size(), size_t(1));
+        QCOMPARE(r.h->messages.shown[0].title, u"Orvane"_qs);
+        QVERIFY2(r.h->messages.shown[0].text.contains(u"is in use by another program"_qs),
+                 qPrintable(r.h->messages.shown[0].text));
+        QCOMPARE(form.pageView().page().text(), page);
+        QCOMPARE(form.txtMain->toPlainText(), form.pageView().page().widgetText());
+        QCOMPARE(form.windowTitle(), caption);
+        QCOMPARE(r.id(), 1);
+        QCOMPARE(form.txtNote->toPlainText(), u"First note"_qs);
+        QVERIFY(!r.h->ctx->state.gShowingPage);
+        // Once the book is free the same move works.
+        QVERIFY(!locked);
+        QTest::mouseClick(form.datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(r.id(), 2);
+        QVERIFY(form.pageView().page().text().startsWith(u"Section 2 body."_qs));
+        QCOMPARE(r.h->messages.shown.size(), size_t(1));
     }
 
     void exitWritesThePendingNoteAndTheSettings()

@@ -5,6 +5,7 @@
 #include "platform/Sqlite.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <unistd.h>
@@ -26,6 +27,8 @@ class TestStartup : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { sql::Database::setBusyTimeout(300); }
+
     void candidateOrder_data()
     {
         QTest::addColumn<QStringList>("present"); // relative to the temporary home
@@ -153,6 +156,33 @@ private Q_SLOTS:
         QCOMPARE(h.messages.shown[0].icon, MsgIcon::Critical);
         QVERIFY2(h.messages.shown[0].text.contains(path), qPrintable(h.messages.shown[0].text));
         QVERIFY(h.messages.shown[0].text.contains(u"is not a book database"_qs));
+    }
+
+    // Another program holds the book locked: after a brief wait it is named as in use.
+    void bookLockedByAnotherProgram()
+    {
+        TempHome home;
+        const QString path = home.path(u"orv.mdb"_qs);
+        touchBook(path);
+        sql::Database other(path, sql::Database::Mode::ReadWrite);
+        other.exec("BEGIN EXCLUSIVE");
+        MainHarness h(path, home);
+        QVERIFY(h.form->Load(path));
+        h.form->show();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!h.form->OpenBook());
+        QVERIFY(clock.elapsed() < 1500);
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QCOMPARE(h.messages.shown[0].title, u"Orvane"_qs);
+        const QString text = h.messages.shown[0].text;
+        QVERIFY2(text.contains(u"is in use by another program"_qs), qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+        QVERIFY2(!text.contains(u"not a book database"_qs), qPrintable(text));
+        other.exec("ROLLBACK");
+        h.messages.clear();
+        QVERIFY(h.form->OpenBook());
+        QVERIFY(h.messages.shown.empty());
     }
 };
 

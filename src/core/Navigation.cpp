@@ -70,8 +70,12 @@ bool Navigation::seekPage(int page)
     st.gRepositioned = false;
     try {
         return m_form.cursor().findFirst(u"page =" + withSignSpace(page));
-    } catch (const CursorError &) {
-        // A seek that cannot run leaves the page as it is, without a word.
+    } catch (const CursorError &e) {
+        // A seek that cannot run leaves the page as it is, without a word, unless the book
+        // itself cannot be read just now.
+        if (e.bookUnavailable()) {
+            m_form.context().messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        }
         return false;
     }
 }

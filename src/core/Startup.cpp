@@ -4,6 +4,7 @@
 #include "FrmMain.h"
 #include "Settings.h"
 #include "platform/CommonDialogs.h"
+#include "platform/DataCursor.h"
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
 #include "platform/Sqlite.h"
@@ -160,6 +161,9 @@ std::optional<QString> BookProblem(const QString &path)
             return NotABookMessage(path, u"Its table tblMain holds no sections."_qs);
         }
     } catch (const sql::Error &e) {
+        if (e.isBusy()) {
+            return BookInUseMessage(path);
+        }
         return NotABookMessage(path, e.message());
     }
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "JetSql.h"
 #include "Sqlite.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -14,9 +15,34 @@
 
 namespace orv {
 
-CursorError::CursorError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
+CursorError::CursorError(const QString &message, bool bookUnavailable)
+    : std::runtime_error(message.toStdString()), m_message(message), m_bookUnavailable(bookUnavailable)
+{
+}
+
+QString BookInUseMessage(const QString &path)
+{
+    return u"The book database " + QDir::toNativeSeparators(path) +
+           u" is in use by another program, which keeps it locked. Try again when that program has finished "
+           u"with it.";
+}
 
 namespace {
+
+// The engine's error in the reader's words when it is about the book file itself.
+CursorError bookError(const sql::Error &e, const QString &path)
+{
+    if (e.isBusy()) {
+        return CursorError(BookInUseMessage(path), true);
+    }
+    if (e.isMoved()) {
+        return CursorError(u"The book database " + QDir::toNativeSeparators(path) +
+                               u" has been moved, deleted or replaced since this program opened it, so nothing "
+                               u"can be saved in it. Start the program again to open the book where it is now.",
+                           true);
+    }
+    return CursorError(e.message());
+}
 
 struct Column {
     QString name;
@@ -145,6 +171,7 @@ struct DataCursor::Data {
     int pos = 0;
     std::vector<RowBinding *> bindings;
     std::unordered_map<int, sql::Statement> fetch;
+    sql::Statement probe;
     qint64 version = -1;
     bool committing = false;
 
@@ -166,10 +193,11 @@ struct DataCursor::Data {
             db = sql::Database(path, writable ? sql::Database::Mode::ReadWrite : sql::Database::Mode::ReadOnly);
             db.exec("PRAGMA cache_size = -512");
         } catch (const sql::Error &e) {
-            throw CursorError(e.message());
+            throw bookError(e, path);
         }
         openedPath = path;
         fetch.clear();
+        probe = sql::Statement();
         loaded = false;
     }
 
@@ -226,6 +254,17 @@ struct DataCursor::Data {
             }
         }
         return retyped;
+    }
+
+    // Waits briefly for a lock another program holds, and throws when it is still held, before
+    // anything moves: every move goes on to read the rows it lands on.
+    void waitUntilReadable()
+    {
+        if (!probe.isValid()) {
+            probe = sql::Statement(db, "SELECT 1 FROM sqlite_master LIMIT 1");
+        }
+        probe.step();
+        probe.reset(); // lets go of the read lock at once
     }
 
     // Changes when another connection has written to the file since the last look.
@@ -371,6 +410,7 @@ void DataCursor::refresh()
     try {
         source = jet::parseRecordSource(m_recordSource);
         d->open(m_databaseName);
+        d->waitUntilReadable();
         // The rows read last time serve again while nobody else has written to the file.
         const bool reuse = d->loaded && d->snapshot.table.compare(source.table, Qt::CaseInsensitive) == 0 &&
                            d->dataVersion() == d->version;
@@ -409,7 +449,7 @@ void DataCursor::refresh()
     } catch (const jet::JetError &e) {
         throw CursorError(e.message());
     } catch (const sql::Error &e) {
-        throw CursorError(e.message());
+        throw bookError(e, m_databaseName);
     }
     if (fresh) {
         d->snapshot = std::move(*fresh);
@@ -448,6 +488,11 @@ bool DataCursor::moveTo(int position)
 {
     if (!d->loaded) {
         throw CursorError(u"The book database is not open."_qs);
+    }
+    try {
+        d->waitUntilReadable();
+    } catch (const sql::Error &e) {
+        throw bookError(e, m_databaseName);
     }
     if (!commitPending()) {
         return false;
@@ -517,6 +562,7 @@ bool DataCursor::find(Direction direction, const QString &criteria)
         jet::Criteria c = jet::Criteria::parse(criteria);
         std::vector<int> used;
         c.bind(columnLookup(d->snapshot, used));
+        d->waitUntilReadable();
         if (!commitPending()) {
             return false;
         }
@@ -539,7 +585,7 @@ bool DataCursor::find(Direction direction, const QString &criteria)
     } catch (const jet::JetError &e) {
         throw CursorError(e.message());
     } catch (const sql::Error &e) {
-        throw CursorError(e.message());
+        throw bookError(e, m_databaseName);
     }
     m_noMatch = found < 0;
     if (found >= 0) {
@@ -614,7 +660,7 @@ QVariant DataCursor::field(QStringView name) const
         st.reset();
         return value;
     } catch (const sql::Error &e) {
-        throw CursorError(e.message());
+        throw bookError(e, m_databaseName);
     }
 }
 
@@ -669,7 +715,7 @@ void DataCursor::setField(QStringView name, const QVariant &value)
             throw;
         }
     } catch (const sql::Error &e) {
-        throw CursorError(e.message());
+        throw bookError(e, m_databaseName);
     }
     if (text && !isText(c)) {
         readAsText(c);

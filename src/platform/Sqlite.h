@@ -17,6 +17,10 @@ public:
     Error(int code, const QString &message);
     int code() const { return m_code; }
     QString message() const { return m_message; }
+    // Another connection holds the file locked, also after the brief wait.
+    bool isBusy() const;
+    // The file was deleted, moved or replaced since it was opened, so it cannot be written.
+    bool isMoved() const;
 
 private:
     int m_code;
@@ -29,6 +33,9 @@ public:
 
     Database() = default;
     Database(const QString &path, Mode mode); // throws Error
+    // How long a statement waits for a lock another connection holds, for databases opened
+    // from now on.
+    static void setBusyTimeout(int milliseconds);
     ~Database();
     Database(Database &&other) noexcept;
     Database &operator=(Database &&other) noexcept;
