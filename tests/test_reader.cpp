@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cstdio>
+
 using namespace orv;
 using namespace orv::test;
 
@@ -423,6 +425,42 @@ private Q_SLOTS:
         QCOMPARE(r.id(), 2);
         QVERIFY(form.pageView().page().text().startsWith(u"Section 2 body."_qs));
         QCOMPARE(r.h->messages.shown.size(), size_t(1));
+    }
+
+    void bookMovedWhileOpen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("deleted") << "deleted";
+        QTest::addRow("moved away") << "moved";
+        QTest::addRow("replaced by another file") << "replaced";
+    }
+
+    // The book file goes away under the running program: the note that cannot be saved is kept,
+    // and the reader is told what happened to the file.
+    void bookMovedWhileOpen()
+    {
+        QFETCH(QString, how);
+        Reader r(simpleSections(4), 1);
+        const QString path = r.h->book;
+        QTest::keyClicks(r.form().txtNote, u"Precious"_qs);
+        if (how == u"deleted") {
+            QVERIFY(QFile::remove(path));
+        } else if (how == u"moved") {
+            QVERIFY(QFile::rename(path, r.home.path(u"elsewhere.mdb"_qs)));
+        } else {
+            writeBook(r.home.path(u"new.mdb"_qs), simpleSections(2));
+            QVERIFY(::rename(QFile::encodeName(r.home.path(u"new.mdb"_qs)).constData(),
+                             QFile::encodeName(path).constData()) == 0);
+        }
+        r.h->messages.answers = {MsgAnswer::No};
+        QTest::mouseClick(r.form().datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(r.h->messages.shown.size(), size_t(1));
+        const QString text = r.h->messages.shown[0].text;
+        QVERIFY2(text.startsWith(u"Your note could not be saved"_qs), qPrintable(text));
+        QVERIFY2(text.contains(u"has been moved, deleted or replaced"_qs), qPrintable(text));
+        QVERIFY2(!text.contains(u"readonly"_qs), qPrintable(text));
+        QCOMPARE(r.id(), 1);
+        QCOMPARE(r.form().txtNote->toPlainText(), u"Precious"_qs);
     }
 
     void exitWritesThePendingNoteAndTheSettings()

@@ -21,6 +21,29 @@ void touchBook(const QString &path)
     writeBook(path, simpleSections(3));
 }
 
+// Runs as an ordinary user for its lifetime, so that file permissions apply also to a test run
+// by root.
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser() : m_wasRoot(::geteuid() == 0)
+    {
+        if (m_wasRoot && ::seteuid(65534) != 0) {
+            qFatal("cannot become an ordinary user");
+        }
+    }
+    ~AsOrdinaryUser()
+    {
+        if (m_wasRoot && ::seteuid(0) != 0) {
+            qFatal("cannot become root again");
+        }
+    }
+    AsOrdinaryUser(const AsOrdinaryUser &) = delete;
+    AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
+
+private:
+    bool m_wasRoot;
+};
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -156,6 +179,55 @@ private Q_SLOTS:
         QCOMPARE(h.messages.shown[0].icon, MsgIcon::Critical);
         QVERIFY2(h.messages.shown[0].text.contains(path), qPrintable(h.messages.shown[0].text));
         QVERIFY(h.messages.shown[0].text.contains(u"is not a book database"_qs));
+    }
+
+    void bookFileProblems_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("no such file") << "missing"
+                                      << "There is no file of that name.";
+        QTest::addRow("no such folder") << "nofolder"
+                                        << "does not exist.";
+        QTest::addRow("a folder") << "folder"
+                                  << "It is a folder, not a file.";
+        QTest::addRow("may not be read") << "unreadable"
+                                         << "You do not have permission to read it.";
+    }
+
+    // A book named on the command line that cannot be opened gets the reason why.
+    void bookFileProblems()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        TempHome home;
+        QString path = home.path(u"mine.mdb"_qs);
+        if (kind == u"nofolder") {
+            path = home.path(u"gone/mine.mdb"_qs);
+        } else if (kind == u"folder") {
+            QDir().mkpath(path);
+        } else if (kind == u"unreadable") {
+            touchBook(path);
+            QFile::setPermissions(home.path(), QFileDevice::Permissions(0x7755));
+            QFile::setPermissions(path, QFileDevice::Permissions());
+        }
+        MainHarness h(path, home);
+        bool opened = false;
+        if (h.form->Load(path)) {
+            QCOMPARE(kind, u"unreadable"_qs); // it is there, so it is taken
+            h.form->show();
+            const AsOrdinaryUser user;
+            opened = h.form->OpenBook();
+        }
+        QVERIFY(!opened);
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        const ShownMessage &m = h.messages.shown[0];
+        QCOMPARE(m.title, u"Orvane"_qs);
+        QCOMPARE(m.icon, MsgIcon::Critical);
+        QVERIFY2(m.text.contains(QDir::toNativeSeparators(path)), qPrintable(m.text));
+        QVERIFY2(m.text.endsWith(reason), qPrintable(m.text));
+        QVERIFY2(!m.text.contains(u"same directory"_qs), qPrintable(m.text));
+        QVERIFY2(!m.text.contains(u"not a book database"_qs), qPrintable(m.text));
     }
 
     // Another program holds the book locked: after a brief wait it is named as in use.
