@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTest>
 
 #include <unistd.h>
@@ -179,6 +180,50 @@ private Q_SLOTS:
         QCOMPARE(h.messages.shown[0].icon, MsgIcon::Critical);
         QVERIFY2(h.messages.shown[0].text.contains(path), qPrintable(h.messages.shown[0].text));
         QVERIFY(h.messages.shown[0].text.contains(u"is not a book database"_qs));
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");    // expected in standard output
+        QTest::addColumn<QString>("errors"); // expected in standard error; empty: nothing there
+        QTest::addRow("two books") << QStringList{u"first.mdb"_qs, u"second.mdb"_qs} << 2 << u"Usage:"_qs
+                                   << u"one book at most, but 2 were given: first.mdb second.mdb"_qs;
+        QTest::addRow("three books") << QStringList{u"a"_qs, u"b"_qs, u"c"_qs} << 2 << u"Usage:"_qs
+                                     << u"but 3 were given: a b c"_qs;
+        QTest::addRow("Qt's -platform") << QStringList{u"-platform"_qs, u"offscreen"_qs, u"--version"_qs} << 0
+                                        << u"orvane " ORVANE_VERSION ""_qs << QString();
+        QTest::addRow("Qt's options in other forms")
+            << QStringList{u"--platform=offscreen"_qs, u"-style"_qs, u"Fusion"_qs,   u"-reverse"_qs,
+                           u"-qwindowtitle"_qs,        u"x"_qs,      u"--version"_qs}
+            << 0 << u"orvane " ORVANE_VERSION ""_qs << QString();
+        QTest::addRow("Qt options' values are not books")
+            << QStringList{u"-platform"_qs, u"offscreen"_qs, u"-display"_qs, u":0"_qs, u"one.mdb"_qs, u"two.mdb"_qs}
+            << 2 << u"Usage:"_qs << u"but 2 were given: one.mdb two.mdb"_qs;
+        QTest::addRow("an unknown option")
+            << QStringList{u"--colour"_qs, u"red"_qs} << 1 << QString() << u"Unknown option 'colour'"_qs;
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, errors);
+        QProcess program;
+        program.start(QStringLiteral(ORV_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(20000));
+        const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+        if (errors.isEmpty()) {
+            QVERIFY2(stdErr.isEmpty(), qPrintable(stdErr));
+        } else {
+            QVERIFY2(stdErr.contains(errors), qPrintable(stdErr));
+        }
     }
 
     void bookFileProblems_data()
