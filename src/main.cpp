@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     const QString book = bookFromCommandLine(argc, argv);
     QApplication app(argc, argv);
     nameApplication();
-    QApplication::setApplicationDisplayName(u"Orvane"_qs);
+    // No display name: the window system would append it to every window title.
     QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
     return orv::StartMain(book);
 }

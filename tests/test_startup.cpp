@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <unistd.h>
@@ -224,6 +225,47 @@ private Q_SLOTS:
         } else {
             QVERIFY2(stdErr.contains(errors), qPrintable(stdErr));
         }
+    }
+
+    // The title the window system gets is the caption alone: nothing appended to it. Qt keeps
+    // the caption as given in QWindow::title() and adds to it only on its way to the X server, so
+    // the real program runs on a private X server and the title is read back from there.
+    void windowTitleIsTheCaption()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(u"Xvfb"_qs);
+        const QString xprop = QStandardPaths::findExecutable(u"xprop"_qs);
+        if (xvfb.isEmpty() || xprop.isEmpty()) {
+            QSKIP("needs Xvfb and xprop (packages xvfb and x11-utils)");
+        }
+        TempHome home;
+        const QString book = home.path(u"orv.mdb"_qs);
+        writeBook(book, simpleSections(3));
+        QProcess server;
+        server.start(
+            xvfb, {u"-displayfd"_qs, u"1"_qs, u"-screen"_qs, u"0"_qs, u"1280x1024x24"_qs, u"-nolisten"_qs, u"tcp"_qs});
+        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 20000);
+        const QString display = u':' + QString::fromLatin1(server.readLine().trimmed());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"DISPLAY"_qs, display);
+        env.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(ORV_PROGRAM), {book});
+        const QString caption = u"Orvane - Section: H1  pp.1-3"_qs;
+        QString shown;
+        const auto readTitle = [&] {
+            QProcess query;
+            query.start(xprop, {u"-display"_qs, display, u"-name"_qs, caption, u"_NET_WM_NAME"_qs});
+            query.waitForFinished(5000);
+            shown = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+            return query.exitCode() == 0 && shown.startsWith(u"_NET_WM_NAME"_qs);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(readTitle(), 20000);
+        program.terminate();
+        program.waitForFinished(5000);
+        server.terminate();
+        server.waitForFinished(5000);
+        QCOMPARE(shown, QString(u"_NET_WM_NAME(UTF8_STRING) = \"" + caption + u'"'));
     }
 
     void bookFileProblems_data()
