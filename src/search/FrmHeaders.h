@@ -60,6 +60,7 @@ private:
 
     FrmMain &m_form;
     KeepInFront *m_keeper = nullptr;
+    bool m_enterPressed = false; // an Enter went down in lstAll and has not come up yet
 };
 
 } // namespace orv
