@@ -101,7 +101,15 @@ FrmHeaders::~FrmHeaders() = default;
 
 QString FrmHeaders::headerLine(const QVariant &page, const QVariant &body)
 {
-    return u" Page: " + page.toString() + u"  " + leftChars(TrimSpaces(body.toString()), kBodyChars) + u"...";
+    // One line per section: each line break within the characters shown becomes a space.
+    QString start = leftChars(TrimSpaces(body.toString()), kBodyChars);
+    start.replace(u"\r\n"_qs, u" "_qs);
+    for (QChar &c : start) {
+        if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            c = u' ';
+        }
+    }
+    return u" Page: " + page.toString() + u"  " + start + u"...";
 }
 
 void FrmHeaders::Load()
