@@ -229,6 +229,51 @@ private Q_SLOTS:
         QVERIFY(!r.form().notePane().binding().isChanged());
     }
 
+    void firstCharacterReplacesTheSingleSpace_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("written");
+        QTest::addRow("filled by the mouse, then clicked") << QVariant() << "click"
+                                                           << "Hello";
+        QTest::addRow("stored space, clicked") << QVariant(u" "_qs) << "click"
+                                               << "Hello";
+        QTest::addRow("stored space, tabbed into") << QVariant(u" "_qs) << "tab"
+                                                   << "Hello";
+        QTest::addRow("two spaces are a note") << QVariant(u"  "_qs) << "click"
+                                               << "  Hello";
+    }
+
+    // The pane is never empty once the mouse has passed, but the one space it holds then is
+    // selected when the reader comes into the pane, so that typing replaces it.
+    void firstCharacterReplacesTheSingleSpace()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, how);
+        QFETCH(QString, written);
+        Reader r({{1, 1, u"One."_qs, u"H"_qs, stored}, {2, 2, u"Two."_qs, u"H"_qs}}, 1);
+        FrmMain &form = r.form();
+        QPlainTextEdit *pane = form.txtNote;
+        form.activateWindow();
+        QTRY_VERIFY(form.isActiveWindow());
+        QWidget *viewport = pane->viewport();
+        QTest::mouseMove(viewport, QPoint(viewport->width() - 10, 8));
+        QTest::mouseMove(viewport, QPoint(viewport->width() - 20, 9));
+        QVERIFY(!pane->toPlainText().isEmpty());
+        if (how == u"click") {
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(viewport->width() - 20, 9));
+        } else {
+            form.txtMain->setFocus();
+            QVERIFY(form.txtMain->hasFocus());
+            pane->setFocus(Qt::TabFocusReason);
+        }
+        QTRY_VERIFY(pane->hasFocus());
+        QTest::keyClicks(pane, u"Hello"_qs);
+        QCOMPARE(pane->toPlainText(), written);
+        QTest::mouseClick(form.datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(noteInFile(r.h->book, 1).toString(), written);
+    }
+
     void noteKeepsItsLineEndsAndCharacters_data()
     {
         QTest::addColumn<QVariant>("stored");
