@@ -508,6 +508,60 @@ private Q_SLOTS:
         QCOMPARE(r.form().txtNote->toPlainText(), u"Precious"_qs);
     }
 
+    void noMoveWhileTheNoteBoxIsOpen_data()
+    {
+        QTest::addColumn<QString>("move"); // made while the box is up
+        QTest::addColumn<bool>("discard");
+        QTest::addColumn<int>("endsOn");
+        QTest::addRow("navigator, then No") << "navigator" << false << 1;
+        QTest::addRow("navigator, then Yes") << "navigator" << true << 2;
+        QTest::addRow("scroll bar, then No") << "scroll bar" << false << 1;
+        QTest::addRow("find, then No") << "find" << false << 1;
+    }
+
+    // A screen reader can press controls behind the modal box about a note that could not be
+    // saved; none of that may move the cursor or overwrite the pane before the reader answers.
+    void noMoveWhileTheNoteBoxIsOpen()
+    {
+        QFETCH(QString, move);
+        QFETCH(bool, discard);
+        QFETCH(int, endsOn);
+        TempHome home;
+        const QString path = home.path(u"orv.mdb"_qs);
+        writeBook(path, simpleSections(6));
+        {
+            sql::Database db(path, sql::Database::Mode::ReadWrite);
+            db.exec("CREATE TRIGGER full BEFORE UPDATE ON tblMain BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+        }
+        MainHarness h(path, home);
+        h.ctx->state.gSettings.ParagraphsPerPage = 1;
+        QVERIFY(h.start());
+        FrmMain &form = *h.form;
+        QTest::keyClicks(form.txtNote, u"Precious"_qs);
+        h.messages.answers = {discard ? MsgAnswer::Yes : MsgAnswer::No};
+        h.messages.onShow = [&](const ShownMessage &) {
+            if (move == u"navigator") {
+                QTest::mouseClick(form.datMain->lastButton(), Qt::LeftButton);
+            } else if (move == u"scroll bar") {
+                form.hsbMain->setValue(5);
+            } else {
+                form.txtFind->setText(u"Section 4"_qs);
+                QTest::mouseClick(form.cmdFind[0], Qt::LeftButton);
+            }
+            // Nothing has moved while the box is up.
+            QCOMPARE(form.cursor().field(u"ID").toInt(), 1);
+            QCOMPARE(form.txtNote->toPlainText(), u"Precious"_qs);
+        };
+        QTest::mouseClick(form.datMain->nextButton(), Qt::LeftButton);
+        h.messages.onShow = nullptr;
+        QVERIFY(h.messages.shown.size() >= 1);
+        QVERIFY(h.messages.shown[0].text.startsWith(u"Your note could not be saved"_qs));
+        QCOMPARE(form.cursor().field(u"ID").toInt(), endsOn);
+        QVERIFY(form.pageView().page().text().startsWith(u"Section %1 body."_qs.arg(endsOn)));
+        QCOMPARE(form.txtNote->toPlainText(), discard ? QString() : u"Precious"_qs);
+        QVERIFY(noteInFile(path, 1).isNull());
+    }
+
     void exitWritesThePendingNoteAndTheSettings()
     {
         Reader r(simpleSections(3), 3);

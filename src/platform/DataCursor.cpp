@@ -747,7 +747,12 @@ void DataCursor::removeBinding(RowBinding *binding)
 
 bool DataCursor::commitPending()
 {
-    if (d->committing || !hasCurrentRow()) {
+    // A binding is asking the reader what to do with an edit it could not save: no move may
+    // leave the row (and overwrite the edit) before the answer.
+    if (d->committing) {
+        return false;
+    }
+    if (!hasCurrentRow()) {
         return true;
     }
     d->committing = true; // a binding's own message box must not start a second save
