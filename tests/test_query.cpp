@@ -309,7 +309,7 @@ void TestQuery::refusedTerm()
     q.h->messages.clear();
 
     QPointer<FrmQuery> d = q.open();
-    q.fill({u"apple"_qs, u"[broken"_qs});
+    q.fill({u"apple"_qs, u"one"_qs, u"[a-"_qs});
     q.ok();
     QCOMPARE(q.h->messages.shown.size(), size_t(1));
     const ShownMessage &m = q.h->messages.shown[0];
@@ -317,9 +317,11 @@ void TestQuery::refusedTerm()
     QCOMPARE(m.title, u"Orvane"_qs);
     QVERIFY2(m.text.startsWith(u"Error in Displaying Query: \n\n"_qs), qPrintable(m.text));
     QVERIFY2(m.text.contains(u"search pattern"), qPrintable(m.text));
+    QVERIFY2(m.text.contains(u"\"[a-\""_qs), qPrintable(m.text)); // the reader's term, not the statement
+    QVERIFY2(!m.text.contains(u'*'), qPrintable(m.text));
     QTest::qWait(50);
     QVERIFY(d && d->isVisible());
-    QCOMPARE(d->txtQuery[1]->text(), u"[broken"_qs);
+    QCOMPARE(d->txtQuery[2]->text(), u"[a-"_qs);
     // What was applied before stays applied, and the flag says so.
     QCOMPARE(q.h->form->cursor().recordSource(), source);
     QCOMPARE(cursorIds(*q.h), rows);
