@@ -133,8 +133,7 @@ std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageServi
     const QFileInfo info(commandLineBook);
     const QString name = QDir::toNativeSeparators(commandLineBook);
     if (info.isDir()) {
-        messages.show(MsgIcon::Critical, kTitle,
-                      u"Unable to open: " + name + u"\r\n\r\nIt is a folder, not a file.");
+        messages.show(MsgIcon::Critical, kTitle, u"Unable to open: " + name + u"\r\n\r\nIt is a folder, not a file.");
     } else if (!info.absoluteDir().exists()) {
         messages.show(MsgIcon::Critical, kTitle,
                       u"Unable to find: " + name + u"\r\n\r\nThe folder " +
