@@ -692,18 +692,20 @@ void DataCursor::setField(QStringView name, const QVariant &value)
         d->db.exec("BEGIN IMMEDIATE");
         try {
             st.step();
+            bool converted = false;
             if (text) {
-                // A column declared numeric turns a text that looks like a number ("007", "1.50")
-                // into that number; stored as bytes it keeps every character.
                 sql::Statement kind(d->db,
                                     QString(u"SELECT typeof(" + field + u") FROM " + table + u" WHERE rowid = ?1"));
                 kind.bind(1, d->snapshot.rowids[row]);
-                if (kind.step() && kind.string(0) != u"text") {
-                    st.reset();
-                    st.bindBytes(1, value.toString().toUtf8());
-                    st.bind(2, d->snapshot.rowids[row]);
-                    st.step();
-                }
+                converted = kind.step() && kind.string(0) != u"text";
+            }
+            if (converted) {
+                // A column declared numeric turns a text that looks like a number ("007", "1.50")
+                // into that number; stored as bytes it keeps every character.
+                st.reset();
+                st.bindBytes(1, value.toString().toUtf8());
+                st.bind(2, d->snapshot.rowids[row]);
+                st.step();
             }
             d->db.exec("COMMIT");
         } catch (...) {
