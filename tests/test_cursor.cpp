@@ -225,6 +225,45 @@ private Q_SLOTS:
         QCOMPARE(f.id(), 3);
     }
 
+    // Notes kept in a column declared numeric are read, searched and written as text.
+    void textInAColumnDeclaredNumeric()
+    {
+        TempHome home;
+        const QString path = home.path(u"book.mdb"_qs);
+        {
+            sql::Database db(path, sql::Database::Mode::Create);
+            db.exec("CREATE TABLE tblMain (ID INTEGER, page INTEGER, body TEXT, note INTEGER, roman TEXT)");
+            db.exec("INSERT INTO tblMain VALUES (1, 1, 'a', 12, 'H'), (2, 2, 'b', 'old words', 'H'), "
+                    "(3, 3, 'c', NULL, 'H')");
+        }
+        DataCursor cursor;
+        cursor.setDatabaseName(path);
+        cursor.setRecordSource(u"SELECT * FROM tblMain WHERE note like '*word*' OR note like '1?'"_qs);
+        cursor.refresh();
+        QCOMPARE(cursor.recordCount(), 2);
+        QCOMPARE(cursor.field(u"note").toString(), u"12"_qs);
+        cursor.moveNext();
+        QCOMPARE(cursor.field(u"note").toString(), u"old words"_qs);
+
+        DataCursor fresh; // a book whose notes are all numbers or Null until one is typed
+        {
+            sql::Database db(path, sql::Database::Mode::ReadWrite);
+            db.exec("UPDATE tblMain SET note = NULL WHERE ID = 2");
+        }
+        fresh.setDatabaseName(path);
+        fresh.setRecordSource(u"tblMain"_qs);
+        fresh.refresh();
+        fresh.findFirst(u"ID = 3"_qs);
+        fresh.setField(u"note", u"0042"_qs);
+        QCOMPARE(noteInFile(path, 3).toString(), u"0042"_qs);
+        QCOMPARE(fresh.field(u"note").toString(), u"0042"_qs);
+        fresh.moveFirst();
+        QVERIFY(fresh.findNext(u"note like '00*'"_qs));
+        QVERIFY(!fresh.noMatch());
+        QCOMPARE(fresh.field(u"ID").toInt(), 3);
+        QCOMPARE(fresh.field(u"page").toInt(), 3); // the other columns keep their numbers
+    }
+
     void failedWritesAreErrors()
     {
         Fixture f;

@@ -295,21 +295,26 @@ void TestFind::refusedPattern_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Next, unbalanced bracket") << int(Next) << u"[abc"_qs;
-    QTest::newRow("Previous, unbalanced bracket") << int(Previous) << u"a[b"_qs;
-    QTest::newRow("First, range backwards") << int(First) << u"[z-a]x"_qs;
-    QTest::newRow("Last, unbalanced bracket") << int(Last) << u"it's [here"_qs;
+    QTest::addColumn<bool>("wholeWord");
+    QTest::newRow("Next, unbalanced bracket") << int(Next) << u"[abc"_qs << false;
+    QTest::newRow("Previous, unbalanced bracket") << int(Previous) << u"a[b"_qs << false;
+    QTest::newRow("First, range backwards") << int(First) << u"[z-a]x"_qs << false;
+    QTest::newRow("Last, unbalanced bracket") << int(Last) << u"it's [here"_qs << false;
+    QTest::newRow("Next, open range") << int(Next) << u"[a-"_qs << false;
+    QTest::newRow("Next, open range, whole word") << int(Next) << u"[a-"_qs << true;
+    QTest::newRow("First, open set, whole word") << int(First) << u"x[!"_qs << true;
 }
 
 void TestFind::refusedPattern()
 {
     QFETCH(int, button);
     QFETCH(QString, text);
+    QFETCH(bool, wholeWord);
     FindHarness f({u"one [abc"_qs, u"two a[b"_qs, u"three"_qs, u"four it's [here"_qs}, 1);
     QVERIFY(f.start());
     f.h->form->cursor().moveNext();
     const QString page = f.view().page().text();
-    f.type(text, false);
+    f.type(text, wholeWord);
     QSignalSpy moves(&f.h->form->cursor(), &DataCursor::reposition);
     f.press(button);
     QCOMPARE(f.h->messages.shown.size(), size_t(1));
@@ -317,10 +322,13 @@ void TestFind::refusedPattern()
     QCOMPARE(m.icon, MsgIcon::Exclamation);
     QCOMPARE(m.title, u"Orvane"_qs);
     QVERIFY2(m.text.contains(u"search pattern"), qPrintable(m.text));
+    // What the reader typed is quoted, not the pattern the program wrapped around it.
+    QVERIFY2(m.text.contains(u'"' + text + u'"'), qPrintable(m.text));
+    QVERIFY2(!m.text.contains(u'*'), qPrintable(m.text));
     QCOMPARE(moves.count(), 0);
     QCOMPARE(currentId(*f.h), 2);
     QCOMPARE(f.view().page().text(), page);
-    QCOMPARE(ui(*f.h->form).txtFind->text(), text);
+    QCOMPARE(ui(*f.h->form).txtFind->text(), wholeWord ? u' ' + text + u' ' : text);
 }
 
 void TestFind::accessibleNames()

@@ -160,6 +160,16 @@ void TestHeaders::lineFormat_data()
     QTest::newRow("trimmed before the cut")
         << QVariant(QString(u"     " + seventy + u"TAIL")) << QString(u" Page: 7  " + seventy + u"...");
     QTest::newRow("null body") << QVariant() << u" Page: 7  ..."_qs;
+    // One line per section: a line break within the 70 characters shows as a space.
+    QTest::newRow("CR LF inside") << QVariant(u"First line\r\nsecond line"_qs)
+                                  << u" Page: 7  First line second line..."_qs;
+    QTest::newRow("bare LF, bare CR, paragraph break")
+        << QVariant(u"a\nb\rc\u2029d\u2028e"_qs) << u" Page: 7  a b c d e..."_qs;
+    QTest::newRow("two line breaks") << QVariant(u"verse\r\n\r\nnext"_qs) << u" Page: 7  verse  next..."_qs;
+    QTest::newRow("CR LF cut in half at seventy")
+        << QVariant(QString(seventy.left(69) + u"\r\nTAIL")) << QString(u" Page: 7  " + seventy.left(69) + u" ...");
+    QTest::newRow("line break after seventy")
+        << QVariant(QString(seventy + u"\r\nTAIL")) << QString(u" Page: 7  " + seventy + u"...");
 }
 
 void TestHeaders::lineFormat()

@@ -40,7 +40,7 @@ void operator delete(void *p, std::size_t) noexcept
 
 namespace {
 
-enum Column { Id, Page, Body, Note, Roman, Weight, ColumnCount };
+enum Column { Id, Page, Body, Note, Roman, Weight, Folio, ColumnCount };
 
 struct ColumnInfo {
     const char16_t *name;
@@ -50,6 +50,7 @@ struct ColumnInfo {
 constexpr ColumnInfo kColumns[ColumnCount] = {
     {u"ID", ColumnType::Integer}, {u"page", ColumnType::Integer}, {u"body", ColumnType::Text},
     {u"note", ColumnType::Text},  {u"roman", ColumnType::Text},   {u"weight", ColumnType::Real},
+    {u"folio", ColumnType::Text}, // page numbers kept as text, as in a table made by hand
 };
 
 std::optional<ColumnRef> lookup(QStringView name)
@@ -91,21 +92,22 @@ Cell textCell(const QString &value)
     return cell;
 }
 
-// A few rows of the book's table, with a Real column besides. It counts every read that the
-// interface does not allow: a Null column read as a value, or a column read as the wrong type.
+// A few rows of the book's table, with a Real column and a Text column of numbers besides. It counts every read that
+// the interface does not allow: a Null column read as a value, or a column read as the wrong type.
 class Rows : public RowValues {
 public:
     Rows()
     {
         m_rows.push_back({integerCell(1), integerCell(12), textCell(u"It was the best of times"_s), nullCell(),
-                          textCell(u"CHAPTER XII"_s), realCell(1.5)});
+                          textCell(u"CHAPTER XII"_s), realCell(1.5), textCell(u"12"_s)});
         m_rows.push_back({integerCell(2), integerCell(12), textCell(u"Élan and ÜBER things; a theme"_s),
-                          textCell(u"see page 3"_s), textCell(u"Chapter I"_s), nullCell()});
+                          textCell(u"see page 3"_s), textCell(u"Chapter I"_s), nullCell(), textCell(u" 012 "_s)});
         m_rows.push_back({integerCell(3), integerCell(40), textCell(u"O'Brien said \"no\""_s), textCell(QString()),
-                          textCell(u"Author's Note"_s), realCell(2.0)});
-        m_rows.push_back({integerCell(4), nullCell(), textCell(u"a b c"_s), nullCell(), nullCell(), nullCell()});
+                          textCell(u"Author's Note"_s), realCell(2.0), textCell(u"4E1"_s)});
+        m_rows.push_back(
+            {integerCell(4), nullCell(), textCell(u"a b c"_s), nullCell(), nullCell(), nullCell(), textCell(u"12a"_s)});
         m_rows.push_back({integerCell(5), integerCell(7), textCell(u"theme and variations"_s),
-                          textCell(u"a *starred* note"_s), textCell(u"PREFACE"_s), realCell(-3.25)});
+                          textCell(u"a *starred* note"_s), textCell(u"PREFACE"_s), realCell(-3.25), nullCell()});
     }
 
     int count() const { return int(m_rows.size()); }
@@ -531,6 +533,20 @@ void TestJet::criteria_data()
     QTest::addRow("NOT (Null AND false)") << u"NOT (page = 1 AND ID = 3)"_s << u"1,2,3,4,5"_s;
     QTest::addRow("NOT (Null OR false)") << u"NOT (page = 1 OR ID = 3)"_s << u"1,2,5"_s;
     QTest::addRow("x = v OR x <> v skips Null") << u"page = 12 OR page <> 12"_s << u"1,2,3,5"_s;
+
+    // A number compared with a text that holds a number compares their values; a text that holds
+    // none sorts after every number.
+    QTest::addRow("text of a number = number") << u"folio = 12"_s << u"1,2"_s;
+    QTest::addRow("text of a number =number") << u"folio =12"_s << u"1,2"_s;
+    QTest::addRow("text of a number = real") << u"folio = 12.0"_s << u"1,2"_s;
+    QTest::addRow("text with an exponent") << u"folio = 40"_s << u"3"_s;
+    QTest::addRow("text of a number <") << u"folio < 40"_s << u"1,2"_s;
+    QTest::addRow("text of a number >") << u"folio > 12"_s << u"3,4"_s;
+    QTest::addRow("text of a number <>") << u"folio <> 12"_s << u"3,4"_s;
+    QTest::addRow("text of a number = text") << u"folio = '12'"_s << u"1"_s;
+    QTest::addRow("words = number") << u"body = 12"_s << QString();
+    QTest::addRow("words < number") << u"roman < 3"_s << QString();
+    QTest::addRow("words > number") << u"roman > 3"_s << u"1,2,3,5"_s;
 }
 
 void TestJet::criteria()
@@ -553,8 +569,6 @@ void TestJet::criteriaErrors_data()
     QTest::addRow("unknown field") << u"pages = 12"_s << u"\"pages\""_s;
     QTest::addRow("unknown bracketed field") << u"[no such] = 1"_s << u"\"no such\""_s;
     QTest::addRow("unknown field in like") << u"text like '*a*'"_s << u"\"text\""_s;
-    QTest::addRow("text field, number") << u"body = 12"_s << u"cannot be compared"_s;
-    QTest::addRow("text field <, number") << u"roman < 3"_s << u"cannot be compared"_s;
     QTest::addRow("number field, text") << u"page = '12'"_s << u"cannot be compared"_s;
     QTest::addRow("real field <>, text") << u"weight <> 'x'"_s << u"cannot be compared"_s;
     QTest::addRow("mismatch deep inside") << u"ID = 1 OR (NOT page = \"12\")"_s << u"cannot be compared"_s;

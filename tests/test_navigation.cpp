@@ -90,6 +90,8 @@ private Q_SLOTS:
 
     void seek_data();
     void seek();
+    void seekWithPagesKeptAsText_data();
+    void seekWithPagesKeptAsText();
     void arrowClickSeeksNextPage();
     void thumbDragShowsPageButton();
     void thumbLetGoWhereItStartedHidesPageButton();
@@ -159,6 +161,47 @@ void TestNavigation::seek()
         QVERIFY2(form.windowTitle().contains(u"p." + QString::number(landsOn)), qPrintable(form.windowTitle()));
         QVERIFY(form.pageView().page().text().startsWith(form.cursor().field(u"body").toString()));
     }
+}
+
+void TestNavigation::seekWithPagesKeptAsText_data()
+{
+    QTest::addColumn<QString>("declared");
+    QTest::addRow("page declared TEXT") << u"TEXT"_qs;
+    QTest::addRow("page without a type") << QString();
+    QTest::addRow("page declared VARCHAR(10)") << u"VARCHAR(10)"_qs;
+}
+
+// A table made by hand or imported keeps its page numbers as text; the scroll bar still seeks.
+void TestNavigation::seekWithPagesKeptAsText()
+{
+    QFETCH(QString, declared);
+    TempHome home;
+    const QString path = home.path(u"orv.mdb"_qs);
+    {
+        sql::Database db(path, sql::Database::Mode::Create);
+        sql::Statement(
+            db, QString(u"CREATE TABLE tblMain (ID INTEGER, page " + declared + u", body TEXT, note TEXT, roman TEXT)"))
+            .step();
+        sql::Statement insert(db, "INSERT INTO tblMain VALUES (?1, ?2, ?3, NULL, 'H')");
+        for (int id = 1; id <= 12; ++id) {
+            insert.reset();
+            insert.bind(1, id);
+            insert.bind(2, QString::number((id + 1) / 2 * 10)); // pages 10, 10, 20, 20, ... as text
+            insert.bind(3, u"Body %1."_qs.arg(id));
+            insert.step();
+        }
+    }
+    MainHarness h(path, home);
+    h.ctx->prefs.set([&] { DisplaySettings d = h.ctx->prefs.get(); d.ParagraphsPerPage = 1; return d; }());
+    QVERIFY(h.start());
+    FrmMain &form = *h.form;
+    dragThumbTo(ui(form).hsbMain, 30);
+    QCOMPARE(currentId(form), 5);
+    QCOMPARE(form.windowTitle(), u"Orvane - Section: H  p.30"_qs);
+    dragThumbTo(ui(form).hsbMain, 45); // no section: the seek tries the following pages
+    QCOMPARE(currentId(form), 9);
+    QVERIFY(form.pageView().page().text().startsWith(u"Body 9."_qs));
+    QCOMPARE(h.messages.texts(), QStringList());
 }
 
 void TestNavigation::arrowClickSeeksNextPage()

@@ -385,7 +385,7 @@ void TestNoteSearch::editTheNoteFound()
     // The next find saves the edit before the cursor moves on.
     click(dialog, Previous);
     QCOMPARE(currentId(h), 3);
-    QCOMPARE(noteInFile(opened.book, 8).toString(), u"First line\nsee the Union again"_qs);
+    QCOMPARE(noteInFile(opened.book, 8).toString(), u"First line\r\nsee the Union again"_qs);
     QVERIFY(dialog->isVisible());
     click(dialog, Next);
     QCOMPARE(h.messages.texts(), (QStringList{kNoMoreText, kNoMoreNotes + u"Unity"}));

@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 using namespace orv;
@@ -91,11 +92,13 @@ int sectionsShown(const MainHarness &h)
 struct RebuildCounter {
     explicit RebuildCounter(QPlainTextEdit *page)
     {
-        QObject::connect(page, &QPlainTextEdit::textChanged, &context, [this, page] {
-            if (page->document()->isEmpty()) {
-                ++rebuilds;
-            }
-        });
+        // A rebuild puts the whole page text in at once.
+        QObject::connect(page->document(), &QTextDocument::contentsChange, &context,
+                         [this, page](int position, int, int added) {
+                             if (position == 0 && added > 0 && added >= page->document()->characterCount() - 1) {
+                                 ++rebuilds;
+                             }
+                         });
     }
     QObject context;
     int rebuilds = 0;

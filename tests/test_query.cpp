@@ -124,6 +124,8 @@ private Q_SLOTS:
     void findsStayInTheQuery();
     void headerIndexInsteadOfCount_data();
     void headerIndexInsteadOfCount();
+    void enterOnOkLeavesTheHeadersOpen_data();
+    void enterOnOkLeavesTheHeadersOpen();
     void reopensWhenLeftBehind();
     void keepersDoNotFight();
     void accessibleNames();
@@ -299,7 +301,7 @@ void TestQuery::refusedTerm()
     q.h->messages.clear();
 
     QPointer<FrmQuery> d = q.open();
-    q.fill({u"apple"_qs, u"[broken"_qs});
+    q.fill({u"apple"_qs, u"one"_qs, u"[a-"_qs});
     q.ok();
     QCOMPARE(q.h->messages.shown.size(), size_t(1));
     const ShownMessage &m = q.h->messages.shown[0];
@@ -307,9 +309,11 @@ void TestQuery::refusedTerm()
     QCOMPARE(m.title, u"Orvane"_qs);
     QVERIFY2(m.text.startsWith(u"Error in Displaying Query: \n\n"_qs), qPrintable(m.text));
     QVERIFY2(m.text.contains(u"search pattern"), qPrintable(m.text));
+    QVERIFY2(m.text.contains(u"\"[a-\""_qs), qPrintable(m.text)); // the reader's term, not the statement
+    QVERIFY2(!m.text.contains(u'*'), qPrintable(m.text));
     QTest::qWait(50);
     QVERIFY(d && d->isVisible());
-    QCOMPARE(d->txtQuery[1]->text(), u"[broken"_qs);
+    QCOMPARE(d->txtQuery[2]->text(), u"[a-"_qs);
     // What was applied before stays applied, and the flag says so.
     QCOMPARE(q.h->form->cursor().recordSource(), source);
     QCOMPARE(cursorIds(*q.h), rows);
@@ -485,6 +489,46 @@ void TestQuery::headerIndexInsteadOfCount()
     QCOMPARE(keptInFront.count(), 0);
     QVERIFY(headers->isVisible());
     QVERIFY(!q.dialog());
+}
+
+void TestQuery::enterOnOkLeavesTheHeadersOpen_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<qint64>("firstListed");
+    QTest::addRow("rows matched") << u"apple"_qs << qint64(2);
+    QTest::addRow("nothing matched, a box in between") << u"qq"_qs << qint64(1);
+}
+
+// Enter pressed in the dialog opens the headers index, which has the focus when the key comes
+// up: that release is not an Enter of the list's own, so the list stays open.
+void TestQuery::enterOnOkLeavesTheHeadersOpen()
+{
+    QFETCH(QString, term);
+    QFETCH(qint64, firstListed);
+    QueryHarness q({u"one"_qs, u"two apple"_qs, u"three"_qs, u"four apple"_qs, u"five"_qs});
+    QVERIFY(q.start());
+    q.h->form->cursor().findFirst(u"ID = 3"_qs);
+    QPointer<FrmQuery> d = q.open();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d));
+    q.fill({term});
+    d->chkHeader->setChecked(true);
+    d->txtQuery[0]->setFocus();
+    QTest::keyPress(d->txtQuery[0], Qt::Key_Return);
+    QPointer<FrmHeaders> headers = topLevel<FrmHeaders>(u"frmHeaders"_qs);
+    QVERIFY(headers);
+    QTRY_VERIFY(d.isNull());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(headers->lstAll));
+    QTest::keyRelease(headers->lstAll, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QVERIFY(headers);
+    QVERIFY(headers->isVisible());
+    QCOMPARE(currentId(*q.h), firstListed);
+
+    // An Enter of its own, press and release, jumps to the line chosen.
+    headers->lstAll->setCurrentRow(1);
+    QTest::keyClick(headers->lstAll, Qt::Key_Return);
+    QTRY_VERIFY(headers.isNull());
+    QCOMPARE(currentId(*q.h), term == u"apple" ? 4 : 2);
 }
 
 void TestQuery::reopensWhenLeftBehind()

@@ -11,9 +11,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
+
+#include <cstdio>
 
 using namespace orv;
 using namespace orv::test;
@@ -56,6 +59,8 @@ class TestReader : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { sql::Database::setBusyTimeout(300); }
+
     void firstPageAtStart()
     {
         Reader r({{1, 1, u"One."_qs, u"FORWARD"_qs},
@@ -231,6 +236,137 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(r.h->book), file);
     }
 
+    void firstCharacterReplacesTheSingleSpace_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("written");
+        QTest::addRow("filled by the mouse, then clicked") << QVariant() << "click"
+                                                           << "Hello";
+        QTest::addRow("stored space, clicked") << QVariant(u" "_qs) << "click"
+                                               << "Hello";
+        QTest::addRow("stored space, tabbed into") << QVariant(u" "_qs) << "tab"
+                                                   << "Hello";
+        QTest::addRow("two spaces are a note") << QVariant(u"  "_qs) << "click"
+                                               << "  Hello";
+    }
+
+    // The pane is never empty once the mouse has passed, but the one space it holds then is
+    // selected when the reader comes into the pane, so that typing replaces it.
+    void firstCharacterReplacesTheSingleSpace()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, how);
+        QFETCH(QString, written);
+        Reader r({{1, 1, u"One."_qs, u"H"_qs, stored}, {2, 2, u"Two."_qs, u"H"_qs}}, 1);
+        FrmMain &form = r.form();
+        QPlainTextEdit *pane = ui(form).txtNote;
+        form.activateWindow();
+        QTRY_VERIFY(form.isActiveWindow());
+        QWidget *viewport = pane->viewport();
+        QTest::mouseMove(viewport, QPoint(viewport->width() - 10, 8));
+        QTest::mouseMove(viewport, QPoint(viewport->width() - 20, 9));
+        QVERIFY(!pane->toPlainText().isEmpty());
+        if (how == u"click") {
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(viewport->width() - 20, 9));
+        } else {
+            ui(form).txtMain->setFocus();
+            QVERIFY(ui(form).txtMain->hasFocus());
+            pane->setFocus(Qt::TabFocusReason);
+        }
+        QTRY_VERIFY(pane->hasFocus());
+        QTest::keyClicks(pane, u"Hello"_qs);
+        QCOMPARE(pane->toPlainText(), written);
+        QTest::mouseClick(ui(form).datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(noteInFile(r.h->book, 1).toString(), written);
+    }
+
+    void noteKeepsItsLineEndsAndCharacters_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("typed"); // '\n' is Enter, '\v' Shift+Enter
+        QTest::addColumn<QString>("written");
+        QTest::addRow("typed in two lines") << QVariant() << u"first\nsecond"_qs << u"first\r\nsecond"_qs;
+        QTest::addRow("a line break by Shift+Enter") << QVariant() << u"a\vb"_qs << u"a\r\nb"_qs;
+        QTest::addRow("old note with CR LF edited") << QVariant(u"x\r\ny\r\nz"_qs) << u"!"_qs << u"x\r\ny\r\nz!"_qs;
+        QTest::addRow("old note with a bare CR edited") << QVariant(u"x\r\ny\rz"_qs) << u"!"_qs << u"x\r\ny\r\nz!"_qs;
+        QTest::addRow("non-breaking space typed") << QVariant() << u"a\u00A0b"_qs << u"a\u00A0b"_qs;
+        QTest::addRow("old non-breaking spaces kept")
+            << QVariant(u"1\u00A0000\r\nend"_qs) << u"."_qs << u"1\u00A0000\r\nend."_qs;
+        QTest::addRow("tabs and trailing spaces") << QVariant() << u"\tx  \n"_qs << u"\tx  \r\n"_qs;
+    }
+
+    // A note is stored with CR LF line ends and every other character as typed.
+    void noteKeepsItsLineEndsAndCharacters()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        Reader r({{1, 1, u"One."_qs, u"H"_qs, stored}, {2, 2, u"Two."_qs, u"H"_qs}}, 1);
+        QPlainTextEdit *pane = ui(r.form()).txtNote;
+        pane->setFocus();
+        QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+        for (QChar c : typed) {
+            if (c == u'\n') {
+                QTest::keyClick(pane, Qt::Key_Return);
+            } else if (c == u'\v') {
+                QTest::keyClick(pane, Qt::Key_Return, Qt::ShiftModifier);
+            } else {
+                QTest::keyClicks(pane, QString(c));
+            }
+        }
+        QTest::mouseClick(ui(r.form()).datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(r.id(), 2);
+        QCOMPARE(noteInFile(r.h->book, 1).toString(), written);
+        // Coming back and leaving again writes nothing new.
+        QTest::mouseClick(ui(r.form()).datMain->previousButton(), Qt::LeftButton);
+        QCOMPARE(noteInFile(r.h->book, 1).toString(), written);
+    }
+
+    void noteIsTextWhateverTheColumnSays_data()
+    {
+        QTest::addColumn<QString>("declared");
+        QTest::addColumn<QString>("typed");
+        for (const char *declared : {"INTEGER", "NUMERIC", "REAL", "DATE", "", "TEXT"}) {
+            for (const char *typed : {"My note", "007", "1.50", "42"}) {
+                QTest::addRow("%s, %s", *declared ? declared : "no type", typed)
+                    << QString::fromLatin1(declared) << QString::fromLatin1(typed);
+            }
+        }
+    }
+
+    void noteIsTextWhateverTheColumnSays()
+    {
+        QFETCH(QString, declared);
+        QFETCH(QString, typed);
+        TempHome home;
+        const QString path = home.path(u"orv.mdb"_qs);
+        {
+            sql::Database db(path, sql::Database::Mode::Create);
+            sql::Statement(db, QString(u"CREATE TABLE tblMain (ID INTEGER, page INTEGER, body TEXT, note " + declared +
+                                       u", roman TEXT)"))
+                .step();
+            db.exec("INSERT INTO tblMain VALUES (1, 1, 'One.', NULL, 'H'), (2, 2, 'Two.', 'Old words', 'H'), "
+                    "(3, 3, 'Three.', NULL, 'H')");
+        }
+        MainHarness h(path, home);
+        h.ctx->prefs.set([&] { DisplaySettings d = h.ctx->prefs.get(); d.ParagraphsPerPage = 1; return d; }());
+        QVERIFY(h.start());
+        FrmMain &form = *h.form;
+        ui(form).txtNote->setFocus();
+        QTest::keyClicks(ui(form).txtNote, typed);
+        QTest::mouseClick(ui(form).datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(ui(form).txtNote->toPlainText(), u"Old words"_qs); // an old note in such a column reads as text
+        QCOMPARE(noteInFile(path, 1).toString(), typed);
+        QTest::keyClick(ui(form).txtNote, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(ui(form).txtNote, u" and more"_qs);
+        QTest::mouseClick(ui(form).datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(noteInFile(path, 2).toString(), u"Old words and more"_qs);
+        QTest::mouseClick(ui(form).datMain->firstButton(), Qt::LeftButton);
+        QCOMPARE(ui(form).txtNote->toPlainText(), typed);
+        QVERIFY(h.messages.shown.empty());
+    }
+
     void noteThatCannotBeWritten_data()
     {
         QTest::addColumn<QString>("how");
@@ -270,6 +406,167 @@ private Q_SLOTS:
             QCOMPARE(form.cursor().field(u"ID").toInt(), 1);
             QCOMPARE(ui(form).txtNote->toPlainText(), u"Precious"_qs);
         }
+    }
+
+    void bookLockedWhileTurningPages_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QString>("how");
+        QTest::addRow("held before the navigator moves") << "before"
+                                                         << "navigator";
+        QTest::addRow("held before the scroll bar seeks") << "before"
+                                                          << "scroll bar";
+        QTest::addRow("taken while the page is built") << "during"
+                                                       << "navigator";
+    }
+
+    // A book another program keeps locked: the page on screen stays whole, the cursor stays with
+    // it, and the reader is told the book is in use.
+    void bookLockedWhileTurningPages()
+    {
+        QFETCH(QString, when);
+        QFETCH(QString, how);
+        std::vector<Section> sections = simpleSections(9, 1);
+        sections[0].note = u"First note"_qs;
+        Reader r(sections, 3);
+        FrmMain &form = r.form();
+        const QString page = form.pageView().page().text();
+        const QString caption = form.windowTitle();
+        sql::Database other(r.h->book, sql::Database::Mode::ReadWrite);
+        bool locked = false;
+        bool lockWhileBuilding = false;
+        if (when == u"before") {
+            other.exec("BEGIN EXCLUSIVE");
+            locked = true;
+        } else {
+            // The lock comes after the move, while the page's later sections are read.
+            lockWhileBuilding = true;
+            connect(&r.cursor(), &DataCursor::reposition, &form, [&] {
+                if (lockWhileBuilding && r.h->ctx->state.gShowingPage) {
+                    lockWhileBuilding = false;
+                    other.exec("BEGIN EXCLUSIVE");
+                    locked = true;
+                }
+            });
+        }
+        // The reader reads the box; meanwhile the other program lets go.
+        r.h->messages.onShow = [&](const ShownMessage &) {
+            if (locked) {
+                other.exec("ROLLBACK");
+                locked = false;
+            }
+        };
+        if (how == u"navigator") {
+            QTest::mouseClick(ui(form).datMain->nextButton(), Qt::LeftButton);
+        } else {
+            ui(form).hsbMain->setValue(5);
+        }
+        QCOMPARE(r.h->messages.shown.size(), size_t(1));
+        QCOMPARE(r.h->messages.shown[0].title, u"Orvane"_qs);
+        QVERIFY2(r.h->messages.shown[0].text.contains(u"is in use by another program"_qs),
+                 qPrintable(r.h->messages.shown[0].text));
+        QCOMPARE(form.pageView().page().text(), page);
+        QCOMPARE(ui(form).txtMain->toPlainText(), form.pageView().page().widgetText());
+        QCOMPARE(form.windowTitle(), caption);
+        QCOMPARE(r.id(), 1);
+        QCOMPARE(ui(form).txtNote->toPlainText(), u"First note"_qs);
+        QVERIFY(!r.h->ctx->state.gShowingPage);
+        // Once the book is free the same move works.
+        QVERIFY(!locked);
+        QTest::mouseClick(ui(form).datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(r.id(), 2);
+        QVERIFY(form.pageView().page().text().startsWith(u"Section 2 body."_qs));
+        QCOMPARE(r.h->messages.shown.size(), size_t(1));
+    }
+
+    void bookMovedWhileOpen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("deleted") << "deleted";
+        QTest::addRow("moved away") << "moved";
+        QTest::addRow("replaced by another file") << "replaced";
+    }
+
+    // The book file goes away under the running program: the note that cannot be saved is kept,
+    // and the reader is told what happened to the file.
+    void bookMovedWhileOpen()
+    {
+        QFETCH(QString, how);
+        Reader r(simpleSections(4), 1);
+        const QString path = r.h->book;
+        QTest::keyClicks(ui(r.form()).txtNote, u"Precious"_qs);
+        if (how == u"deleted") {
+            QVERIFY(QFile::remove(path));
+        } else if (how == u"moved") {
+            QVERIFY(QFile::rename(path, r.home.path(u"elsewhere.mdb"_qs)));
+        } else {
+            writeBook(r.home.path(u"new.mdb"_qs), simpleSections(2));
+            QVERIFY(::rename(QFile::encodeName(r.home.path(u"new.mdb"_qs)).constData(),
+                             QFile::encodeName(path).constData()) == 0);
+        }
+        r.h->messages.answers = {MsgAnswer::No};
+        QTest::mouseClick(ui(r.form()).datMain->nextButton(), Qt::LeftButton);
+        QCOMPARE(r.h->messages.shown.size(), size_t(1));
+        const QString text = r.h->messages.shown[0].text;
+        QVERIFY2(text.startsWith(u"Your note could not be saved"_qs), qPrintable(text));
+        QVERIFY2(text.contains(u"has been moved, deleted or replaced"_qs), qPrintable(text));
+        QVERIFY2(!text.contains(u"readonly"_qs), qPrintable(text));
+        QCOMPARE(r.id(), 1);
+        QCOMPARE(ui(r.form()).txtNote->toPlainText(), u"Precious"_qs);
+    }
+
+    void noMoveWhileTheNoteBoxIsOpen_data()
+    {
+        QTest::addColumn<QString>("move"); // made while the box is up
+        QTest::addColumn<bool>("discard");
+        QTest::addColumn<int>("endsOn");
+        QTest::addRow("navigator, then No") << "navigator" << false << 1;
+        QTest::addRow("navigator, then Yes") << "navigator" << true << 2;
+        QTest::addRow("scroll bar, then No") << "scroll bar" << false << 1;
+        QTest::addRow("find, then No") << "find" << false << 1;
+    }
+
+    // A screen reader can press controls behind the modal box about a note that could not be
+    // saved; none of that may move the cursor or overwrite the pane before the reader answers.
+    void noMoveWhileTheNoteBoxIsOpen()
+    {
+        QFETCH(QString, move);
+        QFETCH(bool, discard);
+        QFETCH(int, endsOn);
+        TempHome home;
+        const QString path = home.path(u"orv.mdb"_qs);
+        writeBook(path, simpleSections(6));
+        {
+            sql::Database db(path, sql::Database::Mode::ReadWrite);
+            db.exec("CREATE TRIGGER full BEFORE UPDATE ON tblMain BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+        }
+        MainHarness h(path, home);
+        h.ctx->prefs.set([&] { DisplaySettings d = h.ctx->prefs.get(); d.ParagraphsPerPage = 1; return d; }());
+        QVERIFY(h.start());
+        FrmMain &form = *h.form;
+        QTest::keyClicks(ui(form).txtNote, u"Precious"_qs);
+        h.messages.answers = {discard ? MsgAnswer::Yes : MsgAnswer::No};
+        h.messages.onShow = [&](const ShownMessage &) {
+            if (move == u"navigator") {
+                QTest::mouseClick(ui(form).datMain->lastButton(), Qt::LeftButton);
+            } else if (move == u"scroll bar") {
+                ui(form).hsbMain->setValue(5);
+            } else {
+                ui(form).txtFind->setText(u"Section 4"_qs);
+                QTest::mouseClick(ui(form).cmdFind[0], Qt::LeftButton);
+            }
+            // Nothing has moved while the box is up.
+            QCOMPARE(form.cursor().field(u"ID").toInt(), 1);
+            QCOMPARE(ui(form).txtNote->toPlainText(), u"Precious"_qs);
+        };
+        QTest::mouseClick(ui(form).datMain->nextButton(), Qt::LeftButton);
+        h.messages.onShow = nullptr;
+        QVERIFY(h.messages.shown.size() >= 1);
+        QVERIFY(h.messages.shown[0].text.startsWith(u"Your note could not be saved"_qs));
+        QCOMPARE(form.cursor().field(u"ID").toInt(), endsOn);
+        QVERIFY(form.pageView().page().text().startsWith(u"Section %1 body."_qs.arg(endsOn)));
+        QCOMPARE(ui(form).txtNote->toPlainText(), discard ? QString() : u"Precious"_qs);
+        QVERIFY(noteInFile(path, 1).isNull());
     }
 
     void exitWritesThePendingNoteAndTheSettings()

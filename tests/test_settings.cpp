@@ -149,6 +149,159 @@ private Q_SLOTS:
         QVERIFY(prefs.get() == DisplaySettings());
     }
 
+    void handEditedValuesReadWhole_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addRow("comma") << QByteArray("CommunityName=The Assembly of Springfield, Ohio") << u"Communityname"_qs
+                               << u"The Assembly of Springfield, Ohio"_qs;
+        QTest::addRow("comma in a font name")
+            << QByteArray("FontName=Liberation Serif, Bold") << u"FontName"_qs << u"Liberation Serif, Bold"_qs;
+        QTest::addRow("semicolon") << QByteArray("BookMarkText0=Chapter one; the start") << u"BookMarkText0"_qs
+                                   << u"Chapter one; the start"_qs;
+        QTest::addRow("backslash") << QByteArray("BookMarkText1=back\\slash") << u"BookMarkText1"_qs
+                                   << u"back\\slash"_qs;
+        QTest::addRow("hash, equals and inner quotes") << QByteArray("BookMarkSection2=#1 = \"first\" % 100")
+                                                       << u"BookMarkSection2"_qs << u"#1 = \"first\" % 100"_qs;
+        QTest::addRow("spaces around the equals sign")
+            << QByteArray("BookMarkPage3 =  212 ") << u"BookMarkPage3"_qs << u"212"_qs;
+        QTest::addRow("quoted to keep its spaces")
+            << QByteArray("BookMarkText4=\" a mark \"") << u"BookMarkText4"_qs << u" a mark "_qs;
+        QTest::addRow("letters beyond ASCII and CR LF")
+            << QByteArray("CommunityName=\xc3\x96lvik, Norr\xc3\xa5\r") << u"Communityname"_qs << u"Ölvik, Norrå"_qs;
+    }
+
+    // A value typed into the file by hand is one text, read whole and written back the same.
+    void handEditedValuesReadWhole()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        TempHome home;
+        writeIni(home.configFile(), "; kept by hand\n[Settings]\n" + line + "\nFontSize=14\n");
+        AppState state;
+        DisplayPrefs prefs;
+        {
+            SettingsStore store(home.configFile(), u"Settings"_qs);
+            QCOMPARE(store.read(key, u"absent"_qs), value);
+            LoadSettings(state, prefs, store);
+            QCOMPARE(prefs.get().FontSize, 14);
+            QVERIFY(SaveSettings(state, prefs.get(), store));
+        }
+        SettingsStore again(home.configFile(), u"Settings"_qs);
+        QCOMPARE(again.read(key, u"absent"_qs), value);
+        AppState reread;
+        DisplayPrefs rereadPrefs;
+        LoadSettings(reread, rereadPrefs, again);
+        QCOMPARE(rereadPrefs.get().FontName, prefs.get().FontName);
+        QCOMPARE(reread.gCommunityName, state.gCommunityName);
+        QCOMPARE(reread.BookmarkText, state.BookmarkText);
+        QCOMPARE(reread.BookmarkSection, state.BookmarkSection);
+        QCOMPARE(reread.BookmarkPage, state.BookmarkPage);
+    }
+
+    void writtenValuesReadBackTheSame_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addRow("empty") << QString();
+        QTest::addRow("one space") << u" "_qs;
+        QTest::addRow("trailing space") << u"The Local Spiritual Assembly of the Zentharis of "_qs;
+        QTest::addRow("leading tab") << u"\tindented"_qs;
+        QTest::addRow("wrapped in quotes") << u"\"north\""_qs;
+        QTest::addRow("quotes and spaces") << u" \"a\" "_qs;
+        QTest::addRow("one quote") << u"\""_qs;
+        QTest::addRow("backslashes") << u"\\\\server\\share\\"_qs;
+        QTest::addRow("comment signs") << u";#; x"_qs;
+        QTest::addRow("brackets") << u"[Settings]"_qs;
+        QTest::addRow("equals") << u"a=b==c"_qs;
+        QTest::addRow("percent and unicode") << u"100% Ölvik \u2014 \U0001F4D6"_qs;
+        QTest::addRow("line breaks") << u"London\r\nNorth\nand\rmore"_qs;
+        QTest::addRow("spaces and backslashes") << u" a\\b\\n "_qs;
+        QTest::addRow("escapes in quotes") << u"\"\\r\\n\\\"\""_qs;
+    }
+
+    void writtenValuesReadBackTheSame()
+    {
+        QFETCH(QString, value);
+        TempHome home;
+        AppState written;
+        written.BookmarkText[0] = value;
+        written.BookmarkSection[0] = value;
+        written.gCommunityName = value;
+        {
+            SettingsStore store(home.configFile(), u"Settings"_qs);
+            QVERIFY(SaveSettings(written, DisplaySettings(), store));
+        }
+        SettingsStore store(home.configFile(), u"Settings"_qs);
+        AppState read;
+        DisplayPrefs readPrefs;
+        LoadSettings(read, readPrefs, store);
+        QCOMPARE(read.BookmarkText[0], value);
+        QCOMPARE(read.BookmarkSection[0], value);
+        QCOMPARE(read.gCommunityName, value);
+        QCOMPARE(read.BookmarkText[1], QString());
+    }
+
+    void lastOfKeysDifferingInCaseWins()
+    {
+        TempHome home;
+        writeIni(home.configFile(), "[Settings]\nfontsize=14\nFontSize=10\nFONTSIZE=16\nbackcolor=255\n"
+                                    "[Other]\nFontSize=9\n");
+        {
+            SettingsStore store(home.configFile(), u"Settings"_qs);
+            AppState state;
+            DisplayPrefs prefs;
+            LoadSettings(state, prefs, store);
+            QCOMPARE(prefs.get().FontSize, 16);
+            QCOMPARE(prefs.get().BackColor, QColor(255, 0, 0));
+            QVERIFY(SaveSettings(state, prefs.get(), store));
+        }
+        QCOMPARE(countKeys(home.configFile(), u"FontSize"_qs), 2); // ours and the other section's
+        SettingsStore again(home.configFile(), u"Settings"_qs);
+        QCOMPARE(again.read(u"FONTSIZE", QString()), u"16"_qs);
+        SettingsStore other(home.configFile(), u"Other"_qs);
+        QCOMPARE(other.read(u"fontsize", QString()), u"9"_qs);
+    }
+
+    void junkFileIsReplacedAtExit()
+    {
+        TempHome home;
+        QByteArray junk;
+        for (int i = 0; i < 4096; ++i) {
+            junk += char((i * 7919 + i / 13) % 256);
+        }
+        junk += QByteArray("\n[Settings\x00\xff]\n\x01"
+                           "FontSize=\xfe\n",
+                           26);
+        writeIni(home.configFile(), junk);
+        const QString book = home.path(u"orv.mdb"_qs);
+        writeBook(book, simpleSections(2));
+        {
+            MainHarness h(book, home);
+            LoadSettings(h.ctx->state, h.ctx->prefs, *h.store);
+            QCOMPARE(h.ctx->prefs.get().FontSize, 12);
+            QVERIFY(h.start());
+            DisplaySettings display = h.ctx->prefs.get();
+            display.ParagraphsPerPage = 6;
+            h.ctx->prefs.set(display);
+            h.form->close();
+            QVERIFY(!h.form->isVisible());
+            QVERIFY2(h.messages.shown.empty(), qPrintable(h.messages.texts().join(u'|')));
+        }
+        SettingsStore store(home.configFile(), u"Settings"_qs);
+        AppState state;
+        DisplayPrefs prefs;
+        LoadSettings(state, prefs, store);
+        QCOMPARE(prefs.get().ParagraphsPerPage, 6);
+        QFile file(home.configFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(!text.contains('\0'));
+        QVERIFY(!text.contains('\xff'));
+        QVERIFY(text.startsWith("[Settings]\n"));
+    }
+
     void unwritableFileIsReported()
     {
         TempHome home;

@@ -5,6 +5,9 @@
 #include "platform/Sqlite.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <unistd.h>
@@ -20,12 +23,37 @@ void touchBook(const QString &path)
     writeBook(path, simpleSections(3));
 }
 
+// Runs as an ordinary user for its lifetime, so that file permissions apply also to a test run
+// by root.
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser() : m_wasRoot(::geteuid() == 0)
+    {
+        if (m_wasRoot && ::seteuid(65534) != 0) {
+            qFatal("cannot become an ordinary user");
+        }
+    }
+    ~AsOrdinaryUser()
+    {
+        if (m_wasRoot && ::seteuid(0) != 0) {
+            qFatal("cannot become root again");
+        }
+    }
+    AsOrdinaryUser(const AsOrdinaryUser &) = delete;
+    AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
+
+private:
+    bool m_wasRoot;
+};
+
 } // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { sql::Database::setBusyTimeout(300); }
+
     void candidateOrder_data()
     {
         QTest::addColumn<QStringList>("present"); // relative to the temporary home
@@ -153,6 +181,167 @@ private Q_SLOTS:
         QCOMPARE(h.messages.shown[0].icon, MsgIcon::Critical);
         QVERIFY2(h.messages.shown[0].text.contains(path), qPrintable(h.messages.shown[0].text));
         QVERIFY(h.messages.shown[0].text.contains(u"is not a book database"_qs));
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");    // expected in standard output
+        QTest::addColumn<QString>("errors"); // expected in standard error; empty: nothing there
+        QTest::addRow("two books") << QStringList{u"first.mdb"_qs, u"second.mdb"_qs} << 2 << u"Usage:"_qs
+                                   << u"one book at most, but 2 were given: first.mdb second.mdb"_qs;
+        QTest::addRow("three books") << QStringList{u"a"_qs, u"b"_qs, u"c"_qs} << 2 << u"Usage:"_qs
+                                     << u"but 3 were given: a b c"_qs;
+        QTest::addRow("Qt's -platform") << QStringList{u"-platform"_qs, u"offscreen"_qs, u"--version"_qs} << 0
+                                        << u"orvane " ORVANE_VERSION ""_qs << QString();
+        QTest::addRow("Qt's options in other forms")
+            << QStringList{u"--platform=offscreen"_qs, u"-style"_qs, u"Fusion"_qs,   u"-reverse"_qs,
+                           u"-qwindowtitle"_qs,        u"x"_qs,      u"--version"_qs}
+            << 0 << u"orvane " ORVANE_VERSION ""_qs << QString();
+        QTest::addRow("Qt options' values are not books")
+            << QStringList{u"-platform"_qs, u"offscreen"_qs, u"-display"_qs, u":0"_qs, u"one.mdb"_qs, u"two.mdb"_qs}
+            << 2 << u"Usage:"_qs << u"but 2 were given: one.mdb two.mdb"_qs;
+        QTest::addRow("an unknown option")
+            << QStringList{u"--colour"_qs, u"red"_qs} << 1 << QString() << u"Unknown option 'colour'"_qs;
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, errors);
+        QProcess program;
+        program.start(QStringLiteral(ORV_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(20000));
+        const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+        if (errors.isEmpty()) {
+            QVERIFY2(stdErr.isEmpty(), qPrintable(stdErr));
+        } else {
+            QVERIFY2(stdErr.contains(errors), qPrintable(stdErr));
+        }
+    }
+
+    // The title the window system gets is the caption alone: nothing appended to it. Qt keeps
+    // the caption as given in QWindow::title() and adds to it only on its way to the X server, so
+    // the real program runs on a private X server and the title is read back from there.
+    void windowTitleIsTheCaption()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(u"Xvfb"_qs);
+        const QString xprop = QStandardPaths::findExecutable(u"xprop"_qs);
+        if (xvfb.isEmpty() || xprop.isEmpty()) {
+            QSKIP("needs Xvfb and xprop (packages xvfb and x11-utils)");
+        }
+        TempHome home;
+        const QString book = home.path(u"orv.mdb"_qs);
+        writeBook(book, simpleSections(3));
+        QProcess server;
+        server.start(
+            xvfb, {u"-displayfd"_qs, u"1"_qs, u"-screen"_qs, u"0"_qs, u"1280x1024x24"_qs, u"-nolisten"_qs, u"tcp"_qs});
+        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 20000);
+        const QString display = u':' + QString::fromLatin1(server.readLine().trimmed());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"DISPLAY"_qs, display);
+        env.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(ORV_PROGRAM), {book});
+        const QString caption = u"Orvane - Section: H1  pp.1-3"_qs;
+        QString shown;
+        const auto readTitle = [&] {
+            QProcess query;
+            query.start(xprop, {u"-display"_qs, display, u"-name"_qs, caption, u"_NET_WM_NAME"_qs});
+            query.waitForFinished(5000);
+            shown = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+            return query.exitCode() == 0 && shown.startsWith(u"_NET_WM_NAME"_qs);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(readTitle(), 20000);
+        program.terminate();
+        program.waitForFinished(5000);
+        server.terminate();
+        server.waitForFinished(5000);
+        QCOMPARE(shown, QString(u"_NET_WM_NAME(UTF8_STRING) = \"" + caption + u'"'));
+    }
+
+    void bookFileProblems_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("no such file") << "missing"
+                                      << "There is no file of that name.";
+        QTest::addRow("no such folder") << "nofolder"
+                                        << "does not exist.";
+        QTest::addRow("a folder") << "folder"
+                                  << "It is a folder, not a file.";
+        QTest::addRow("may not be read") << "unreadable"
+                                         << "You do not have permission to read it.";
+    }
+
+    // A book named on the command line that cannot be opened gets the reason why.
+    void bookFileProblems()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        TempHome home;
+        QString path = home.path(u"mine.mdb"_qs);
+        if (kind == u"nofolder") {
+            path = home.path(u"gone/mine.mdb"_qs);
+        } else if (kind == u"folder") {
+            QDir().mkpath(path);
+        } else if (kind == u"unreadable") {
+            touchBook(path);
+            QFile::setPermissions(home.path(), QFileDevice::Permissions(0x7755));
+            QFile::setPermissions(path, QFileDevice::Permissions());
+        }
+        MainHarness h(path, home);
+        bool opened = false;
+        if (h.form->Load(path)) {
+            QCOMPARE(kind, u"unreadable"_qs); // it is there, so it is taken
+            h.form->show();
+            const AsOrdinaryUser user;
+            opened = h.form->OpenBook();
+        }
+        QVERIFY(!opened);
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        const ShownMessage &m = h.messages.shown[0];
+        QCOMPARE(m.title, u"Orvane"_qs);
+        QCOMPARE(m.icon, MsgIcon::Critical);
+        QVERIFY2(m.text.contains(QDir::toNativeSeparators(path)), qPrintable(m.text));
+        QVERIFY2(m.text.endsWith(reason), qPrintable(m.text));
+        QVERIFY2(!m.text.contains(u"same directory"_qs), qPrintable(m.text));
+        QVERIFY2(!m.text.contains(u"not a book database"_qs), qPrintable(m.text));
+    }
+
+    // Another program holds the book locked: after a brief wait it is named as in use.
+    void bookLockedByAnotherProgram()
+    {
+        TempHome home;
+        const QString path = home.path(u"orv.mdb"_qs);
+        touchBook(path);
+        sql::Database other(path, sql::Database::Mode::ReadWrite);
+        other.exec("BEGIN EXCLUSIVE");
+        MainHarness h(path, home);
+        QVERIFY(h.form->Load(path));
+        h.form->show();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!h.form->OpenBook());
+        QVERIFY(clock.elapsed() < 1500);
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QCOMPARE(h.messages.shown[0].title, u"Orvane"_qs);
+        const QString text = h.messages.shown[0].text;
+        QVERIFY2(text.contains(u"is in use by another program"_qs), qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+        QVERIFY2(!text.contains(u"not a book database"_qs), qPrintable(text));
+        other.exec("ROLLBACK");
+        h.messages.clear();
+        QVERIFY(h.form->OpenBook());
+        QVERIFY(h.messages.shown.empty());
     }
 };
 

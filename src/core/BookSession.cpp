@@ -121,7 +121,12 @@ bool BookSession::seekOnce(const QString &criteria)
     m_state.gRepositioned = false;
     try {
         return m_cursor.findFirst(criteria);
-    } catch (const CursorError &) {
+    } catch (const CursorError &e) {
+        // A seek that cannot run leaves the page as it is, without a word, unless the book
+        // itself cannot be read just now.
+        if (e.bookUnavailable()) {
+            m_messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        }
         return false;
     }
 }

@@ -236,7 +236,8 @@ bool FrmMain::OpenBook()
     try {
         cursor().refresh();
     } catch (const CursorError &e) {
-        m_ctx.messages.show(MsgIcon::Critical, kTitle, NotABookMessage(bookPath, e.message()));
+        m_ctx.messages.show(MsgIcon::Critical, kTitle,
+                            e.bookUnavailable() ? e.message() : NotABookMessage(bookPath, e.message()));
         return false;
     }
     return true;

@@ -70,13 +70,13 @@ void PageView::WriteTextToScreen()
     if (!m_cursor.commitPending()) {
         return;
     }
+    std::optional<DataCursor::Bookmark> start;
     try {
         QString firstSectionCaption;
         {
             WaitCursor wait;
-            m_txtMain->clear();
             FlagGuard showing(st.gShowingPage);
-            const DataCursor::Bookmark start = m_cursor.bookmark();
+            start = m_cursor.bookmark();
             const QVariant firstPage = m_cursor.field(BookSession::kPage);
             QString buffer;
             for (int i = 0; i < m_ctx.prefs.get().ParagraphsPerPage; ++i) {
@@ -92,17 +92,29 @@ void PageView::WriteTextToScreen()
                          u"WARNING: You requested more than 32,000 characters, which is more than can be displayed. "
                          u"This output has been truncated to 31500 characters.";
             }
+            const QString lastPage = m_cursor.field(BookSession::kPage).toString();
+            m_cursor.setBookmark(*start);
+            // Only a page read whole replaces the one on screen, together with its caption.
+            AssignCaption(firstPage, lastPage);
             m_page.setText(buffer);
             m_txtMain->setPlainText(m_page.widgetText());
-            const QString lastPage = m_cursor.field(BookSession::kPage).toString();
-            m_cursor.setBookmark(start);
-            AssignCaption(firstPage, lastPage);
         }
+        m_shownStart = start;
         if (m_txtFind && m_txtFind->text().size() > 1) {
             selectFirstOccurrence(m_txtFind->text());
         }
     } catch (const CursorError &e) {
         report(e.message());
+        // The page on screen stays, and the cursor goes back to its first section when the book
+        // lets it, so that the note pane and the caption still belong to it.
+        if (m_shownStart && m_cursor.hasCurrentRow() && m_cursor.bookmark() != *m_shownStart) {
+            FlagGuard showing(st.gShowingPage);
+            try {
+                m_cursor.setBookmark(*m_shownStart);
+            } catch (const CursorError &) {
+                // The book is still unavailable; the reader has been told.
+            }
+        }
     }
 }
 

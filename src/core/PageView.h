@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QVariant>
 
+#include <optional>
+
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -63,6 +65,8 @@ private:
     QLineEdit *m_txtFind;
     QPlainTextEdit *m_txtNote;
     PageText m_page;
+    // The first section of the page on screen.
+    std::optional<qint64> m_shownStart;
 };
 
 } // namespace orv

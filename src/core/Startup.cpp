@@ -4,6 +4,7 @@
 #include "FrmMain.h"
 #include "Settings.h"
 #include "platform/CommonDialogs.h"
+#include "platform/DataCursor.h"
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
 #include "platform/Sqlite.h"
@@ -122,10 +123,25 @@ std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageServi
             return candidate;
         }
     }
-    const QString missing = commandLineBook.isEmpty() ? kBookFile : QDir::toNativeSeparators(commandLineBook);
-    messages.show(MsgIcon::Critical, kTitle,
-                  u"Unable to find: " + missing +
-                      u"\r\n\r\nPlease make sure it is in the same directory as this program.");
+    if (commandLineBook.isEmpty()) {
+        messages.show(MsgIcon::Critical, kTitle,
+                      u"Unable to find: " + kBookFile +
+                          u"\r\n\r\nPlease make sure it is in the same directory as this program.");
+        return std::nullopt;
+    }
+    // The reader named the file, so say what is wrong with that name.
+    const QFileInfo info(commandLineBook);
+    const QString name = QDir::toNativeSeparators(commandLineBook);
+    if (info.isDir()) {
+        messages.show(MsgIcon::Critical, kTitle, u"Unable to open: " + name + u"\r\n\r\nIt is a folder, not a file.");
+    } else if (!info.absoluteDir().exists()) {
+        messages.show(MsgIcon::Critical, kTitle,
+                      u"Unable to find: " + name + u"\r\n\r\nThe folder " +
+                          QDir::toNativeSeparators(info.absolutePath()) + u" does not exist.");
+    } else {
+        messages.show(MsgIcon::Critical, kTitle,
+                      u"Unable to find: " + name + u"\r\n\r\nThere is no file of that name.");
+    }
     return std::nullopt;
 }
 
@@ -137,6 +153,18 @@ QString NotABookMessage(const QString &path, const QString &reason)
 
 std::optional<QString> BookProblem(const QString &path)
 {
+    // A file that is there but may not be read counted as found; the engine would only say it
+    // cannot open it.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        const QString name = QDir::toNativeSeparators(path);
+        if (error == EACCES || error == EPERM) {
+            return u"Unable to open: " + name + u"\r\n\r\nYou do not have permission to read it.";
+        }
+        return u"Unable to open: " + name + u"\r\n\r\n" + qt_error_string(error);
+    }
+    ::close(fd);
     try {
         sql::Database db(path, sql::Database::Mode::ReadOnly);
         sql::Statement table(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'tblMain' "
@@ -160,6 +188,9 @@ std::optional<QString> BookProblem(const QString &path)
             return NotABookMessage(path, u"Its table tblMain holds no sections."_qs);
         }
     } catch (const sql::Error &e) {
+        if (e.isBusy()) {
+            return BookInUseMessage(path);
+        }
         return NotABookMessage(path, e.message());
     }
     return std::nullopt;

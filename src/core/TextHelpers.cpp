@@ -1,5 +1,7 @@
 #include "TextHelpers.h"
 
+#include "platform/JetSql.h"
+
 namespace orv {
 
 QString TrimSpaces(const QString &text)
@@ -18,6 +20,16 @@ QString TrimSpaces(const QString &text)
 QString DoubleQuotes(QString text, QChar quote)
 {
     return text.replace(quote, QString(2, quote));
+}
+
+std::optional<QString> PatternRefusal(const QString &typed)
+{
+    try {
+        jet::LikePattern::compile(typed);
+    } catch (const jet::JetError &e) {
+        return u'"' + typed + u"\" cannot be looked for.\r\n\r\n" + e.message();
+    }
+    return std::nullopt;
 }
 
 } // namespace orv

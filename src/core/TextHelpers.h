@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace orv {
 
 // Trims spaces only: a tab or a line break the reader put in stays part of the text.
@@ -11,5 +13,9 @@ QString TrimSpaces(const QString &text);
 
 // The text as it goes inside a literal delimited by quote: each quote of that kind doubled.
 QString DoubleQuotes(QString text, QChar quote);
+
+// Why the reader's text cannot be searched for, told about that text as typed rather than the
+// pattern wrapped around it; nothing when it is a usable pattern.
+std::optional<QString> PatternRefusal(const QString &typed);
 
 } // namespace orv

@@ -7,8 +7,10 @@
 #include "platform/TextFieldBinding.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <QTextDocument>
 
 namespace orv {
 
@@ -43,6 +45,19 @@ bool NotePane::eventFilter(QObject *watched, QEvent *event)
     if ((watched == m_ui.txtNote && event->type() == QEvent::FocusOut) ||
         (watched == m_ui.txtNote->viewport() && event->type() == QEvent::MouseMove)) {
         replaceEmptyNote();
+    }
+    // The one space that stands for no note is selected when the reader comes into the pane, so
+    // that the first character typed replaces it. A click would put the text cursor beside it.
+    QPlainTextEdit *pane = m_ui.txtNote;
+    const bool onlySpace = pane->document()->toRawText() == u" ";
+    if (onlySpace && watched == pane && event->type() == QEvent::FocusIn) {
+        pane->selectAll();
+    }
+    if (onlySpace && watched == pane->viewport() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        pane->setFocus(Qt::MouseFocusReason);
+        pane->selectAll();
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include "JetSql.h"
 #include "Sqlite.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -14,9 +15,34 @@
 
 namespace orv {
 
-CursorError::CursorError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
+CursorError::CursorError(const QString &message, bool bookUnavailable)
+    : std::runtime_error(message.toStdString()), m_message(message), m_bookUnavailable(bookUnavailable)
+{
+}
+
+QString BookInUseMessage(const QString &path)
+{
+    return u"The book database " + QDir::toNativeSeparators(path) +
+           u" is in use by another program, which keeps it locked. Try again when that program has finished "
+           u"with it.";
+}
 
 namespace {
+
+// The engine's error in the reader's words when it is about the book file itself.
+CursorError bookError(const sql::Error &e, const QString &path)
+{
+    if (e.isBusy()) {
+        return CursorError(BookInUseMessage(path), true);
+    }
+    if (e.isMoved()) {
+        return CursorError(u"The book database " + QDir::toNativeSeparators(path) +
+                               u" has been moved, deleted or replaced since this program opened it, so nothing "
+                               u"can be saved in it. Start the program again to open the book where it is now.",
+                           true);
+    }
+    return CursorError(e.message());
+}
 
 struct Column {
     QString name;
@@ -30,6 +56,8 @@ struct Column {
     // Text is read and folded on first use: a page needs none of it, a search one column.
     bool loaded = false;
     bool foldedStale = false;
+    // A column declared numeric in which some row holds text.
+    bool holdsText = false;
 };
 
 struct Snapshot {
@@ -82,6 +110,9 @@ void appendValue(Column &c, const sql::Statement &st, int i)
 {
     const bool null = st.isNull(i);
     c.nulls.push_back(null ? 1 : 0);
+    if (!null && c.type != jet::ColumnType::Text && st.holdsText(i)) {
+        c.holdsText = true;
+    }
     switch (c.type) {
     case jet::ColumnType::Integer:
         c.integers.push_back(null ? 0 : st.integer(i));
@@ -117,6 +148,17 @@ bool isText(const Column &c)
     return c.type == jet::ColumnType::Text;
 }
 
+// From now on the column is read as text, on first use, whatever its declared type.
+void readAsText(Column &c)
+{
+    c.type = jet::ColumnType::Text;
+    c.integers.clear();
+    c.reals.clear();
+    c.nulls.clear();
+    c.loaded = false;
+    c.holdsText = false;
+}
+
 } // namespace
 
 struct DataCursor::Data {
@@ -129,6 +171,7 @@ struct DataCursor::Data {
     int pos = 0;
     std::vector<RowBinding *> bindings;
     std::unordered_map<int, sql::Statement> fetch;
+    sql::Statement probe;
     qint64 version = -1;
     bool committing = false;
 
@@ -150,10 +193,11 @@ struct DataCursor::Data {
             db = sql::Database(path, writable ? sql::Database::Mode::ReadWrite : sql::Database::Mode::ReadOnly);
             db.exec("PRAGMA cache_size = -512");
         } catch (const sql::Error &e) {
-            throw CursorError(e.message());
+            throw bookError(e, path);
         }
         openedPath = path;
         fetch.clear();
+        probe = sql::Statement();
         loaded = false;
     }
 
@@ -182,7 +226,8 @@ struct DataCursor::Data {
         return s;
     }
 
-    void load(Snapshot &s)
+    // Returns whether a column declared numeric turned out to hold text, and is now read as text.
+    bool load(Snapshot &s)
     {
         QString sqlText = u"SELECT rowid"_qs;
         std::vector<size_t> numeric;
@@ -201,6 +246,25 @@ struct DataCursor::Data {
             }
         }
         version = dataVersion();
+        bool retyped = false;
+        for (size_t i : numeric) {
+            if (s.columns[i].holdsText) {
+                readAsText(s.columns[i]);
+                retyped = true;
+            }
+        }
+        return retyped;
+    }
+
+    // Waits briefly for a lock another program holds, and throws when it is still held, before
+    // anything moves: every move goes on to read the rows it lands on.
+    void waitUntilReadable()
+    {
+        if (!probe.isValid()) {
+            probe = sql::Statement(db, "SELECT 1 FROM sqlite_master LIMIT 1");
+        }
+        probe.step();
+        probe.reset(); // lets go of the read lock at once
     }
 
     // Changes when another connection has written to the file since the last look.
@@ -346,6 +410,7 @@ void DataCursor::refresh()
     try {
         source = jet::parseRecordSource(m_recordSource);
         d->open(m_databaseName);
+        d->waitUntilReadable();
         // The rows read last time serve again while nobody else has written to the file.
         const bool reuse = d->loaded && d->snapshot.table.compare(source.table, Qt::CaseInsensitive) == 0 &&
                            d->dataVersion() == d->version;
@@ -360,8 +425,9 @@ void DataCursor::refresh()
         if (!commitPending()) {
             return;
         }
-        if (!reuse) {
-            d->load(snapshot);
+        if (!reuse && d->load(snapshot) && source.where) {
+            used.clear();
+            source.where->bind(columnLookup(snapshot, used));
         }
         d->ensureLoaded(snapshot, used);
         const int total = int(snapshot.rowids.size());
@@ -383,7 +449,7 @@ void DataCursor::refresh()
     } catch (const jet::JetError &e) {
         throw CursorError(e.message());
     } catch (const sql::Error &e) {
-        throw CursorError(e.message());
+        throw bookError(e, m_databaseName);
     }
     if (fresh) {
         d->snapshot = std::move(*fresh);
@@ -422,6 +488,11 @@ bool DataCursor::moveTo(int position)
 {
     if (!d->loaded) {
         throw CursorError(u"The book database is not open."_qs);
+    }
+    try {
+        d->waitUntilReadable();
+    } catch (const sql::Error &e) {
+        throw bookError(e, m_databaseName);
     }
     if (!commitPending()) {
         return false;
@@ -491,6 +562,7 @@ bool DataCursor::find(Direction direction, const QString &criteria)
         jet::Criteria c = jet::Criteria::parse(criteria);
         std::vector<int> used;
         c.bind(columnLookup(d->snapshot, used));
+        d->waitUntilReadable();
         if (!commitPending()) {
             return false;
         }
@@ -513,7 +585,7 @@ bool DataCursor::find(Direction direction, const QString &criteria)
     } catch (const jet::JetError &e) {
         throw CursorError(e.message());
     } catch (const sql::Error &e) {
-        throw CursorError(e.message());
+        throw bookError(e, m_databaseName);
     }
     m_noMatch = found < 0;
     if (found >= 0) {
@@ -588,7 +660,7 @@ QVariant DataCursor::field(QStringView name) const
         st.reset();
         return value;
     } catch (const sql::Error &e) {
-        throw CursorError(e.message());
+        throw bookError(e, m_databaseName);
     }
 }
 
@@ -603,12 +675,15 @@ void DataCursor::setField(QStringView name, const QVariant &value)
     }
     const size_t row = size_t(d->rows[size_t(d->pos)]);
     Column &c = d->snapshot.columns[size_t(column)];
+    // A text is stored as text whatever the column's declared type says.
+    const bool text = !value.isNull() && value.typeId() == QMetaType::QString;
     try {
-        sql::Statement st(d->db, QString(u"UPDATE " + sql::quoteIdentifier(d->snapshot.table) + u" SET " +
-                                         sql::quoteIdentifier(c.name) + u" = ?1 WHERE rowid = ?2"));
+        const QString table = sql::quoteIdentifier(d->snapshot.table);
+        const QString field = sql::quoteIdentifier(c.name);
+        sql::Statement st(d->db, QString(u"UPDATE " + table + u" SET " + field + u" = ?1 WHERE rowid = ?2"));
         if (value.isNull()) {
             st.bindNull(1);
-        } else if (c.type == jet::ColumnType::Text) {
+        } else if (text || c.type == jet::ColumnType::Text) {
             st.bind(1, value.toString());
         } else {
             st.bind(1, value.toLongLong());
@@ -617,6 +692,21 @@ void DataCursor::setField(QStringView name, const QVariant &value)
         d->db.exec("BEGIN IMMEDIATE");
         try {
             st.step();
+            bool converted = false;
+            if (text) {
+                sql::Statement kind(d->db,
+                                    QString(u"SELECT typeof(" + field + u") FROM " + table + u" WHERE rowid = ?1"));
+                kind.bind(1, d->snapshot.rowids[row]);
+                converted = kind.step() && kind.string(0) != u"text";
+            }
+            if (converted) {
+                // A column declared numeric turns a text that looks like a number ("007", "1.50")
+                // into that number; stored as bytes it keeps every character.
+                st.reset();
+                st.bindBytes(1, value.toString().toUtf8());
+                st.bind(2, d->snapshot.rowids[row]);
+                st.step();
+            }
             d->db.exec("COMMIT");
         } catch (...) {
             try {
@@ -627,7 +717,10 @@ void DataCursor::setField(QStringView name, const QVariant &value)
             throw;
         }
     } catch (const sql::Error &e) {
-        throw CursorError(e.message());
+        throw bookError(e, m_databaseName);
+    }
+    if (text && !isText(c)) {
+        readAsText(c);
     }
     switch (c.type) {
     case jet::ColumnType::Integer:
@@ -656,7 +749,12 @@ void DataCursor::removeBinding(RowBinding *binding)
 
 bool DataCursor::commitPending()
 {
-    if (d->committing || !hasCurrentRow()) {
+    // A binding is asking the reader what to do with an edit it could not save: no move may
+    // leave the row (and overwrite the edit) before the answer.
+    if (d->committing) {
+        return false;
+    }
+    if (!hasCurrentRow()) {
         return true;
     }
     d->committing = true; // a binding's own message box must not start a second save

@@ -15,12 +15,18 @@ namespace orv {
 
 class CursorError : public std::runtime_error {
 public:
-    explicit CursorError(const QString &message);
+    explicit CursorError(const QString &message, bool bookUnavailable = false);
     QString message() const { return m_message; }
+    // The book file itself cannot be used: in use by another program, or moved or replaced.
+    bool bookUnavailable() const { return m_bookUnavailable; }
 
 private:
     QString m_message;
+    bool m_bookUnavailable = false;
 };
+
+// What the reader is told when another program keeps the book locked beyond a brief wait.
+QString BookInUseMessage(const QString &path);
 
 // Something tied to the current row, such as a bound text box. The cursor asks it before it leaves
 // a row and tells it when it has arrived at one.

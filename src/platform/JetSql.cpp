@@ -944,11 +944,10 @@ std::unique_ptr<Node> bindNode(const Node &node, const ColumnLookup &lookup)
         if (node.kind == NodeKind::Like) {
             bound->pattern = LikePattern::compile(node.literal.text);
         } else if (column->type == ColumnType::Text) {
-            if (node.literal.kind != Literal::Kind::Text) {
-                throw JetError(u"Data types do not match: the field \"%1\" holds text, so it cannot be compared "
-                               u"with the number %2. Put the value in quotes."_s.arg(node.field, node.literal.text));
+            // A number is compared with the value of the text (see compareWithNumber).
+            if (node.literal.kind == Literal::Kind::Text) {
+                bound->foldedLiteral = folded(node.literal.text);
             }
-            bound->foldedLiteral = folded(node.literal.text);
         } else if (node.literal.kind == Literal::Kind::Text) {
             throw JetError(u"Data types do not match: the field \"%1\" holds numbers, so it cannot be compared "
                            u"with the text \"%2\"."_s.arg(node.field, node.literal.text));
@@ -980,6 +979,36 @@ bool holds(CompareOp op, std::partial_ordering order)
         return order >= 0;
     }
     return false;
+}
+
+// A text compared with a number: by value when the text, but for spaces around it, is a decimal
+// number ("12", " 012 ", "4e1"); a text that holds no number comes after every number.
+std::partial_ordering compareWithNumber(std::string_view text, const Literal &literal)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    const bool decimal = !text.empty() && text.find_first_not_of("0123456789+-.e") == npos;
+    if (decimal) {
+        const char *end = text.data() + text.size();
+        qint64 integer = 0;
+        const auto asInteger = std::from_chars(text.data(), end, integer);
+        if (asInteger.ec == std::errc() && asInteger.ptr == end && literal.kind == Literal::Kind::Integer) {
+            return integer <=> literal.integer;
+        }
+        double real = 0;
+        const auto asReal = std::from_chars(text.data(), end, real);
+        if (asReal.ec == std::errc() && asReal.ptr == end) {
+            return real <=> (literal.kind == Literal::Kind::Integer ? double(literal.integer) : literal.real);
+        }
+    }
+    return std::partial_ordering::greater;
 }
 
 Truth evaluate(const Node &node, const RowValues &row)
@@ -1022,6 +1051,9 @@ Truth evaluate(const Node &node, const RowValues &row)
         }
         switch (node.column.type) {
         case ColumnType::Text:
+            if (node.literal.kind != Literal::Kind::Text) {
+                return truthOf(holds(node.op, compareWithNumber(row.foldedText(index), node.literal)));
+            }
             return truthOf(holds(node.op, row.foldedText(index).compare(node.foldedLiteral) <=> 0));
         case ColumnType::Integer: {
             const qint64 value = row.integer(index);

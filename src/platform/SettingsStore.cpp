@@ -1,19 +1,192 @@
 #include "SettingsStore.h"
 
+#include <algorithm>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
+
+#include <optional>
 
 namespace orv {
 
+namespace {
+
+bool isSpaceOrTab(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+QStringView trimSpaces(QStringView text)
+{
+    while (!text.isEmpty() && isSpaceOrTab(text.front())) {
+        text = text.mid(1);
+    }
+    while (!text.isEmpty() && isSpaceOrTab(text.back())) {
+        text.chop(1);
+    }
+    return text;
+}
+
+// A line of text: valid UTF-8 without control characters other than tabs. Anything else in the
+// file is not ours to keep.
+std::optional<QString> textLine(const QByteArray &line)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(line);
+    if (decoder.hasError()) {
+        return std::nullopt;
+    }
+    for (QChar c : text) {
+        if ((c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F) {
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
+std::optional<QString> sectionName(QStringView line)
+{
+    if (line.size() >= 2 && line.front() == u'[' && line.back() == u']') {
+        return trimSpaces(line.mid(1, line.size() - 2)).toString();
+    }
+    return std::nullopt;
+}
+
+bool isComment(QStringView line)
+{
+    return line.startsWith(u';') || line.startsWith(u'#');
+}
+
+// The value as read: the rest of the line without the spaces around it. A value in double quotes
+// is one the program wrote that way (edge spaces, quotes, line breaks); inside them \r, \n, \t, \"
+// and \\ stand for what they name, and any other backslash is itself. A value without quotes
+// is taken exactly as it stands, so a hand-edited back\slash stays what it is.
+QString valueFrom(QStringView raw)
+{
+    QStringView value = trimSpaces(raw);
+    if (value.size() < 2 || value.front() != u'"' || value.back() != u'"') {
+        return value.toString();
+    }
+    value = value.mid(1, value.size() - 2);
+    QString text;
+    text.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c != u'\\' || i + 1 == value.size()) {
+            text += c;
+            continue;
+        }
+        switch (value[i + 1].unicode()) {
+        case u'r':
+            text += u'\r';
+            break;
+        case u'n':
+            text += u'\n';
+            break;
+        case u't':
+            text += u'\t';
+            break;
+        case u'"':
+        case u'\\':
+            text += value[i + 1];
+            break;
+        default:
+            text += c;
+            continue;
+        }
+        ++i;
+    }
+    return text;
+}
+
+// The value as written, so that valueFrom() gives it back unchanged, always on one line.
+QString valueText(const QString &value)
+{
+    const bool spaced = !value.isEmpty() && (isSpaceOrTab(value.front()) || isSpaceOrTab(value.back()));
+    const bool quoted = value.size() >= 2 && value.front() == u'"' && value.back() == u'"';
+    const bool control = std::any_of(value.begin(), value.end(), [](QChar c) {
+        return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F;
+    });
+    if (!spaced && !quoted && !control) {
+        return value;
+    }
+    QString text = u"\""_qs;
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case u'\r':
+            text += u"\\r";
+            break;
+        case u'\n':
+            text += u"\\n";
+            break;
+        case u'\t':
+            text += u"\\t";
+            break;
+        case u'"':
+            text += u"\\\"";
+            break;
+        case u'\\':
+            text += u"\\\\";
+            break;
+        default:
+            // Other control characters cannot stand in a line of text; they become spaces.
+            text += (c.unicode() < 0x20 || c.unicode() == 0x7F) ? u' ' : c;
+            break;
+        }
+    }
+    return text + u'"';
+}
+
+} // namespace
+
 SettingsStore::SettingsStore(const QString &filePath, const QString &section) : m_path(filePath), m_section(section)
 {
-    QSettings file(m_path, QSettings::IniFormat);
-    file.beginGroup(m_section);
-    const QStringList keys = file.childKeys();
-    for (const QString &key : keys) {
-        m_entries[key.toCaseFolded()] = Entry{key, file.value(key).toString()};
+    QFile file(m_path);
+    if (QFileInfo(m_path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    QByteArray content = file.readAll();
+    if (content.startsWith("\xEF\xBB\xBF")) {
+        content.remove(0, 3);
+    }
+    enum class Where { Before, Ours, After };
+    Where where = Where::Before;
+    for (QByteArray line : content.split('\n')) {
+        if (line.endsWith('\r')) {
+            line.chop(1);
+        }
+        const std::optional<QString> text = textLine(line);
+        if (!text) {
+            continue;
+        }
+        const QStringView trimmed = trimSpaces(*text);
+        const qsizetype equals = text->indexOf(u'=');
+        const bool isEntry = equals > 0 && !trimSpaces(QStringView(*text).left(equals)).isEmpty();
+        if (const std::optional<QString> name = sectionName(trimmed)) {
+            if (name->compare(m_section, Qt::CaseInsensitive) == 0) {
+                where = Where::Ours;
+                m_hasSection = true;
+                continue;
+            }
+            where = m_hasSection ? Where::After : Where::Before;
+            QByteArray &kept = where == Where::After ? m_after : m_before;
+            if (!kept.isEmpty()) {
+                kept += '\n'; // blank lines are dropped; one goes before each section
+            }
+        } else if (where == Where::Ours) {
+            if (isEntry && !isComment(trimmed)) {
+                const QString key = trimSpaces(QStringView(*text).left(equals)).toString();
+                m_entries[key.toCaseFolded()] = Entry{key, valueFrom(QStringView(*text).mid(equals + 1))};
+            }
+            continue;
+        } else if (trimmed.isEmpty() || (!isComment(trimmed) && !isEntry)) {
+            continue;
+        }
+        (where == Where::After ? m_after : m_before) += line + '\n';
     }
 }
 
@@ -43,19 +216,22 @@ bool SettingsStore::save(QString *errorText)
         }
         return false;
     }
-    QSettings file(m_path, QSettings::IniFormat);
-    file.setAtomicSyncRequired(true);
-    // Drop every spelling of our keys first, so that the file keeps one entry per key.
-    file.remove(m_section);
-    file.beginGroup(m_section);
-    for (const auto &[folded, entry] : m_entries) {
-        file.setValue(entry.key, entry.value);
+    QByteArray content = m_before;
+    if (!content.isEmpty()) {
+        content += '\n';
     }
-    file.endGroup();
-    file.sync();
-    if (file.status() != QSettings::NoError) {
+    content += '[' + m_section.toUtf8() + "]\n";
+    for (const auto &[folded, entry] : m_entries) {
+        content += entry.key.toUtf8() + '=' + valueText(entry.value).toUtf8() + '\n';
+    }
+    if (!m_after.isEmpty()) {
+        content += '\n' + m_after;
+    }
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
         if (errorText) {
-            *errorText = u"The settings file %1 cannot be written."_qs.arg(QDir::toNativeSeparators(m_path));
+            *errorText = u"The settings file %1 cannot be written: %2"_qs.arg(QDir::toNativeSeparators(m_path),
+                                                                              file.errorString());
         }
         return false;
     }

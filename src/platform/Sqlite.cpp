@@ -5,9 +5,31 @@
 
 namespace orv::sql {
 
+namespace {
+
+// Brief enough for a reader to wait, long enough for another program's ordinary writes.
+int busyTimeoutMs = 2000;
+
+} // namespace
+
 Error::Error(int code, const QString &message)
     : std::runtime_error(message.toStdString()), m_code(code), m_message(message)
 {
+}
+
+bool Error::isBusy() const
+{
+    return (m_code & 0xFF) == SQLITE_BUSY || (m_code & 0xFF) == SQLITE_LOCKED;
+}
+
+bool Error::isMoved() const
+{
+    return m_code == SQLITE_READONLY_DBMOVED;
+}
+
+void Database::setBusyTimeout(int milliseconds)
+{
+    busyTimeoutMs = milliseconds;
 }
 
 Database::Database(const QString &path, Mode mode)
@@ -33,7 +55,7 @@ Database::Database(const QString &path, Mode mode)
     }
     m_db = db;
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, 2000);
+    sqlite3_busy_timeout(m_db, busyTimeoutMs);
 }
 
 Database::~Database()
@@ -119,6 +141,11 @@ void Statement::bindNull(int index)
     sqlite3_bind_null(m_stmt, index);
 }
 
+void Statement::bindBytes(int index, const QByteArray &value)
+{
+    sqlite3_bind_blob(m_stmt, index, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+}
+
 bool Statement::step()
 {
     const int rc = sqlite3_step(m_stmt);
@@ -147,6 +174,12 @@ int Statement::columnCount() const
 bool Statement::isNull(int column) const
 {
     return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+bool Statement::holdsText(int column) const
+{
+    const int type = sqlite3_column_type(m_stmt, column);
+    return type == SQLITE_TEXT || type == SQLITE_BLOB;
 }
 
 qint64 Statement::integer(int column) const

@@ -17,6 +17,10 @@ public:
     Error(int code, const QString &message);
     int code() const { return m_code; }
     QString message() const { return m_message; }
+    // Another connection holds the file locked, also after the brief wait.
+    bool isBusy() const;
+    // The file was deleted, moved or replaced since it was opened, so it cannot be written.
+    bool isMoved() const;
 
 private:
     int m_code;
@@ -29,6 +33,9 @@ public:
 
     Database() = default;
     Database(const QString &path, Mode mode); // throws Error
+    // How long a statement waits for a lock another connection holds, for databases opened
+    // from now on.
+    static void setBusyTimeout(int milliseconds);
     ~Database();
     Database(Database &&other) noexcept;
     Database &operator=(Database &&other) noexcept;
@@ -60,12 +67,16 @@ public:
     void bind(int index, qint64 value);
     void bind(int index, const QString &value);
     void bindNull(int index);
+    // UTF-8 bytes stored as a BLOB, which no column's declared type converts.
+    void bindBytes(int index, const QByteArray &value);
     // Returns true while there is a row; throws Error on failure.
     bool step();
     void reset();
 
     int columnCount() const;
     bool isNull(int column) const;
+    // The value is text (or bytes), not a number or Null. Ask before reading it in another form.
+    bool holdsText(int column) const;
     qint64 integer(int column) const;
     double real(int column) const;
     std::string_view text(int column) const; // UTF-8, valid until the next step

@@ -1,9 +1,31 @@
 #include "TextFieldBinding.h"
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace orv {
+
+namespace {
+
+// The box's text as the program keeps it: CR LF line ends and every other character as typed
+// (the box's plain-text form has bare LFs and turns non-breaking spaces into spaces).
+QString boxText(const QPlainTextEdit *edit)
+{
+    const QString raw = edit->document()->toRawText();
+    QString text;
+    text.reserve(raw.size());
+    for (QChar c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            text += u"\r\n";
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+} // namespace
 
 TextFieldBinding::TextFieldBinding(DataCursor &cursor, QPlainTextEdit *edit, const QString &field, QObject *parent)
     : QObject(parent), m_cursor(cursor), m_edit(edit), m_field(field)
@@ -18,7 +40,7 @@ TextFieldBinding::~TextFieldBinding()
 
 bool TextFieldBinding::isChanged() const
 {
-    return m_cursor.hasCurrentRow() && m_edit->toPlainText() != m_shown;
+    return m_cursor.hasCurrentRow() && boxText(m_edit) != m_shown;
 }
 
 bool TextFieldBinding::save()
@@ -30,7 +52,7 @@ bool TextFieldBinding::save()
     if (m_keptThisTurn) {
         return false;
     }
-    const QString text = m_edit->toPlainText();
+    const QString text = boxText(m_edit);
     try {
         m_cursor.setField(m_field, text);
         m_shown = text;
@@ -58,10 +80,10 @@ void TextFieldBinding::arrivedAtRow()
     } catch (const CursorError &) {
         // A row without the field shows an empty box.
     }
-    if (m_edit->toPlainText() != text) {
+    if (boxText(m_edit) != text) {
         m_edit->setPlainText(text);
     }
-    m_shown = m_edit->toPlainText();
+    m_shown = boxText(m_edit);
 }
 
 } // namespace orv

@@ -83,7 +83,8 @@ void FindArea::cmdFindClick(int index)
         }
     } catch (const CursorError &e) {
         // The cursor refuses a pattern before it moves, so the page stays as it was.
-        ctx.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        ctx.messages.show(MsgIcon::Exclamation, kTitle,
+                          e.bookUnavailable() ? e.message() : PatternRefusal(TrimSpaces(text)).value_or(e.message()));
         return;
     }
     m_ctx.page.selectFirstOccurrence(text);

@@ -95,7 +95,15 @@ FrmHeaders::~FrmHeaders() = default;
 
 QString FrmHeaders::headerLine(const QVariant &page, const QVariant &body)
 {
-    return u" Page: " + page.toString() + u"  " + leftChars(TrimSpaces(body.toString()), kBodyChars) + u"...";
+    // One line per section: each line break within the characters shown becomes a space.
+    QString start = leftChars(TrimSpaces(body.toString()), kBodyChars);
+    start.replace(u"\r\n"_qs, u" "_qs);
+    for (QChar &c : start) {
+        if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            c = u' ';
+        }
+    }
+    return u" Page: " + page.toString() + u"  " + start + u"...";
 }
 
 void FrmHeaders::Load()
@@ -190,11 +198,20 @@ void FrmHeaders::closeEvent(QCloseEvent *event)
 
 bool FrmHeaders::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == lstAll && event->type() == QEvent::FocusIn) {
+        m_enterPressed = false;
+    }
     if (watched == lstAll && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const int key = keyEvent->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // The jump runs when the key comes up; the press must not also push the default button.
-            if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
+            // Only an Enter pressed here counts: the release of one that pushed a button or closed
+            // a box elsewhere, just before this list took the focus, is not the reader's choice.
+            if (event->type() == QEvent::KeyPress && !keyEvent->isAutoRepeat()) {
+                m_enterPressed = true;
+            } else if (event->type() == QEvent::KeyRelease && !keyEvent->isAutoRepeat() && m_enterPressed) {
+                m_enterPressed = false;
                 Jump();
             }
             return true;

@@ -61,6 +61,7 @@ private:
 
     FeatureContext m_ctx;
     KeepInFront *m_keeper = nullptr;
+    bool m_enterPressed = false; // an Enter went down in lstAll and has not come up yet
 };
 
 } // namespace orv

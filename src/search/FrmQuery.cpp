@@ -6,6 +6,7 @@
 #include "core/BookSession.h"
 #include "core/PageView.h"
 #include "core/Startup.h"
+#include "core/TextHelpers.h"
 #include "platform/DataCursor.h"
 #include "platform/KeepInFront.h"
 #include "platform/Messages.h"
@@ -193,7 +194,16 @@ void FrmQuery::DisplaySQLResults()
         cursor.moveFirst();
     } catch (const CursorError &e) {
         wait.reset();
-        ctx.messages.show(MsgIcon::None, kTitle, u"Error in Displaying Query: \n\n" + e.message());
+        // A refused term is named as the reader typed it, not as it stands in the statement.
+        QString reason = e.message();
+        for (const QLineEdit *box : txtQuery) {
+            const std::optional<QString> refusal = PatternRefusal(box->text());
+            if (refusal && !e.bookUnavailable()) {
+                reason = *refusal;
+                break;
+            }
+        }
+        ctx.messages.show(MsgIcon::None, kTitle, u"Error in Displaying Query: \n\n" + reason);
         return;
     }
     close();
