@@ -337,8 +337,7 @@ void TestHeaders::idsOfAnySize_data()
 
     QTest::newRow("above 16 bits") << QList<qint64>{1, 2, 3, 40000, 5} << QString() << 3;
     QTest::newRow("below 16 bits") << QList<qint64>{1, -40000, 3} << QString() << 1;
-    QTest::newRow("above 32 bits in a query")
-        << QList<qint64>{7, 32767, 7000000000, 9} << u"Body of row"_qs << 2;
+    QTest::newRow("above 32 bits in a query") << QList<qint64>{7, 32767, 7000000000, 9} << u"Body of row"_qs << 2;
 }
 
 void TestHeaders::idsOfAnySize()
