@@ -325,11 +325,13 @@ private Q_SLOTS:
         {
             sql::Database other(path, sql::Database::Mode::ReadWrite);
             other.exec("UPDATE tblMain SET body = 'now with zzqx' WHERE rowid = 60000");
+            other.exec("DELETE FROM tblMain WHERE rowid < 50000");
         }
-        cursor.refresh();
         cursor.findFirst(BookSession::bodyLike(u"zzqx"_qs));
         QVERIFY(!cursor.noMatch());
         QCOMPARE(cursor.field(u"body").toString(), u"now with zzqx"_qs);
+        cursor.moveFirst();
+        QCOMPARE(cursor.bookmark(), 50000);
     }
 
 private:

@@ -227,6 +227,41 @@ struct DataCursor::Data {
         return rowidOf(st).has_value();
     }
 
+    // Another program wrote to the file since the rows were read: the whole book is read again
+    // (keeping the current row); a query keeps its rows and takes their new text.
+    void catchUp()
+    {
+        const qint64 now = dataVersion();
+        if (now == version) {
+            return;
+        }
+        if (!allRows) {
+            for (Column &c : snapshot.columns) {
+                c.foldedStale = isText(c) && c.loaded;
+            }
+            version = now;
+            return;
+        }
+        const bool atRow = pos >= 0 && pos < count();
+        const qint64 current = atRow ? snapshot.rowids[size_t(rows[size_t(pos)])] : 0;
+        const QString table = snapshot.table;
+        snapshot = Snapshot(); // the old rows go before the new ones come
+        snapshot = describe(table);
+        fetch.clear();
+        load(snapshot);
+        rows.resize(snapshot.rowids.size());
+        for (size_t r = 0; r < rows.size(); ++r) {
+            rows[r] = int(r);
+        }
+        if (atRow) {
+            pos = int(std::lower_bound(snapshot.rowids.begin(), snapshot.rowids.end(), current) -
+                      snapshot.rowids.begin());
+        } else {
+            pos = std::min(pos, count());
+        }
+        version = now;
+    }
+
     // Reads every row's rowid and numbers, keeping the current place.
     void materialize()
     {
@@ -751,12 +786,13 @@ bool DataCursor::find(Direction direction, const QString &criteria)
     int found = -1;
     try {
         jet::Criteria c = jet::Criteria::parse(criteria);
+        d->materialize();
+        d->catchUp();
         std::vector<int> used;
         c.bind(columnLookup(d->snapshot, used));
         if (!commitPending()) {
             return false;
         }
-        d->materialize();
         d->ensureLoaded(d->snapshot, used);
         const int n = d->count();
         switch (direction) {
