@@ -96,6 +96,8 @@ private Q_SLOTS:
     void noSelectedLineDoesNothing();
     void closeLeavesCursor_data();
     void closeLeavesCursor();
+    void idsOfAnySize_data();
+    void idsOfAnySize();
     void errorPath_data();
     void errorPath();
     void staysInFront();
@@ -340,6 +342,38 @@ void TestHeaders::closeLeavesCursor()
     QCOMPARE(currentId(h), 4);
 }
 
+void TestHeaders::idsOfAnySize_data()
+{
+    QTest::addColumn<QList<qint64>>("ids");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("above 16 bits") << QList<qint64>{1, 2, 3, 40000, 5} << QString() << 3;
+    QTest::newRow("below 16 bits") << QList<qint64>{1, -40000, 3} << QString() << 1;
+    QTest::newRow("above 32 bits in a query") << QList<qint64>{7, 32767, 7000000000, 9} << u"Body of row"_qs << 2;
+}
+
+void TestHeaders::idsOfAnySize()
+{
+    QFETCH(QList<qint64>, ids);
+    QFETCH(QString, query);
+    QFETCH(int, line);
+    OpenedBook opened(withIds(ids));
+    QVERIFY(opened.started);
+    MainHarness &h = opened.h;
+    if (!query.isEmpty()) {
+        applyQuery(h, query);
+    }
+    h.messages.clear();
+    QPointer<FrmHeaders> w = openHeaders(h);
+    QCOMPARE(listedIds(w), ids);
+    w->lstAll->setCurrentRow(line);
+    QTest::mouseClick(w->cmdOk, Qt::LeftButton);
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(currentId(h), ids[line]);
+    QVERIFY(h.messages.shown.empty());
+}
+
 void TestHeaders::errorPath_data()
 {
     QTest::addColumn<QList<qint64>>("ids");
@@ -347,11 +381,6 @@ void TestHeaders::errorPath_data()
     QTest::addColumn<qint64>("pageStart"); // 0: the cursor past its last row
     QTest::addColumn<QList<qint64>>("listed");
 
-    QTest::newRow("ID above 16 bits") << QList<qint64>{1, 2, 3, 40000, 5} << QString() << qint64(2)
-                                      << QList<qint64>{2, 3};
-    QTest::newRow("ID below 16 bits") << QList<qint64>{1, -40000, 3} << QString() << qint64(1) << QList<qint64>{1};
-    QTest::newRow("ID above 16 bits in a query")
-        << QList<qint64>{7, 32767, 70000, 9} << u"Body of row"_qs << qint64(9) << QList<qint64>{7, 32767};
     QTest::newRow("no current row") << QList<qint64>{1, 2, 3} << QString() << qint64(0) << QList<qint64>{};
 }
 

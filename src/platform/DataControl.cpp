@@ -123,14 +123,14 @@ void DataControl::goLast()
 // The bar never leaves the rows: it does not step onto EOF or BOF.
 void DataControl::goNext()
 {
-    if (m_cursor->hasCurrentRow() && m_cursor->position() < m_cursor->recordCount() - 1) {
+    if (m_cursor->hasCurrentRow() && !m_cursor->isLastRow()) {
         m_cursor->moveNext();
     }
 }
 
 void DataControl::goPrevious()
 {
-    if (m_cursor->hasCurrentRow() && m_cursor->position() > 0) {
+    if (m_cursor->hasCurrentRow() && !m_cursor->isFirstRow()) {
         m_cursor->movePrevious();
     }
 }

@@ -166,12 +166,21 @@ struct DataCursor::Data {
     QString openedPath;
     bool loaded = false;
     Snapshot snapshot;
+    // Whether the snapshot holds the rows (rowids and numbers). The whole table is walked row by
+    // row through SQLite until something needs every row (a find, a count), so a book opens after
+    // reading the rows it shows, whatever its size.
+    bool materialized = false;
     std::vector<int> rows; // indexes into the snapshot, ascending
     bool allRows = true;
     int pos = 0;
+    // The current place while the whole table is walked without a snapshot.
+    enum class Place { Row, BeforeFirst, AfterLast, Empty };
+    Place place = Place::Empty;
+    qint64 rowid = 0;
+    sql::Statement firstRow, lastRow, nextRow, previousRow, hasRow;
+    sql::Statement probe;
     std::vector<RowBinding *> bindings;
     std::unordered_map<int, sql::Statement> fetch;
-    sql::Statement probe;
     qint64 version = -1;
     bool committing = false;
 
@@ -197,8 +206,133 @@ struct DataCursor::Data {
         }
         openedPath = path;
         fetch.clear();
+        resetWalk();
         probe = sql::Statement();
         loaded = false;
+        materialized = false;
+    }
+
+    void resetWalk()
+    {
+        firstRow = {};
+        lastRow = {};
+        nextRow = {};
+        previousRow = {};
+        hasRow = {};
+    }
+
+    bool walking() const { return loaded && !materialized; }
+
+    sql::Statement &walkStatement(sql::Statement &slot, const char *form)
+    {
+        if (!slot.isValid()) {
+            slot = sql::Statement(db, QString::fromLatin1(form).arg(sql::quoteIdentifier(snapshot.table)));
+        }
+        slot.reset();
+        return slot;
+    }
+
+    // The rowid the statement finds, if any.
+    std::optional<qint64> rowidOf(sql::Statement &st)
+    {
+        std::optional<qint64> found;
+        if (st.step()) {
+            found = st.integer(0);
+        }
+        st.reset();
+        return found;
+    }
+
+    std::optional<qint64> walkFirst()
+    {
+        return rowidOf(walkStatement(firstRow, "SELECT rowid FROM %1 ORDER BY rowid LIMIT 1"));
+    }
+    std::optional<qint64> walkLast()
+    {
+        return rowidOf(walkStatement(lastRow, "SELECT rowid FROM %1 ORDER BY rowid DESC LIMIT 1"));
+    }
+    std::optional<qint64> walkNext(qint64 from)
+    {
+        sql::Statement &st = walkStatement(nextRow, "SELECT rowid FROM %1 WHERE rowid > ?1 ORDER BY rowid LIMIT 1");
+        st.bind(1, from);
+        return rowidOf(st);
+    }
+    std::optional<qint64> walkPrevious(qint64 from)
+    {
+        sql::Statement &st =
+            walkStatement(previousRow, "SELECT rowid FROM %1 WHERE rowid < ?1 ORDER BY rowid DESC LIMIT 1");
+        st.bind(1, from);
+        return rowidOf(st);
+    }
+    bool walkHas(qint64 id)
+    {
+        sql::Statement &st = walkStatement(hasRow, "SELECT rowid FROM %1 WHERE rowid = ?1");
+        st.bind(1, id);
+        return rowidOf(st).has_value();
+    }
+
+    // Another program wrote to the file since the rows were read: the whole book is read again
+    // (keeping the current row); a query keeps its rows and takes their new text.
+    void catchUp()
+    {
+        const qint64 now = dataVersion();
+        if (now == version) {
+            return;
+        }
+        if (!allRows) {
+            for (Column &c : snapshot.columns) {
+                c.foldedStale = isText(c) && c.loaded;
+            }
+            version = now;
+            return;
+        }
+        const bool atRow = pos >= 0 && pos < count();
+        const qint64 current = atRow ? snapshot.rowids[size_t(rows[size_t(pos)])] : 0;
+        const QString table = snapshot.table;
+        snapshot = Snapshot(); // the old rows go before the new ones come
+        snapshot = describe(table);
+        fetch.clear();
+        load(snapshot);
+        rows.resize(snapshot.rowids.size());
+        for (size_t r = 0; r < rows.size(); ++r) {
+            rows[r] = int(r);
+        }
+        if (atRow) {
+            pos = int(std::lower_bound(snapshot.rowids.begin(), snapshot.rowids.end(), current) -
+                      snapshot.rowids.begin());
+        } else {
+            pos = std::min(pos, count());
+        }
+        version = now;
+    }
+
+    // Reads every row's rowid and numbers, keeping the current place.
+    void materialize()
+    {
+        if (!walking()) {
+            return;
+        }
+        load(snapshot);
+        rows.resize(snapshot.rowids.size());
+        for (size_t r = 0; r < rows.size(); ++r) {
+            rows[r] = int(r);
+        }
+        allRows = true;
+        switch (place) {
+        case Place::Row: {
+            const auto it = std::lower_bound(snapshot.rowids.begin(), snapshot.rowids.end(), rowid);
+            pos = int(it - snapshot.rowids.begin());
+            break;
+        }
+        case Place::BeforeFirst:
+            pos = -1;
+            break;
+        case Place::AfterLast:
+        case Place::Empty:
+            pos = int(rows.size());
+            break;
+        }
+        materialized = true;
     }
 
     QString canonicalTable(const QString &name)
@@ -276,6 +410,10 @@ struct DataCursor::Data {
 
     void loadText(Snapshot &s, Column &c)
     {
+        // The old text goes first, so a reload never holds two copies.
+        c.folded = std::string();
+        c.offsets = {};
+        c.nulls = {};
         Column fresh;
         fresh.name = c.name;
         fresh.type = c.type;
@@ -309,6 +447,41 @@ struct DataCursor::Data {
                 loadText(s, c);
             }
         }
+    }
+
+    // The rows of the snapshot that the criteria selects, in order.
+    static std::vector<int> select(const Snapshot &snapshot, const jet::Criteria &where)
+    {
+        const int total = int(snapshot.rowids.size());
+        std::vector<int> rows;
+        if (const auto terms = where.containsTerms()) {
+            // A substring search per term, and only for the terms that decide the row.
+            const Column &c = snapshot.columns[size_t(terms->column)];
+            const std::vector<std::string> &literals = terms->foldedLiterals;
+            for (int r = 0; r < total; ++r) {
+                if (c.nulls[size_t(r)]) {
+                    continue;
+                }
+                const char *text = c.folded.data() + c.offsets[size_t(r)];
+                const size_t size = c.offsets[size_t(r) + 1] - c.offsets[size_t(r)] - 1;
+                const auto holds = [&literals, text, size](int term) {
+                    const std::string &needle = literals[size_t(term)];
+                    return memmem(text, size, needle.data(), needle.size()) != nullptr;
+                };
+                if (where.matchesTerms(holds)) {
+                    rows.push_back(r);
+                }
+            }
+            return rows;
+        }
+        SnapshotRow row(snapshot, 0);
+        for (int r = 0; r < total; ++r) {
+            row.setRow(r);
+            if (where.matches(row)) {
+                rows.push_back(r);
+            }
+        }
+        return rows;
     }
 
     // Scans rows[from, to) forward or (to, from] backward; returns a position or -1.
@@ -406,14 +579,18 @@ void DataCursor::refresh()
     jet::RecordSource source;
     std::vector<int> rows;
     bool allRows = true;
+    bool materialized = false;
+    std::optional<qint64> first;
     std::optional<Snapshot> fresh;
+    qint64 version = -1;
     try {
         source = jet::parseRecordSource(m_recordSource);
         d->open(m_databaseName);
         d->waitUntilReadable();
-        // The rows read last time serve again while nobody else has written to the file.
-        const bool reuse = d->loaded && d->snapshot.table.compare(source.table, Qt::CaseInsensitive) == 0 &&
-                           d->dataVersion() == d->version;
+        version = d->dataVersion();
+        // What was read last time serves again while nobody else has written to the file.
+        const bool reuse =
+            d->loaded && d->snapshot.table.compare(source.table, Qt::CaseInsensitive) == 0 && version == d->version;
         if (!reuse) {
             fresh = d->describe(source.table);
         }
@@ -425,26 +602,33 @@ void DataCursor::refresh()
         if (!commitPending()) {
             return;
         }
-        if (!reuse && d->load(snapshot) && source.where) {
-            used.clear();
-            source.where->bind(columnLookup(snapshot, used));
-        }
-        d->ensureLoaded(snapshot, used);
-        const int total = int(snapshot.rowids.size());
-        rows.reserve(size_t(total));
-        if (source.where) {
-            allRows = false;
-            SnapshotRow row(snapshot, 0);
-            for (int r = 0; r < total; ++r) {
-                row.setRow(r);
-                if (source.where->matches(row)) {
+        if (source.where || (reuse && d->materialized)) {
+            if ((!reuse || !d->materialized) && d->load(snapshot) && source.where) {
+                used.clear();
+                source.where->bind(columnLookup(snapshot, used));
+            }
+            materialized = true;
+            d->ensureLoaded(snapshot, used);
+            const int total = int(snapshot.rowids.size());
+            if (source.where) {
+                allRows = false;
+                rows = Data::select(snapshot, *source.where);
+            } else {
+                rows.reserve(size_t(total));
+                for (int r = 0; r < total; ++r) {
                     rows.push_back(r);
                 }
             }
         } else {
-            for (int r = 0; r < total; ++r) {
-                rows.push_back(r);
+            if (fresh) {
+                // The statements of the walk name the table; they are made again for the new one.
+                d->resetWalk();
+                d->snapshot = std::move(*fresh);
+                fresh.reset();
+                d->fetch.clear();
             }
+            d->materialized = false;
+            first = d->walkFirst();
         }
     } catch (const jet::JetError &e) {
         throw CursorError(e.message());
@@ -452,13 +636,21 @@ void DataCursor::refresh()
         throw bookError(e, m_databaseName);
     }
     if (fresh) {
+        d->resetWalk();
         d->snapshot = std::move(*fresh);
         d->fetch.clear();
     }
-    d->rows = std::move(rows);
-    d->allRows = allRows;
+    d->version = version;
+    d->materialized = materialized;
+    if (materialized) {
+        d->rows = std::move(rows);
+        d->allRows = allRows;
+        d->pos = 0;
+    } else {
+        d->place = first ? Data::Place::Row : Data::Place::Empty;
+        d->rowid = first.value_or(0);
+    }
     d->loaded = true;
-    d->pos = 0;
     m_noMatch = false;
     arrive();
     Q_EMIT reposition();
@@ -466,22 +658,117 @@ void DataCursor::refresh()
 
 bool DataCursor::isEOF() const
 {
+    if (d->walking()) {
+        return d->place == Data::Place::AfterLast || d->place == Data::Place::Empty;
+    }
     return !d->loaded || d->pos >= d->count();
 }
 
 bool DataCursor::isBOF() const
 {
+    if (d->walking()) {
+        return d->place == Data::Place::BeforeFirst || d->place == Data::Place::Empty;
+    }
     return !d->loaded || d->pos < 0 || d->count() == 0;
 }
 
 int DataCursor::recordCount() const
 {
-    return d->loaded ? d->count() : 0;
+    if (!d->loaded) {
+        return 0;
+    }
+    materialize();
+    return d->count();
 }
 
 int DataCursor::position() const
 {
-    return d->loaded ? std::min(d->pos, d->count()) : -1;
+    if (!d->loaded) {
+        return -1;
+    }
+    materialize();
+    return std::min(d->pos, d->count());
+}
+
+bool DataCursor::isLastRow() const
+{
+    if (!hasCurrentRow()) {
+        return false;
+    }
+    try {
+        return d->walking() ? !d->walkNext(d->rowid) : d->pos == d->count() - 1;
+    } catch (const sql::Error &e) {
+        throw bookError(e, m_databaseName);
+    }
+}
+
+bool DataCursor::isFirstRow() const
+{
+    if (!hasCurrentRow()) {
+        return false;
+    }
+    try {
+        return d->walking() ? !d->walkPrevious(d->rowid) : d->pos == 0;
+    } catch (const sql::Error &e) {
+        throw bookError(e, m_databaseName);
+    }
+}
+
+void DataCursor::materialize() const
+{
+    try {
+        d->materialize();
+    } catch (const sql::Error &e) {
+        throw bookError(e, m_databaseName);
+    }
+}
+
+bool DataCursor::walkTo(Walk step)
+{
+    try {
+        d->waitUntilReadable();
+    } catch (const sql::Error &e) {
+        throw bookError(e, m_databaseName);
+    }
+    if (!commitPending()) {
+        return false;
+    }
+    using Place = Data::Place;
+    std::optional<qint64> to;
+    Place miss = Place::AfterLast;
+    try {
+        switch (step) {
+        case Walk::First:
+            to = d->walkFirst();
+            break;
+        case Walk::Last:
+            to = d->walkLast();
+            miss = Place::BeforeFirst;
+            break;
+        case Walk::Next:
+            to = d->place == Place::BeforeFirst ? d->walkFirst() : d->walkNext(d->rowid);
+            break;
+        case Walk::Previous:
+            to = d->place == Place::AfterLast ? d->walkLast() : d->walkPrevious(d->rowid);
+            miss = Place::BeforeFirst;
+            break;
+        }
+    } catch (const sql::Error &e) {
+        throw bookError(e, m_databaseName);
+    }
+    m_noMatch = false;
+    if (!to) {
+        // An empty table stays empty; otherwise the walk steps off the end it went past.
+        if (d->place != Place::Empty) {
+            d->place = (step == Walk::First || step == Walk::Last) ? Place::Empty : miss;
+        }
+        return true;
+    }
+    d->place = Place::Row;
+    d->rowid = *to;
+    arrive();
+    Q_EMIT reposition();
+    return true;
 }
 
 bool DataCursor::moveTo(int position)
@@ -508,11 +795,17 @@ bool DataCursor::moveTo(int position)
 
 bool DataCursor::moveFirst()
 {
+    if (d->walking()) {
+        return walkTo(Walk::First);
+    }
     return moveTo(d->count() == 0 ? d->count() : 0);
 }
 
 bool DataCursor::moveLast()
 {
+    if (d->walking()) {
+        return walkTo(Walk::Last);
+    }
     return moveTo(d->count() - 1);
 }
 
@@ -521,11 +814,20 @@ bool DataCursor::moveNext()
     if (isEOF()) {
         return true;
     }
+    if (d->walking()) {
+        return walkTo(Walk::Next);
+    }
     return moveTo(d->pos + 1);
 }
 
 bool DataCursor::movePrevious()
 {
+    if (d->walking()) {
+        if (d->place == Data::Place::BeforeFirst || d->place == Data::Place::Empty) {
+            return true;
+        }
+        return walkTo(Walk::Previous);
+    }
     if (d->pos < 0) {
         return true;
     }
@@ -560,6 +862,8 @@ bool DataCursor::find(Direction direction, const QString &criteria)
     int found = -1;
     try {
         jet::Criteria c = jet::Criteria::parse(criteria);
+        d->materialize();
+        d->catchUp();
         std::vector<int> used;
         c.bind(columnLookup(d->snapshot, used));
         d->waitUntilReadable();
@@ -604,11 +908,34 @@ DataCursor::Bookmark DataCursor::bookmark() const
     if (!hasCurrentRow()) {
         throw CursorError(u"There is no current row."_qs);
     }
+    if (d->walking()) {
+        return d->rowid;
+    }
     return d->snapshot.rowids[size_t(d->rows[size_t(d->pos)])];
 }
 
 bool DataCursor::setBookmark(Bookmark mark)
 {
+    if (d->walking()) {
+        bool present = false;
+        try {
+            present = d->walkHas(mark);
+        } catch (const sql::Error &e) {
+            throw bookError(e, m_databaseName);
+        }
+        if (!present) {
+            throw CursorError(u"The bookmark is not valid."_qs);
+        }
+        if (!commitPending()) {
+            return false;
+        }
+        d->place = Data::Place::Row;
+        d->rowid = mark;
+        m_noMatch = false;
+        arrive();
+        Q_EMIT reposition();
+        return true;
+    }
     const auto &ids = d->snapshot.rowids;
     const auto it = std::lower_bound(ids.begin(), ids.end(), mark);
     int position = -1;
@@ -638,24 +965,39 @@ QVariant DataCursor::field(QStringView name) const
     if (!hasCurrentRow()) {
         throw CursorError(u"There is no current row."_qs);
     }
-    const size_t row = size_t(d->rows[size_t(d->pos)]);
     const Column &c = d->snapshot.columns[size_t(column)];
-    if (c.type == jet::ColumnType::Integer) {
-        return c.nulls[row] ? QVariant() : QVariant(c.integers[row]);
-    }
-    if (c.type == jet::ColumnType::Real) {
-        return c.nulls[row] ? QVariant() : QVariant(c.reals[row]);
-    }
-    if (c.loaded && !c.foldedStale && c.nulls[row]) {
-        return QVariant();
+    qint64 rowid = d->rowid;
+    if (!d->walking()) {
+        const size_t row = size_t(d->rows[size_t(d->pos)]);
+        rowid = d->snapshot.rowids[row];
+        if (c.type == jet::ColumnType::Integer) {
+            return c.nulls[row] ? QVariant() : QVariant(c.integers[row]);
+        }
+        if (c.type == jet::ColumnType::Real) {
+            return c.nulls[row] ? QVariant() : QVariant(c.reals[row]);
+        }
+        if (c.loaded && !c.foldedStale && c.nulls[row]) {
+            return QVariant();
+        }
     }
     try {
         sql::Statement &st = d->fetchStatement(column);
         st.reset();
-        st.bind(1, d->snapshot.rowids[row]);
+        st.bind(1, rowid);
         QVariant value;
         if (st.step() && !st.isNull(0)) {
-            value = st.string(0);
+            // A column declared numeric may hold text in some rows; that text is what it holds.
+            switch (st.holdsText(0) ? jet::ColumnType::Text : c.type) {
+            case jet::ColumnType::Integer:
+                value = st.integer(0);
+                break;
+            case jet::ColumnType::Real:
+                value = st.real(0);
+                break;
+            case jet::ColumnType::Text:
+                value = st.string(0);
+                break;
+            }
         }
         st.reset();
         return value;
@@ -673,7 +1015,9 @@ void DataCursor::setField(QStringView name, const QVariant &value)
     if (!hasCurrentRow()) {
         throw CursorError(u"There is no current row."_qs);
     }
-    const size_t row = size_t(d->rows[size_t(d->pos)]);
+    const bool walking = d->walking();
+    const size_t row = walking ? 0 : size_t(d->rows[size_t(d->pos)]);
+    const qint64 rowid = walking ? d->rowid : d->snapshot.rowids[row];
     Column &c = d->snapshot.columns[size_t(column)];
     // A text is stored as text whatever the column's declared type says.
     const bool text = !value.isNull() && value.typeId() == QMetaType::QString;
@@ -688,7 +1032,7 @@ void DataCursor::setField(QStringView name, const QVariant &value)
         } else {
             st.bind(1, value.toLongLong());
         }
-        st.bind(2, d->snapshot.rowids[row]);
+        st.bind(2, rowid);
         d->db.exec("BEGIN IMMEDIATE");
         try {
             st.step();
@@ -696,7 +1040,7 @@ void DataCursor::setField(QStringView name, const QVariant &value)
             if (text) {
                 sql::Statement kind(d->db,
                                     QString(u"SELECT typeof(" + field + u") FROM " + table + u" WHERE rowid = ?1"));
-                kind.bind(1, d->snapshot.rowids[row]);
+                kind.bind(1, rowid);
                 converted = kind.step() && kind.string(0) != u"text";
             }
             if (converted) {
@@ -704,7 +1048,7 @@ void DataCursor::setField(QStringView name, const QVariant &value)
                 // into that number; stored as bytes it keeps every character.
                 st.reset();
                 st.bindBytes(1, value.toString().toUtf8());
-                st.bind(2, d->snapshot.rowids[row]);
+                st.bind(2, rowid);
                 st.step();
             }
             d->db.exec("COMMIT");
@@ -721,6 +1065,9 @@ void DataCursor::setField(QStringView name, const QVariant &value)
     }
     if (text && !isText(c)) {
         readAsText(c);
+    }
+    if (walking) {
+        return;
     }
     switch (c.type) {
     case jet::ColumnType::Integer:

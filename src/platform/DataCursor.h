@@ -63,9 +63,13 @@ public:
     bool isBOF() const;
     bool hasCurrentRow() const { return !isEOF() && !isBOF(); }
     bool noMatch() const { return m_noMatch; }
+    // Both read every row of the source the first time they are asked.
     int recordCount() const;
     // 0-based place of the current row in the record source; -1 before the first row.
     int position() const;
+    // Whether the current row is the last or the first of the source; cheap at any size.
+    bool isLastRow() const;
+    bool isFirstRow() const;
 
     // Each returns false when a binding refused to let go of the current row.
     bool moveFirst();
@@ -97,8 +101,11 @@ Q_SIGNALS:
 
 private:
     enum class Direction { First, Last, Next, Previous };
+    enum class Walk { First, Last, Next, Previous };
     bool find(Direction direction, const QString &criteria);
     bool moveTo(int position);
+    bool walkTo(Walk step);
+    void materialize() const;
     void arrive();
 
     struct Data;

@@ -737,6 +737,7 @@ struct Criteria::Node {
     ColumnRef column;
     std::string foldedLiteral;
     LikePattern pattern;
+    int term = -1; // Like: its place among the tree's LIKE comparisons, in the order of the text
 };
 
 namespace {
@@ -1116,6 +1117,16 @@ void Criteria::bind(const ColumnLookup &lookup)
     }
     // A new tree: copies of these criteria made before binding keep theirs.
     m_root = bindNode(*m_root, lookup);
+    int term = 0;
+    const std::function<void(Node &)> number = [&term, &number](Node &node) {
+        if (node.kind == NodeKind::Like) {
+            node.term = term++;
+        }
+        for (auto &child : node.children) {
+            number(*child);
+        }
+    };
+    number(*m_root);
 }
 
 bool Criteria::matches(const RowValues &row) const
@@ -1137,6 +1148,76 @@ std::optional<Criteria::Contains> Criteria::singleContains() const
         return std::nullopt;
     }
     return Contains{m_root->column.index, *literal};
+}
+
+namespace {
+
+// Collects the folded literals of a tree whose every leaf is "field [NOT] LIKE '*literal*'" on
+// one text column; false for any other tree.
+bool collectContains(const Node &node, int &column, std::vector<std::string> &literals)
+{
+    switch (node.kind) {
+    case NodeKind::And:
+    case NodeKind::Or:
+    case NodeKind::Not:
+        for (const auto &child : node.children) {
+            if (!collectContains(*child, column, literals)) {
+                return false;
+            }
+        }
+        return true;
+    case NodeKind::Like: {
+        const std::string *literal = node.pattern.containsLiteral();
+        if (!node.bound || node.column.type != ColumnType::Text || literal == nullptr ||
+            (column >= 0 && column != node.column.index)) {
+            return false;
+        }
+        column = node.column.index;
+        literals.push_back(*literal);
+        return true;
+    }
+    case NodeKind::Compare:
+        return false;
+    }
+    return false;
+}
+
+bool evaluateTerms(const Node &node, const std::function<bool(int)> &term)
+{
+    switch (node.kind) {
+    case NodeKind::And:
+        return std::all_of(node.children.begin(), node.children.end(),
+                           [&term](const auto &child) { return evaluateTerms(*child, term); });
+    case NodeKind::Or:
+        return std::any_of(node.children.begin(), node.children.end(),
+                           [&term](const auto &child) { return evaluateTerms(*child, term); });
+    case NodeKind::Not:
+        return !evaluateTerms(*node.children.front(), term);
+    case NodeKind::Like:
+        return term(node.term) != node.negated;
+    case NodeKind::Compare:
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<Criteria::ContainsTerms> Criteria::containsTerms() const
+{
+    if (!m_root || !m_root->bound) {
+        return std::nullopt;
+    }
+    ContainsTerms terms;
+    if (!collectContains(*m_root, terms.column, terms.foldedLiterals) || terms.column < 0) {
+        return std::nullopt;
+    }
+    return terms;
+}
+
+bool Criteria::matchesTerms(const std::function<bool(int term)> &termHolds) const
+{
+    return evaluateTerms(*m_root, termHolds);
 }
 
 // ---------------------------------------------------------------------------------------------

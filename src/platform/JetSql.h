@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orv::jet {
 
@@ -91,6 +92,19 @@ public:
         std::string foldedLiteral;
     };
     std::optional<Contains> singleContains() const;
+
+    // When every comparison is "field [NOT] LIKE '*literal*'" on one text column, joined by AND,
+    // OR and NOT (after bind): the column and the folded literals in the order of the text, so
+    // that each can be found in all rows with one substring scan.
+    struct ContainsTerms {
+        int column = -1;
+        std::vector<std::string> foldedLiterals;
+    };
+    std::optional<ContainsTerms> containsTerms() const;
+    // The criteria's answer for a row whose column is not Null, given whether each literal of
+    // containsTerms() occurs in it; termHolds is asked only for the terms that decide. A Null
+    // column never matches.
+    bool matchesTerms(const std::function<bool(int term)> &termHolds) const;
 
     struct Node;
 

@@ -132,12 +132,11 @@ void FrmHeaders::SetupScreen()
             const QVariant id = cursor.field(BookSession::kId);
             bool ok = false;
             const qint64 value = id.toLongLong(&ok);
-            if (id.isNull() || !ok || value < std::numeric_limits<qint16>::min() ||
-                value > std::numeric_limits<qint16>::max()) {
-                throw CursorError(u"The section ID \"%1\" does not fit in the index."_qs.arg(id.toString()));
+            if (id.isNull() || !ok) {
+                throw CursorError(u"The section ID \"%1\" is not a number."_qs.arg(id.toString()));
             }
             lstAll->addItem(headerLine(cursor.field(BookSession::kPage), cursor.field(BookSession::kBody)));
-            HeaderIDs[size_t(i)] = qint16(value);
+            HeaderIDs[size_t(i)] = value;
             ++i;
             // A move the note pane refuses (its note could not be saved) ends the list here.
             if (!cursor.moveNext() || cursor.isEOF()) {

@@ -45,7 +45,7 @@ public:
     QPushButton *cmdAll = nullptr;
 
     // The ID of the section on each line of lstAll.
-    std::array<qint16, kMaxHeaders> HeaderIDs{};
+    std::array<qint64, kMaxHeaders> HeaderIDs{};
 
 Q_SIGNALS:
     // The reader went to another window of the program and this one came back in front.
