@@ -221,6 +221,13 @@ void TestJet::folding_data()
     QTest::addRow("kelvin sign shrinks") << u"\u212A"_s << QByteArray("k");
     QTest::addRow("outside the BMP") << u"\U00010400 😀"_s << QByteArray("\U00010428 😀");
     QTest::addRow("empty") << QString() << QByteArray();
+    // Long runs are folded eight bytes at a time: every letter at every place of a run, runs
+    // broken by other letters, and the bytes just outside 'A' to 'Z'.
+    QTest::addRow("long ascii run") << u"@AZ[`az{ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789"_s
+                                    << QByteArray(
+                                           "@az[`az{abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz 0123456789");
+    QTest::addRow("runs broken by accents")
+        << u"ABCDEFGÉHIJKLMNOPÜQRSTUVWXYZABCDEFGH"_s << QByteArray("abcdefgéhijklmnopüqrstuvwxyzabcdefgh");
 }
 
 void TestJet::folding()

@@ -161,6 +161,46 @@ void readAsText(Column &c)
 
 } // namespace
 
+// Where needle first occurs in [text, text + size), or nullptr. Folded book text is mostly
+// lower-case letters and spaces: a needle with a letter that is rare in prose is found by
+// scanning for that byte alone, which runs at memory speed, and checking around each one.
+const char *findFolded(const char *text, size_t size, const std::string &needle)
+{
+    if (needle.empty() || needle.size() > size) {
+        return needle.empty() ? text : nullptr;
+    }
+    // Bytes by how often they turn up in English prose, most often first.
+    static constexpr std::string_view common = " etaoinshrdlcumwfgypb,.\nvk";
+    size_t pick = 0;
+    size_t rank = 0;
+    for (size_t k = 0; k < needle.size(); ++k) {
+        const size_t at = common.find(needle[k]);
+        const size_t r = at == std::string_view::npos ? common.size() : at;
+        if (r > rank || k == 0) {
+            rank = r;
+            pick = k;
+        }
+    }
+    if (rank < 20) {
+        return static_cast<const char *>(memmem(text, size, needle.data(), needle.size()));
+    }
+    const char c = needle[pick];
+    const char *from = text + pick;
+    const char *end = text + size - (needle.size() - pick) + 1;
+    while (from < end) {
+        const auto *hit = static_cast<const char *>(memchr(from, c, size_t(end - from)));
+        if (!hit) {
+            return nullptr;
+        }
+        const char *start = hit - pick;
+        if (std::memcmp(start, needle.data(), needle.size()) == 0) {
+            return start;
+        }
+        from = hit + 1;
+    }
+    return nullptr;
+}
+
 struct DataCursor::Data {
     sql::Database db;
     QString openedPath;
@@ -273,18 +313,19 @@ struct DataCursor::Data {
 
     // Another program wrote to the file since the rows were read: the whole book is read again
     // (keeping the current row); a query keeps its rows and takes their new text.
-    void catchUp()
+    // Returns whether the book was read again (its columns may have changed).
+    bool catchUp(const std::vector<int> &texts)
     {
         const qint64 now = dataVersion();
         if (now == version) {
-            return;
+            return false;
         }
         if (!allRows) {
             for (Column &c : snapshot.columns) {
                 c.foldedStale = isText(c) && c.loaded;
             }
             version = now;
-            return;
+            return false;
         }
         const bool atRow = pos >= 0 && pos < count();
         const qint64 current = atRow ? snapshot.rowids[size_t(rows[size_t(pos)])] : 0;
@@ -292,7 +333,7 @@ struct DataCursor::Data {
         snapshot = Snapshot(); // the old rows go before the new ones come
         snapshot = describe(table);
         fetch.clear();
-        load(snapshot);
+        load(snapshot, texts);
         rows.resize(snapshot.rowids.size());
         for (size_t r = 0; r < rows.size(); ++r) {
             rows[r] = int(r);
@@ -304,15 +345,17 @@ struct DataCursor::Data {
             pos = std::min(pos, count());
         }
         version = now;
+        return true;
     }
 
     // Reads every row's rowid and numbers, keeping the current place.
-    void materialize()
+    // Returns whether a column was found to hold other values than its type says (see load()).
+    bool materialize(const std::vector<int> &texts = {})
     {
         if (!walking()) {
-            return;
+            return false;
         }
-        load(snapshot);
+        const bool retyped = load(snapshot, texts);
         rows.resize(snapshot.rowids.size());
         for (size_t r = 0; r < rows.size(); ++r) {
             rows[r] = int(r);
@@ -333,6 +376,7 @@ struct DataCursor::Data {
             break;
         }
         materialized = true;
+        return retyped;
     }
 
     QString canonicalTable(const QString &name)
@@ -361,22 +405,46 @@ struct DataCursor::Data {
     }
 
     // Returns whether a column declared numeric turned out to hold text, and is now read as text.
-    bool load(Snapshot &s)
+    // The text columns named in texts are read and folded in the same pass, so a first find
+    // reads the file once.
+    bool load(Snapshot &s, const std::vector<int> &texts = {})
     {
         QString sqlText = u"SELECT rowid"_qs;
         std::vector<size_t> numeric;
+        std::vector<size_t> read;
         for (size_t i = 0; i < s.columns.size(); ++i) {
-            if (!isText(s.columns[i])) {
+            const bool wanted = std::find(texts.begin(), texts.end(), int(i)) != texts.end();
+            if (!isText(s.columns[i]) || wanted) {
                 sqlText += u", " + sql::quoteIdentifier(s.columns[i].name);
+                read.push_back(i);
+            }
+            if (!isText(s.columns[i])) {
                 numeric.push_back(i);
+            }
+        }
+        for (size_t i : read) {
+            Column &c = s.columns[i];
+            if (isText(c)) {
+                // Room for the whole file's text at once: what is not used is never touched.
+                c.folded = std::string();
+                c.folded.reserve(size_t(std::max<qint64>(fileBytes(), 0)));
+                c.offsets.assign(1, 0);
+                c.nulls.clear();
             }
         }
         sqlText += u" FROM " + sql::quoteIdentifier(s.table) + u" ORDER BY rowid";
         sql::Statement st(db, sqlText);
         while (st.step()) {
             s.rowids.push_back(st.integer(0));
-            for (size_t k = 0; k < numeric.size(); ++k) {
-                appendValue(s.columns[numeric[k]], st, int(k) + 1);
+            for (size_t k = 0; k < read.size(); ++k) {
+                appendValue(s.columns[read[k]], st, int(k) + 1);
+            }
+        }
+        for (size_t i : read) {
+            Column &c = s.columns[i];
+            if (isText(c)) {
+                c.loaded = true;
+                c.foldedStale = false;
             }
         }
         version = dataVersion();
@@ -399,6 +467,13 @@ struct DataCursor::Data {
         }
         probe.step();
         probe.reset(); // lets go of the read lock at once
+    }
+
+    qint64 fileBytes()
+    {
+        sql::Statement count(db, "PRAGMA page_count");
+        sql::Statement size(db, "PRAGMA page_size");
+        return count.step() && size.step() ? count.integer(0) * size.integer(0) : 0;
     }
 
     // Changes when another connection has written to the file since the last look.
@@ -466,7 +541,7 @@ struct DataCursor::Data {
                 const size_t size = c.offsets[size_t(r) + 1] - c.offsets[size_t(r)] - 1;
                 const auto holds = [&literals, text, size](int term) {
                     const std::string &needle = literals[size_t(term)];
-                    return memmem(text, size, needle.data(), needle.size()) != nullptr;
+                    return findFolded(text, size, needle) != nullptr;
                 };
                 if (where.matchesTerms(holds)) {
                     rows.push_back(r);
@@ -496,14 +571,14 @@ struct DataCursor::Data {
             const auto rowHas = [&](int row) {
                 const char *begin = c.folded.data() + c.offsets[size_t(row)];
                 const size_t size = c.offsets[size_t(row) + 1] - c.offsets[size_t(row)] - 1;
-                return !c.nulls[size_t(row)] && memmem(begin, size, needle.data(), needle.size()) != nullptr;
+                return !c.nulls[size_t(row)] && findFolded(begin, size, needle) != nullptr;
             };
             if (forward && allRows) {
                 // One scan over the contiguous text of all remaining rows.
                 size_t at = c.offsets[size_t(from)];
                 const size_t end = c.offsets[size_t(to)];
                 while (at < end) {
-                    const void *hit = memmem(c.folded.data() + at, end - at, needle.data(), needle.size());
+                    const void *hit = findFolded(c.folded.data() + at, end - at, needle);
                     if (!hit) {
                         return -1;
                     }
@@ -861,14 +936,21 @@ bool DataCursor::find(Direction direction, const QString &criteria)
     }
     int found = -1;
     try {
-        jet::Criteria c = jet::Criteria::parse(criteria);
-        d->materialize();
-        d->catchUp();
+        const jet::Criteria parsed = jet::Criteria::parse(criteria);
+        jet::Criteria c = parsed;
         std::vector<int> used;
         c.bind(columnLookup(d->snapshot, used));
         d->waitUntilReadable();
         if (!commitPending()) {
             return false;
+        }
+        // The first find reads every row, with the text it searches, in one pass.
+        bool reread = d->materialize(used);
+        reread = d->catchUp(used) || reread;
+        if (reread) {
+            used.clear();
+            c = parsed;
+            c.bind(columnLookup(d->snapshot, used));
         }
         d->ensureLoaded(d->snapshot, used);
         const int n = d->count();

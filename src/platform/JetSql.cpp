@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <compare>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -172,19 +173,30 @@ void appendFolded(std::string_view utf8, std::string &out)
     const std::size_t n = utf8.size();
     std::size_t i = 0;
     while (i < n) {
-        // Book text is mostly ASCII: fold whole runs of it at once.
-        std::size_t j = i;
-        while (j < n && p[j] < 0x80) {
-            ++j;
-        }
-        if (j > i) {
+        // Book text is mostly ASCII: fold whole runs of it at once, eight bytes at a time, into
+        // room made for the rest of the text and given back where the run ends.
+        if (p[i] < 0x80) {
             const std::size_t at = out.size();
-            out.resize(at + (j - i));
+            out.resize(at + (n - i));
             char *d = out.data() + at;
-            for (std::size_t k = i; k < j; ++k) {
+            std::size_t k = i;
+            for (std::uint64_t w; k + 8 <= n; k += 8, d += 8) {
+                std::memcpy(&w, p + k, 8);
+                if (w & 0x8080808080808080ULL) {
+                    break;
+                }
+                // Every byte is below 0x80, so no sum carries into the next byte: the high bit of
+                // a byte of ge is set from 'A' up, of gt above 'Z'.
+                const std::uint64_t ge = w + 0x3F3F3F3F3F3F3F3FULL;
+                const std::uint64_t gt = w + 0x2525252525252525ULL;
+                w |= (ge & ~gt & 0x8080808080808080ULL) >> 2;
+                std::memcpy(d, &w, 8);
+            }
+            for (; k < n && p[k] < 0x80; ++k) {
                 *d++ = lower[p[k]];
             }
-            i = j;
+            out.resize(std::size_t(d - out.data()));
+            i = k;
             continue;
         }
         char32_t cp;
