@@ -9,7 +9,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Debian 12 packages the build, the tests (xprop of x11-utils reads window titles), the benchmarks and
 # the screenshots need.
 DEPS := build-essential cmake qt6-base-dev libsqlite3-dev libbenchmark-dev \
-        xvfb xauth x11-utils imagemagick poppler-utils fonts-liberation2 fonts-dejavu-core sqlite3
+        xvfb xauth x11-utils imagemagick poppler-utils fonts-liberation2 fonts-dejavu-core sqlite3 ripgrep
 
 .PHONY: all deps configure build book run test bench screenshots clean
 

@@ -117,6 +117,16 @@ double median(std::vector<double> v)
 // ---------------------------------------------------------------------------------------------
 // The children: each does one piece of the reader's work and ends.
 
+// The boxes a reader would answer ("No more text found") must not wait for one here.
+class SilentMessages : public MessageService {
+public:
+    bool isShowing() const override { return false; }
+    MsgAnswer show(MsgIcon, const QString &, const QString &, MsgButtons buttons) override
+    {
+        return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+    }
+};
+
 std::unique_ptr<DataCursor> openBook(const QString &path)
 {
     auto cursor = std::make_unique<DataCursor>();
@@ -177,7 +187,7 @@ int child(const std::string &mode, const QString &book)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    QtMessageService messages;
+    SilentMessages messages;
     QtCommonDialogs dialogs;
     SettingsStore store(folder.filePath(u"orv.ini"_qs), u"Settings"_qs);
     AppContext ctx(messages, dialogs, store);
