@@ -678,7 +678,7 @@ void DataCursor::refresh()
             return;
         }
         if (source.where || (reuse && d->materialized)) {
-            if ((!reuse || !d->materialized) && d->load(snapshot) && source.where) {
+            if ((!reuse || !d->materialized) && d->load(snapshot, used) && source.where) {
                 used.clear();
                 source.where->bind(columnLookup(snapshot, used));
             }
