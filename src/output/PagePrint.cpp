@@ -15,7 +15,7 @@
 namespace orv {
 
 PagePrint::PagePrint(const FeatureContext &ctx)
-    : m_ctx(ctx), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : m_ctx(ctx)
 {
     m_ctx.actions.serve(m_ctx.actions.print, this, [this] { print(); });
 }
@@ -32,6 +32,11 @@ QString PagePrint::sheetText() const
 
 void PagePrint::print()
 {
+    // Made at the first print, not at start: setting up the print system takes time a reader who
+    // never prints should not wait for.
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
     if (!m_ctx.app.dialogs.print(*m_printer)) {
         return;
     }
