@@ -1,8 +1,11 @@
 #include "JetTestSupport.h"
+#include "fuzz/LikeReference.h"
 #include "platform/JetLike.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+
+#include <random>
 
 using namespace orv::jet;
 using namespace Qt::StringLiterals;
@@ -35,6 +38,8 @@ private Q_SLOTS:
     void containsLiteral_data();
     void containsLiteral();
     void likeStaysLinear();
+    void likeAgreesWithReference_data();
+    void likeAgreesWithReference();
 };
 
 void TestJetLike::folding_data()
@@ -204,6 +209,22 @@ void TestJetLike::like_data()
     QTest::addRow("truncated sequence is two characters") << u"??"_s << QByteArray("\xe2\x82") << true;
     QTest::addRow("truncated sequence, one ?") << u"?"_s << QByteArray("\xe2\x82") << false;
     QTest::addRow("truncated sequence from the end") << u"*??"_s << QByteArray("\xe2\x82") << true;
+
+    // Segments found inside the text with more than a word of state, or with a letter that
+    // occurs often enough to get a mask of its own.
+    const QString gap100 = u"*a"_s + QString(100, u'?') + u"b*"_s;
+    QTest::addRow("100 ? between two letters") << gap100 << (QByteArray("xa") + QByteArray(100, 'y') + "bx") << true;
+    QTest::addRow("100 ? between two letters, one short")
+        << gap100 << (QByteArray("xa") + QByteArray(99, 'y') + "bx") << false;
+    const QString manyE = u"*"_s + QString(20, u'é') + u"?*"_s;
+    QByteArray capitalE;
+    for (int i = 0; i < 20; ++i) {
+        capitalE += "É";
+    }
+    QTest::addRow("frequent accented letter") << manyE << ("x" + capitalE + "y") << true;
+    QTest::addRow("frequent accented letter, one other") << manyE << ("x" + capitalE.mid(2) + "ey") << false;
+    QTest::addRow("set from é, then é") << u"*[é-ÿ]é?*"_s << QByteArray("êé1") << true;
+    QTest::addRow("set from é, then ê") << u"*[é-ÿ]é?*"_s << QByteArray("êê1") << false;
 }
 
 void TestJetLike::like()
@@ -290,6 +311,118 @@ void TestJetLike::likeStaysLinear()
     QVERIFY(!LikePattern::compile(u"*?a?a?a?b*").matches(text));
     QVERIFY(LikePattern::compile(u"a*a*a*a*a*a*a*a").matches(text));
     QVERIFY2(timer.elapsed() < 5000, qPrintable(u"%1 ms"_s.arg(timer.elapsed())));
+}
+
+void TestJetLike::likeAgreesWithReference_data()
+{
+    QTest::addColumn<int>("patternLength");
+    QTest::addColumn<int>("textLength");
+
+    // Short ones reach every corner of the syntax; long ones need more than one word of state.
+    QTest::addRow("short") << 10 << 16;
+    QTest::addRow("long segments") << 150 << 400;
+}
+
+void TestJetLike::likeAgreesWithReference()
+{
+    QFETCH(int, patternLength);
+    QFETCH(int, textLength);
+
+    // A piece of pattern, and what a text holds where the piece matches it (empty: anything).
+    struct Piece {
+        const char16_t *pattern;
+        const char *text;
+    };
+    static const Piece pieces[] = {
+        {u"a", "A"},      {u"b", "b"},        {u"z", "z"},        {u"1", "1"},        {u"é", "\xc3\x89"},
+        {u"É", "é"},      {u"ß", "\xc3\x9f"}, {u"ẞ", "\xc3\x9f"}, {u"σ", "\xcf\x82"}, {u"ς", "\xcf\x83"},
+        {u"K", "k"},      {u"\u212A", "K"},   {u"😀", "😀"},        {u"-", "-"},        {u"!", "!"},
+        {u"]", "]"},      {u"?", ""},         {u"?", ""},         {u"?", ""},         {u"*", ""},
+        {u"*", ""},       {u"#", "7"},        {u"[a-z]", "q"},    {u"[!é]", "e"},     {u"[à-ÿ]", "\xc3\x8a"},
+        {u"[!a-c1]", ""}, {u"[É]", "é"},      {u"[[]", "["},      {u"[*?]", "?"},
+    };
+    static const char *const characters[] = {"a",        "b",        "z",        "1",
+                                             "k",        "\xc3\xa9", "\xc3\x89", "ss",
+                                             "\xc3\x9f", "\xcf\x83", "\xcf\x82", "\xf0\x9f\x98\x80",
+                                             "\xff",     "\xe2\x82", "-"};
+    std::mt19937 random(20240601u + unsigned(patternLength));
+    const auto below = [&](std::size_t n) { return std::size_t(random() % n); };
+    const auto anyCharacter = [&] { return std::string(characters[below(std::size(characters))]); };
+    int mismatches = 0;
+    int answers[4] = {};
+    for (int round = 0; round < 20000 && mismatches < 5; ++round) {
+        QString pattern;
+        std::vector<std::string> text; // by character, so that one can be changed
+        const std::size_t pieceCount = below(std::size_t(patternLength) + 1);
+        const bool fitting = below(4) != 0;
+        for (std::size_t i = 0; i < pieceCount; ++i) {
+            const Piece &piece = pieces[below(std::size(pieces))];
+            pattern += QStringView(piece.pattern);
+            if (!fitting) {
+                continue;
+            }
+            if (piece.pattern[0] == u'*') {
+                for (std::size_t k = below(4); k > 0; --k) {
+                    text.push_back(anyCharacter());
+                }
+            } else {
+                text.push_back(*piece.text ? std::string(piece.text) : anyCharacter());
+            }
+        }
+        if (below(8) == 0) {
+            // A bracket that opens a list where none was meant.
+            pattern.insert(qsizetype(below(std::size_t(pattern.size()) + 1)), u'[');
+        }
+        if (!fitting) {
+            for (std::size_t i = below(std::size_t(textLength) + 1); i > 0; --i) {
+                text.push_back(anyCharacter());
+            }
+        } else if (below(2) == 0) {
+            // Spoil the fit in one place: a character changed, dropped or added.
+            const std::size_t at = below(text.size() + 1);
+            switch (below(3)) {
+            case 0:
+                if (at < text.size()) {
+                    text[at] = anyCharacter();
+                }
+                break;
+            case 1:
+                if (at < text.size()) {
+                    text.erase(text.begin() + std::ptrdiff_t(at));
+                }
+                break;
+            default:
+                text.insert(text.begin() + std::ptrdiff_t(at), anyCharacter());
+                break;
+            }
+        }
+        std::string raw;
+        for (const std::string &c : text) {
+            raw += c;
+        }
+        std::string foldedText;
+        appendFolded(raw, foldedText);
+
+        const orv::reference::LikeAnswer expected = orv::reference::like(pattern, foldedText);
+        orv::reference::LikeAnswer actual;
+        try {
+            actual = LikePattern::compile(pattern).matches(foldedText) ? orv::reference::LikeAnswer::Match
+                                                                       : orv::reference::LikeAnswer::NoMatch;
+        } catch (const JetError &e) {
+            actual = e.message().contains(u"runs backwards") ? orv::reference::LikeAnswer::Backwards
+                                                             : orv::reference::LikeAnswer::Unclosed;
+        }
+        ++answers[int(expected)];
+        if (actual != expected) {
+            ++mismatches;
+            qWarning("pattern %s text %s: expected %d, got %d", qPrintable(pattern),
+                     QByteArray::fromStdString(raw).toPercentEncoding().constData(), int(expected), int(actual));
+        }
+    }
+    QCOMPARE(mismatches, 0);
+    // The cases reach matches, misses and refusals alike, or the agreement says little.
+    QVERIFY2(answers[0] > 2000 && answers[1] > 2000 && answers[2] > 100,
+             qPrintable(u"%1 matched, %2 missed, %3 refused"_s.arg(answers[0]).arg(answers[1]).arg(answers[2])));
 }
 
 QTEST_GUILESS_MAIN(TestJetLike)
