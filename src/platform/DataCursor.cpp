@@ -603,6 +603,14 @@ void DataCursor::setField(QStringView name, const QVariant &value)
     }
     const size_t row = size_t(d->rows[size_t(d->pos)]);
     Column &c = d->snapshot.columns[size_t(column)];
+    bool isWhole = true;
+    if (!value.isNull() && c.type != jet::ColumnType::Text) {
+        value.toString().toLongLong(&isWhole);
+    }
+    if (!isWhole) {
+        // Storing it as a number would keep 0 in place of the text.
+        throw CursorError(u"The field \"%1\" holds whole numbers, so this text cannot be stored in it."_qs.arg(c.name));
+    }
     try {
         sql::Statement st(d->db, QString(u"UPDATE " + sql::quoteIdentifier(d->snapshot.table) + u" SET " +
                                          sql::quoteIdentifier(c.name) + u" = ?1 WHERE rowid = ?2"));

@@ -72,10 +72,19 @@ inline char32_t fold(char32_t c)
 }
 
 struct Item {
-    enum class Kind { Star, Any, Digit, Char, Set } kind;
+    enum class Kind { Star, Any, Digit, Char, Set };
+    Kind kind = Kind::Any;
     char32_t c = 0;
     bool negated = false;
     std::vector<std::pair<char32_t, char32_t>> ranges;
+
+    static Item of(Kind kind, char32_t c = 0)
+    {
+        Item item;
+        item.kind = kind;
+        item.c = c;
+        return item;
+    }
 
     bool accepts(char32_t t) const
     {
@@ -120,13 +129,13 @@ inline LikeAnswer like(QStringView pattern, std::string_view foldedText)
     std::vector<Item> items;
     for (std::size_t i = 0; i < p.size(); ++i) {
         if (p[i] == '*') {
-            items.push_back({Item::Kind::Star});
+            items.push_back(Item::of(Item::Kind::Star));
         } else if (p[i] == '?') {
-            items.push_back({Item::Kind::Any});
+            items.push_back(Item::of(Item::Kind::Any));
         } else if (p[i] == '#') {
-            items.push_back({Item::Kind::Digit});
+            items.push_back(Item::of(Item::Kind::Digit));
         } else if (p[i] == '[') {
-            Item set{Item::Kind::Set};
+            Item set = Item::of(Item::Kind::Set);
             std::size_t j = i + 1;
             if (j < p.size() && p[j] == '!') {
                 set.negated = true;
@@ -152,12 +161,12 @@ inline LikeAnswer like(QStringView pattern, std::string_view foldedText)
             }
             i = j;
             if (set.ranges.empty() && set.negated) {
-                items.push_back({Item::Kind::Any});
+                items.push_back(Item::of(Item::Kind::Any));
             } else if (!set.ranges.empty()) {
                 items.push_back(std::move(set));
             }
         } else {
-            items.push_back({Item::Kind::Char, fold(p[i])});
+            items.push_back(Item::of(Item::Kind::Char, fold(p[i])));
         }
     }
 
