@@ -142,6 +142,8 @@ void TestJetLike::like_data()
     QTest::addRow("final segment steps back over é") << u"*é?"_s << QByteArray("xéz") << true;
     QTest::addRow("final ? on a multi-byte character") << u"*x?"_s << QByteArray("axé") << true;
     QTest::addRow("middle segment with ?") << u"*a?c*"_s << QByteArray("xxaéCxx") << true;
+    QTest::addRow("inner segment of ? only") << u"*??*"_s << QByteArray("aé") << true;
+    QTest::addRow("inner segment of ? only, too short") << u"*??*"_s << QByteArray("é") << false;
     QTest::addRow("middle segment with ?, absent") << u"*a?c*"_s << QByteArray("xxacxx") << false;
 
     QTest::addRow("# a digit") << u"#"_s << QByteArray("7") << true;

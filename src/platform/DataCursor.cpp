@@ -3,11 +3,13 @@
 #include "JetSql.h"
 #include "Sqlite.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <sqlite3.h>
 #include <unistd.h>
 #include <unordered_map>
 #include <vector>
@@ -625,6 +627,11 @@ void DataCursor::setField(QStringView name, const QVariant &value)
         d->db.exec("BEGIN IMMEDIATE");
         try {
             st.step();
+            // A row that is gone (or a damaged file) updates nothing: that is no save.
+            if (sqlite3_changes(d->db.handle()) != 1) {
+                throw CursorError(u"The section to write to is no longer in the book file %1."_qs.arg(
+                    QDir::toNativeSeparators(m_databaseName)));
+            }
             d->db.exec("COMMIT");
         } catch (...) {
             try {

@@ -370,9 +370,9 @@ public:
         }
         if (!m_lead.empty() && m_lead.size() == literalBytes(positions)) {
             m_isLiteral = true;
-            return;
+        } else if (m_length > 0) {
+            buildMasks(positions);
         }
-        buildMasks(positions);
     }
 
     // Where the leftmost match in [from, limit) ends, or npos.

@@ -53,7 +53,9 @@ bool SettingsStore::save(QString *errorText)
     }
     file.endGroup();
     file.sync();
-    if (file.status() != QSettings::NoError) {
+    // FormatError only says that the old file had lines QSettings could not read; it still
+    // writes the new one.
+    if (file.status() == QSettings::AccessError) {
         if (errorText) {
             *errorText = u"The settings file %1 cannot be written."_qs.arg(QDir::toNativeSeparators(m_path));
         }

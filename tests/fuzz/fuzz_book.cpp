@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const QString note = u"a note, \u00e9 and \u20ac"_qs;
             cursor.setField(u"note", note);
             if (cursor.field(u"note").toString() != note) {
-                fuzz::fail("a note written to the book reads back different");
+                fuzz::fail("a note written to the book reads back different", cursor.field(u"note").toString());
             }
         }
         cursor.setRecordSource(u"SELECT * FROM tblMain WHERE ID >= 1"_qs);
