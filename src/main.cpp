@@ -1,4 +1,5 @@
 #include "core/Startup.h"
+#include "platform/EndRequests.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -41,5 +42,8 @@ int main(int argc, char *argv[])
     nameApplication();
     QApplication::setApplicationDisplayName(u"Orvane"_qs);
     QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
+    // A logout, a shutdown, kill or Ctrl+C ends the program as File, Exit does.
+    orv::EndRequests endRequests;
+    QObject::connect(&endRequests, &orv::EndRequests::requested, &app, [] { orv::closeTopLevelWindow(u"frmMain"_qs); });
     return orv::StartMain(book);
 }
