@@ -3,15 +3,19 @@
 # make bench builds and runs the benchmarks beside their peers (sqlite3, grep, an empty Qt window).
 # make test-sanitize  builds every test with clang, AddressSanitizer and UBSan, and runs them.
 # make fuzz  runs each fuzz target for FUZZ_SECONDS (default 60) under libFuzzer.
+# make install PREFIX=...  installs the program, its menu entry, icons, metainfo and man page.
+# make deb  builds orvane_<version>_<arch>.deb here.
 
 SHELL := /bin/bash
 BUILD ?= build
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Debian 12 packages the build, the tests, the benchmarks and the screenshots need.
 DEPS := build-essential cmake qt6-base-dev libsqlite3-dev libbenchmark-dev \
-        xvfb xauth imagemagick poppler-utils fonts-liberation2 fonts-dejavu-core sqlite3
+        xvfb xauth imagemagick poppler-utils fonts-liberation2 fonts-dejavu-core sqlite3 \
+        librsvg2-bin desktop-file-utils appstream dpkg-dev
 # And for the sanitizer and fuzz builds: clang, its sanitizer and libFuzzer runtimes, and
 # llvm-symbolizer for readable reports.
 CLANG_DEPS := clang-14 libclang-rt-14-dev llvm-14
@@ -25,7 +29,7 @@ SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
 
-.PHONY: all deps clang-deps install-packages configure build book run test bench screenshots clean test-sanitize fuzz fuzz-build
+.PHONY: all deps clang-deps install-packages install deb configure build book run test bench screenshots clean test-sanitize fuzz fuzz-build
 
 all: build
 
@@ -66,6 +70,15 @@ bench: book
 
 screenshots: book
 	tools/screenshots.sh $(BUILD) docs
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+deb: build
+	rm -f $(BUILD)/package/orvane_*.deb
+	cpack --config $(BUILD)/CPackConfig.cmake -G DEB -B $(BUILD)/package
+	cp $(BUILD)/package/orvane_*.deb .
+	@ls orvane_*.deb
 
 # The whole test suite under AddressSanitizer and UBSan, built with clang in its own folder.
 test-sanitize: clang-deps
