@@ -15,3 +15,4 @@ echo "Book text: $(stat -c %s "$data/orv.txt") bytes (demo), $(stat -c %s "$data
 "$build/bench/bench_reader" --benchmark_counters_tabular=true "$@"
 "$build/bench/bench_startup" --benchmark_enable_random_interleaving=true --benchmark_counters_tabular=true
 "$build/bench/bench_like" --benchmark_counters_tabular=true
+"$build/bench/bench_longnote" --benchmark_counters_tabular=true

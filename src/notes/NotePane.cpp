@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "core/FrmMain.h"
 #include "platform/DataCursor.h"
+#include "platform/LongLineWrap.h"
 #include "platform/Messages.h"
 #include "platform/TextFieldBinding.h"
 
@@ -18,6 +19,7 @@ NotePane::NotePane(FrmMain &form)
     m_form.txtNote->installEventFilter(this);
     m_form.txtNote->viewport()->installEventFilter(this);
     m_form.txtNote->viewport()->setMouseTracking(true);
+    wrapLongWordsAnywhere(m_form.txtNote);
 }
 
 NotePane::~NotePane() = default;
