@@ -368,9 +368,10 @@ public:
             }
             appendUtf8(position.cp, m_lead);
         }
-        if (!m_lead.empty() && m_lead.size() == literalBytes(positions)) {
-            m_isLiteral = true;
-        } else if (m_length > 0) {
+        m_isLiteral = m_length > 0 && std::all_of(positions.begin(), positions.end(), [](const Position &p) {
+                          return p.kind == Position::Kind::Character;
+                      });
+        if (m_length > 0 && !m_isLiteral) {
             buildMasks(positions);
         }
     }
@@ -406,18 +407,6 @@ private:
         char32_t cp;
         const CharSet *set;
     };
-
-    static std::size_t literalBytes(const std::vector<Position> &positions)
-    {
-        std::string all;
-        for (const Position &position : positions) {
-            if (position.kind != Position::Kind::Character) {
-                return npos;
-            }
-            appendUtf8(position.cp, all);
-        }
-        return all.size();
-    }
 
     static std::size_t skip(std::string_view text, std::size_t q, std::size_t limit, std::size_t characters)
     {
