@@ -1,22 +1,47 @@
 # make run   installs what is missing, builds, makes the demo book and starts the reader on it.
 # make test  does the same set-up and runs every test.
 # make bench builds and runs the benchmarks beside their peers (sqlite3, grep, an empty Qt window).
+# make test-sanitize  builds every test with clang, AddressSanitizer and UBSan, and runs them.
+# make fuzz  runs each fuzz target for FUZZ_SECONDS (default 60) under libFuzzer.
+# make install PREFIX=...  installs the program, its menu entry, icons, metainfo and man page.
+# make deb  builds orvane_<version>_<arch>.deb here.
 
+SHELL := /bin/bash
 BUILD ?= build
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Debian 12 packages the build, the tests (xprop of x11-utils reads window titles), the benchmarks and
 # the screenshots need.
 DEPS := build-essential cmake qt6-base-dev libsqlite3-dev libbenchmark-dev \
-        xvfb xauth x11-utils imagemagick poppler-utils fonts-liberation2 fonts-dejavu-core sqlite3 ripgrep
+        xvfb xauth x11-utils imagemagick poppler-utils fonts-liberation2 fonts-dejavu-core sqlite3 ripgrep \
+        librsvg2-bin desktop-file-utils appstream dpkg-dev
+# And for the sanitizer and fuzz builds: clang, its sanitizer and libFuzzer runtimes, and
+# llvm-symbolizer for readable reports.
+CLANG_DEPS := clang-14 libclang-rt-14-dev llvm-14
 
-.PHONY: all deps configure build book run test bench screenshots clean
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := fuzz_criteria fuzz_like fuzz_settings fuzz_book
+SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
+        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
+
+.PHONY: all deps clang-deps install-packages install deb configure build book run test bench screenshots clean test-sanitize fuzz fuzz-build
 
 all: build
 
 deps:
-	@missing=""; for p in $(DEPS); do \
+	@$(MAKE) --no-print-directory install-packages PACKAGES="$(DEPS)"
+
+clang-deps: deps
+	@$(MAKE) --no-print-directory install-packages PACKAGES="$(CLANG_DEPS)"
+
+install-packages:
+	@missing=""; for p in $(PACKAGES); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -47,5 +72,40 @@ bench: book
 screenshots: book
 	tools/screenshots.sh $(BUILD) docs
 
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+deb: build
+	rm -f $(BUILD)/package/orvane_*.deb
+	cpack --config $(BUILD)/CPackConfig.cmake -G DEB -B $(BUILD)/package
+	cp $(BUILD)/package/orvane_*.deb .
+	@ls orvane_*.deb
+
+# The whole test suite under AddressSanitizer and UBSan, built with clang in its own folder.
+test-sanitize: clang-deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DORVANE_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS="$(SANITIZE)"
+	cmake --build $(ASAN_BUILD) -j$(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+fuzz-build: clang-deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DORVANE_BENCHMARKS=OFF -DORVANE_FUZZ=ON -DCMAKE_CXX_FLAGS="$(SANITIZE) -fsanitize=fuzzer-no-link"
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target $(FUZZ_TARGETS)
+
+# New inputs go to $(FUZZ_BUILD)/corpus, crashes to $(FUZZ_BUILD)/crashes; a crash, once fixed,
+# is kept in tests/fuzz/corpus/<target>/ so that ctest runs it from then on.
+fuzz: fuzz-build
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/crashes/$$t; \
+	  echo "== $$t for $(FUZZ_SECONDS) s"; \
+	  $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen $(FUZZ_BUILD)/tests/fuzz/$$t \
+	    -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=4096 -max_len=65536 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$t/ $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t \
+	    2>&1 | tee $(FUZZ_BUILD)/$$t.log | grep -E "^(#[0-9]+.*(INITED|DONE)|stat::number_of_executed_units|==[0-9]+==ERROR|FUZZ FAILURE|SUMMARY)"; \
+	  status=$${PIPESTATUS[0]}; \
+	  if [ $$status -ne 0 ]; then echo "$$t failed (exit $$status): see $(FUZZ_BUILD)/$$t.log"; exit 1; fi; \
+	done
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -14,6 +14,8 @@ export ORVANE_BENCH_BOOK100="$data/orv100.mdb" ORVANE_BENCH_TEXT100="$data/orv10
 echo "Book text: $(stat -c %s "$data/orv.txt") bytes (demo), $(stat -c %s "$data/orv100.txt") bytes (x100)"
 "$build/bench/bench_reader" --benchmark_counters_tabular=true "$@"
 "$build/bench/bench_startup" --benchmark_enable_random_interleaving=true --benchmark_counters_tabular=true
+"$build/bench/bench_like" --benchmark_counters_tabular=true
+"$build/bench/bench_longnote" --benchmark_counters_tabular=true
 # Last, every figure beside its peer as a ratio; the same table goes to docs/performance.md.
 "$build/bench/bench_ratios" "$data/orv.mdb" "$data/orv100.mdb" "$data/orv100.txt" --runs "${RUNS:-7}" \
     --markdown "$(dirname "$0")/../docs/performance.md"

@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "platform/EndRequests.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -62,5 +63,8 @@ int main(int argc, char *argv[])
     nameApplication();
     // No display name: the window system would append it to every window title.
     QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
+    // A logout, a shutdown, kill or Ctrl+C ends the program as File, Exit does.
+    orv::EndRequests endRequests;
+    QObject::connect(&endRequests, &orv::EndRequests::requested, &app, [] { orv::closeTopLevelWindow(u"frmMain"_qs); });
     return orv::StartMain(book);
 }

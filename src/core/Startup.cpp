@@ -167,6 +167,11 @@ std::optional<QString> BookProblem(const QString &path)
     ::close(fd);
     try {
         sql::Database db(path, sql::Database::Mode::ReadOnly);
+        // Notes written into a damaged file may land in the wrong place or not read back.
+        sql::Statement check(db, "PRAGMA quick_check(1)");
+        if (check.step() && check.string(0) != u"ok") {
+            return NotABookMessage(path, u"The file is damaged: " + check.string(0));
+        }
         sql::Statement table(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'tblMain' "
                                  "COLLATE NOCASE");
         if (!table.step()) {

@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "core/BookSession.h"
 #include "platform/DataCursor.h"
+#include "platform/LongLineWrap.h"
 #include "platform/Messages.h"
 #include "platform/TextFieldBinding.h"
 
@@ -24,6 +25,7 @@ NotePane::NotePane(const FeatureContext &ctx, const NoteControls &controls)
     m_ui.txtNote->viewport()->setMouseTracking(true);
     // Seen before the window's own close, which saves the settings and ends the program.
     m_ctx.window->installEventFilter(this);
+    wrapLongWordsAnywhere(m_ui.txtNote);
 }
 
 NotePane::~NotePane() = default;

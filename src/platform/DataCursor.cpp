@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <sqlite3.h>
 #include <unistd.h>
 #include <unordered_map>
 #include <vector>
@@ -1118,6 +1119,11 @@ void DataCursor::setField(QStringView name, const QVariant &value)
         d->db.exec("BEGIN IMMEDIATE");
         try {
             st.step();
+            // A row that is gone (or a damaged file) updates nothing: that is no save.
+            if (sqlite3_changes(d->db.handle()) != 1) {
+                throw CursorError(u"The section to write to is no longer in the book file %1."_qs.arg(
+                    QDir::toNativeSeparators(m_databaseName)));
+            }
             bool converted = false;
             if (text) {
                 sql::Statement kind(d->db,

@@ -4,52 +4,19 @@
 // criteria expressions and "SELECT * FROM table WHERE ..." record sources. Everything is
 // evaluated here in C++, so the reader's text never reaches SQLite's SQL parser.
 
+#include "JetLike.h"
+
 #include <QString>
 #include <QStringView>
 
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace orv::jet {
-
-// A criteria text, record source or LIKE pattern that cannot be used. message() is for the reader.
-class JetError : public std::runtime_error {
-public:
-    explicit JetError(const QString &message);
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
-};
-
-// Every text comparison works on folded text: simple Unicode case folding, code point by code
-// point, kept as UTF-8. Bytes that are not valid UTF-8 are copied unchanged.
-void appendFolded(std::string_view utf8, std::string &out);
-std::string folded(QStringView text);
-
-class LikePattern {
-public:
-    // '*' any run, '?' one character, '#' one digit, '[abc]', '[a-z]', '[!abc]'; everything else
-    // literal, compared without regard to case. Throws JetError when a '[' has no closing ']'.
-    static LikePattern compile(QStringView pattern);
-
-    // foldedText must come from appendFolded()/folded().
-    bool matches(std::string_view foldedText) const;
-
-    // For '*literal*' (a non-empty literal without wildcards): the folded literal, so that a
-    // caller can scan many texts at once with a substring search. Otherwise nullptr.
-    const std::string *containsLiteral() const;
-
-    struct Impl;
-
-private:
-    std::shared_ptr<const Impl> m_impl;
-};
 
 enum class ColumnType { Integer, Real, Text };
 

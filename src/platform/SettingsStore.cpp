@@ -62,8 +62,8 @@ bool isComment(QStringView line)
 }
 
 // The value as read: the rest of the line without the spaces around it. A value in double quotes
-// is one the program wrote that way (edge spaces, quotes, line breaks); inside them \r, \n, \t, \"
-// and \\ stand for what they name, and any other backslash is itself. A value without quotes
+// is one the program wrote that way (edge spaces, quotes, line breaks); inside them \r, \n, \t, \",
+// \\ and \xHH stand for what they name, and any other backslash is itself. A value without quotes
 // is taken exactly as it stands, so a hand-edited back\slash stays what it is.
 QString valueFrom(QStringView raw)
 {
@@ -94,6 +94,17 @@ QString valueFrom(QStringView raw)
         case u'\\':
             text += value[i + 1];
             break;
+        case u'x': {
+            bool ok = false;
+            const int code = i + 3 < value.size() ? value.mid(i + 2, 2).toInt(&ok, 16) : -1;
+            if (!ok || code < 0) {
+                text += c;
+                continue;
+            }
+            text += QChar(code);
+            i += 3;
+            continue;
+        }
         default:
             text += c;
             continue;
@@ -133,8 +144,11 @@ QString valueText(const QString &value)
             text += u"\\\\";
             break;
         default:
-            // Other control characters cannot stand in a line of text; they become spaces.
-            text += (c.unicode() < 0x20 || c.unicode() == 0x7F) ? u' ' : c;
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+                text += u"\\x" + QString::number(c.unicode(), 16).rightJustified(2, u'0');
+            } else {
+                text += c;
+            }
             break;
         }
     }

@@ -1,0 +1,890 @@
+#include "JetLike.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace orv::jet {
+
+using namespace Qt::StringLiterals;
+
+JetError::JetError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
+
+// ---------------------------------------------------------------------------------------------
+// Folding
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+// Stray bytes get code points above Unicode, so that no range or list can contain them.
+constexpr char32_t kStrayByteBase = 0x110000;
+
+constexpr bool isContinuation(unsigned char b)
+{
+    return (b & 0xC0) == 0x80;
+}
+
+constexpr unsigned char asciiFolded(unsigned char b)
+{
+    return (b >= 'A' && b <= 'Z') ? static_cast<unsigned char>(b + ('a' - 'A')) : b;
+}
+
+// Length (2..4) of the well-formed UTF-8 sequence at p, or 0. Overlong forms, surrogates and
+// values above U+10FFFF are not well formed.
+int decodeMultiByte(const unsigned char *p, std::size_t available, char32_t &cp)
+{
+    const unsigned char b0 = p[0];
+    if (b0 < 0xC2) {
+        return 0;
+    }
+    if (b0 < 0xE0) {
+        if (available < 2 || !isContinuation(p[1])) {
+            return 0;
+        }
+        cp = (char32_t(b0 & 0x1F) << 6) | char32_t(p[1] & 0x3F);
+        return 2;
+    }
+    if (b0 < 0xF0) {
+        if (available < 3) {
+            return 0;
+        }
+        const unsigned char lo = b0 == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char hi = b0 == 0xED ? 0x9F : 0xBF;
+        if (p[1] < lo || p[1] > hi || !isContinuation(p[2])) {
+            return 0;
+        }
+        cp = (char32_t(b0 & 0x0F) << 12) | (char32_t(p[1] & 0x3F) << 6) | char32_t(p[2] & 0x3F);
+        return 3;
+    }
+    if (b0 < 0xF5) {
+        if (available < 4) {
+            return 0;
+        }
+        const unsigned char lo = b0 == 0xF0 ? 0x90 : 0x80;
+        const unsigned char hi = b0 == 0xF4 ? 0x8F : 0xBF;
+        if (p[1] < lo || p[1] > hi || !isContinuation(p[2]) || !isContinuation(p[3])) {
+            return 0;
+        }
+        cp = (char32_t(b0 & 0x07) << 18) | (char32_t(p[1] & 0x3F) << 12) | (char32_t(p[2] & 0x3F) << 6) |
+             char32_t(p[3] & 0x3F);
+        return 4;
+    }
+    return 0;
+}
+
+void appendUtf8(char32_t cp, std::string &out)
+{
+    if (cp < 0x80) {
+        out.push_back(char(cp));
+    } else if (cp < 0x800) {
+        out.push_back(char(0xC0 | (cp >> 6)));
+        out.push_back(char(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(char(0xE0 | (cp >> 12)));
+        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(char(0xF0 | (cp >> 18)));
+        out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (cp & 0x3F)));
+    }
+}
+
+// The character that starts at byte i of a folded text: its length in bytes and its code point.
+// A byte that does not start a well-formed sequence is a character of its own.
+inline std::size_t characterAt(std::string_view text, std::size_t i, char32_t &cp)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data()) + i;
+    if (*p < 0x80) {
+        cp = *p;
+        return 1;
+    }
+    const int length = decodeMultiByte(p, text.size() - i, cp);
+    if (length == 0) {
+        cp = kStrayByteBase + *p;
+        return 1;
+    }
+    return std::size_t(length);
+}
+
+// Where the character that ends at byte q begins; q and the result are never below lowest.
+// Agrees with reading forwards: continuation bytes only ever follow their own lead byte.
+inline std::size_t previousCharacter(std::string_view text, std::size_t q, std::size_t lowest)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    for (std::size_t k = 1; k <= 4 && k <= q - lowest; ++k) {
+        if (!isContinuation(p[q - k])) {
+            char32_t cp;
+            if (k > 1 && decodeMultiByte(p + q - k, text.size() - (q - k), cp) == int(k)) {
+                return q - k;
+            }
+            break;
+        }
+    }
+    return q - 1;
+}
+
+// The code points of a UTF-16 text; a lone surrogate becomes U+FFFD, as in QString::toUtf8().
+std::vector<char32_t> codePoints(QStringView text)
+{
+    std::vector<char32_t> result;
+    result.reserve(std::size_t(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            result.push_back(QChar::surrogateToUcs4(u, text[i + 1].unicode()));
+            ++i;
+        } else if (QChar::isSurrogate(u)) {
+            result.push_back(0xFFFD);
+        } else {
+            result.push_back(u);
+        }
+    }
+    return result;
+}
+
+char32_t foldedCodePoint(char32_t cp)
+{
+    return cp < 0x80 ? asciiFolded(static_cast<unsigned char>(cp)) : QChar::toCaseFolded(cp);
+}
+
+} // namespace
+
+void appendFolded(std::string_view utf8, std::string &out)
+{
+    static constexpr auto lower = [] {
+        std::array<char, 128> table{};
+        for (int b = 0; b < 128; ++b) {
+            table[size_t(b)] = char(asciiFolded(static_cast<unsigned char>(b)));
+        }
+        return table;
+    }();
+    out.reserve(out.size() + utf8.size());
+    const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
+    const std::size_t n = utf8.size();
+    std::size_t i = 0;
+    while (i < n) {
+        // Book text is mostly ASCII: fold whole runs of it at once, eight bytes at a time, into
+        // room made for the rest of the text and given back where the run ends.
+        if (p[i] < 0x80) {
+            const std::size_t at = out.size();
+            out.resize(at + (n - i));
+            char *d = out.data() + at;
+            std::size_t k = i;
+            for (std::uint64_t w; k + 8 <= n; k += 8, d += 8) {
+                std::memcpy(&w, p + k, 8);
+                if (w & 0x8080808080808080ULL) {
+                    break;
+                }
+                // Every byte is below 0x80, so no sum carries into the next byte: the high bit of
+                // a byte of ge is set from 'A' up, of gt above 'Z'.
+                const std::uint64_t ge = w + 0x3F3F3F3F3F3F3F3FULL;
+                const std::uint64_t gt = w + 0x2525252525252525ULL;
+                w |= (ge & ~gt & 0x8080808080808080ULL) >> 2;
+                std::memcpy(d, &w, 8);
+            }
+            for (; k < n && p[k] < 0x80; ++k) {
+                *d++ = lower[p[k]];
+            }
+            out.resize(std::size_t(d - out.data()));
+            i = k;
+            continue;
+        }
+        char32_t cp;
+        const int length = decodeMultiByte(p + i, n - i, cp);
+        if (length == 0) {
+            out.push_back(char(p[i]));
+            ++i;
+            continue;
+        }
+        const char32_t f = QChar::toCaseFolded(cp);
+        if (f == cp) {
+            out.append(utf8.data() + i, std::size_t(length));
+        } else {
+            appendUtf8(f, out);
+        }
+        i += std::size_t(length);
+    }
+}
+
+std::string folded(QStringView text)
+{
+    std::string out;
+    out.reserve(std::size_t(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            out.push_back(char(asciiFolded(static_cast<unsigned char>(u))));
+            continue;
+        }
+        char32_t cp = u;
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            cp = QChar::surrogateToUcs4(u, text[i + 1].unicode());
+            ++i;
+        } else if (QChar::isSurrogate(u)) {
+            cp = 0xFFFD;
+        }
+        appendUtf8(QChar::toCaseFolded(cp), out);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// LIKE patterns
+
+namespace {
+
+struct CharSet {
+    bool negated = false;
+    // Inclusive ranges of code points; a single character is a range of one.
+    std::vector<std::pair<char32_t, char32_t>> ranges;
+
+    bool contains(char32_t c) const
+    {
+        bool found = false;
+        for (const auto &[lo, hi] : ranges) {
+            if (c >= lo && c <= hi) {
+                found = true;
+                break;
+            }
+        }
+        return found != negated;
+    }
+};
+
+struct LikeToken {
+    enum class Kind { Literal, AnyCharacter, Digit, Set };
+    Kind kind = Kind::Literal;
+    std::string literal; // folded UTF-8, for Literal
+    int characters = 1;  // how many characters the token consumes
+    CharSet set;
+};
+
+class SegmentScanner;
+
+// The part of a pattern between two '*': every token consumes a fixed number of characters.
+struct LikeSegment {
+    std::vector<LikeToken> tokens;
+    int characters = 0;
+    // For a segment that must be found inside the text, unless it is one literal.
+    std::shared_ptr<const SegmentScanner> scanner;
+
+    bool isLiteral() const { return tokens.size() == 1 && tokens.front().kind == LikeToken::Kind::Literal; }
+};
+
+QString patternError(const QString &why)
+{
+    return u"The text cannot be used as a search pattern: %1"_s.arg(why);
+}
+
+QString codePointText(char32_t cp)
+{
+    return QString::fromUcs4(&cp, 1);
+}
+
+// Matches seg at byte p of text; the characters it consumes must end by limit (a character
+// boundary). Returns where the match ends, or npos.
+std::size_t matchSegmentAt(const LikeSegment &seg, std::string_view text, std::size_t p, std::size_t limit)
+{
+    for (const LikeToken &token : seg.tokens) {
+        switch (token.kind) {
+        case LikeToken::Kind::Literal:
+            if (limit - p < token.literal.size() ||
+                std::memcmp(text.data() + p, token.literal.data(), token.literal.size()) != 0) {
+                return npos;
+            }
+            p += token.literal.size();
+            break;
+        case LikeToken::Kind::Digit:
+            if (p >= limit || text[p] < '0' || text[p] > '9') {
+                return npos;
+            }
+            ++p;
+            break;
+        case LikeToken::Kind::AnyCharacter:
+        case LikeToken::Kind::Set: {
+            if (p >= limit) {
+                return npos;
+            }
+            char32_t c;
+            const std::size_t length = characterAt(text, p, c);
+            if (token.kind == LikeToken::Kind::Set && !token.set.contains(c)) {
+                return npos;
+            }
+            p += length;
+            break;
+        }
+        }
+    }
+    return p <= limit ? p : npos;
+}
+
+// Finds the leftmost match of a segment that is not one plain literal, in time linear in the
+// text: a bit-parallel automaton (bit i of the state says "the first i + 1 characters of the
+// segment match the text just read"), one shift and one mask per character of text, whatever
+// the segment holds. Runs of '?' at either end are not part of the automaton: they only step
+// over characters.
+class SegmentScanner {
+public:
+    explicit SegmentScanner(const LikeSegment &seg)
+    {
+        std::vector<Position> positions;
+        for (const LikeToken &token : seg.tokens) {
+            switch (token.kind) {
+            case LikeToken::Kind::Literal:
+                for (std::size_t i = 0; i < token.literal.size();) {
+                    char32_t cp;
+                    i += characterAt(token.literal, i, cp);
+                    positions.push_back({Position::Kind::Character, cp, nullptr});
+                }
+                break;
+            case LikeToken::Kind::AnyCharacter:
+                positions.push_back({Position::Kind::Any, 0, nullptr});
+                break;
+            case LikeToken::Kind::Digit:
+                positions.push_back({Position::Kind::Digit, 0, nullptr});
+                break;
+            case LikeToken::Kind::Set:
+                positions.push_back({Position::Kind::Set, 0, &token.set});
+                break;
+            }
+        }
+        std::size_t begin = 0;
+        std::size_t end = positions.size();
+        while (begin < end && positions[begin].kind == Position::Kind::Any) {
+            ++begin;
+        }
+        while (end > begin && positions[end - 1].kind == Position::Kind::Any) {
+            --end;
+        }
+        m_skipBefore = begin;
+        m_skipAfter = positions.size() - end;
+        positions =
+            std::vector<Position>(positions.begin() + std::ptrdiff_t(begin), positions.begin() + std::ptrdiff_t(end));
+        m_length = positions.size();
+        m_words = (m_length + 63) / 64;
+
+        // The literal the automaton starts with: while no partial match is alive, the next
+        // possible start is the next place where this literal occurs.
+        for (const Position &position : positions) {
+            if (position.kind != Position::Kind::Character) {
+                break;
+            }
+            appendUtf8(position.cp, m_lead);
+        }
+        m_isLiteral = m_length > 0 && std::all_of(positions.begin(), positions.end(), [](const Position &p) {
+                          return p.kind == Position::Kind::Character;
+                      });
+        if (m_length > 0 && !m_isLiteral) {
+            buildMasks(positions);
+        }
+    }
+
+    // Where the leftmost match in [from, limit) ends, or npos.
+    std::size_t find(std::string_view text, std::size_t from, std::size_t limit) const
+    {
+        std::size_t q = skip(text, from, limit, m_skipBefore);
+        if (q == npos) {
+            return npos;
+        }
+        std::size_t end = q;
+        if (m_isLiteral) {
+            const void *hit = memmem(text.data() + q, limit - q, m_lead.data(), m_lead.size());
+            if (hit == nullptr) {
+                return npos;
+            }
+            end = std::size_t(static_cast<const char *>(hit) - text.data()) + m_lead.size();
+        } else if (m_length > 0) {
+            end = m_words == 1 ? scanOneWord(text, q, limit) : scanWords(text, q, limit);
+            if (end == npos) {
+                return npos;
+            }
+        }
+        // Every later match ends later, so if this one leaves too little room, all do.
+        return skip(text, end, limit, m_skipAfter);
+    }
+
+private:
+    struct Position {
+        enum class Kind { Any, Digit, Character, Set };
+        Kind kind;
+        char32_t cp;
+        const CharSet *set;
+    };
+
+    static std::size_t skip(std::string_view text, std::size_t q, std::size_t limit, std::size_t characters)
+    {
+        for (std::size_t k = 0; k < characters; ++k) {
+            if (q >= limit) {
+                return npos;
+            }
+            char32_t c;
+            q += characterAt(text, q, c);
+        }
+        return q <= limit ? q : npos;
+    }
+
+    // A character that occurs this often in the segment gets a whole mask of its own; rarer
+    // ones set their few bits one by one.
+    static constexpr std::size_t kDenseCharacter = 16;
+
+    void buildMasks(const std::vector<Position> &positions)
+    {
+        const std::size_t w = m_words;
+        const auto bitOf = [](std::size_t i) { return std::uint64_t(1) << (i % 64); };
+
+        // Literal characters above ASCII, by character.
+        std::vector<std::pair<char32_t, std::size_t>> characters;
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            if (positions[i].kind == Position::Kind::Character && positions[i].cp >= 0x80) {
+                characters.push_back({positions[i].cp, i});
+            }
+        }
+        std::sort(characters.begin(), characters.end());
+
+        // Above ASCII, characters between two boundaries are alike for every set and every
+        // frequent literal, so they share one mask. Stray bytes lie above every boundary.
+        std::vector<char32_t> bounds;
+        std::vector<char32_t> dense; // sorted, as characters is
+        for (const Position &position : positions) {
+            if (position.kind == Position::Kind::Set) {
+                for (const auto &[lo, hi] : position.set->ranges) {
+                    if (hi >= 0x80) {
+                        bounds.push_back(std::max<char32_t>(lo, 0x80));
+                        bounds.push_back(hi + 1);
+                    }
+                }
+            }
+        }
+        for (std::size_t i = 0; i < characters.size();) {
+            std::size_t j = i;
+            while (j < characters.size() && characters[j].first == characters[i].first) {
+                ++j;
+            }
+            if (j - i >= kDenseCharacter) {
+                dense.push_back(characters[i].first);
+                bounds.push_back(characters[i].first);
+                bounds.push_back(characters[i].first + 1);
+            } else {
+                m_characters.insert(m_characters.end(), characters.begin() + std::ptrdiff_t(i),
+                                    characters.begin() + std::ptrdiff_t(j));
+            }
+            i = j;
+        }
+        std::sort(bounds.begin(), bounds.end());
+        bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+        m_bounds = std::move(bounds);
+        const std::size_t intervals = m_bounds.size() + 1;
+
+        std::vector<std::uint64_t> any(w, 0);
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            if (positions[i].kind == Position::Kind::Any) {
+                any[i / 64] |= bitOf(i);
+            }
+        }
+        m_ascii.resize(128 * w);
+        m_intervals.resize(intervals * w);
+        for (std::size_t k = 0; k < 128 + intervals; ++k) {
+            std::copy(any.begin(), any.end(), k < 128 ? &m_ascii[k * w] : &m_intervals[(k - 128) * w]);
+        }
+
+        std::vector<char> inAscii(128);
+        std::vector<char> inInterval(intervals);
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            const Position &position = positions[i];
+            const std::size_t word = i / 64;
+            const std::uint64_t bit = bitOf(i);
+            switch (position.kind) {
+            case Position::Kind::Any:
+                break;
+            case Position::Kind::Digit:
+                for (char32_t c = '0'; c <= '9'; ++c) {
+                    m_ascii[c * w + word] |= bit;
+                }
+                break;
+            case Position::Kind::Character:
+                if (position.cp < 0x80) {
+                    m_ascii[position.cp * w + word] |= bit;
+                } else if (std::binary_search(dense.begin(), dense.end(), position.cp)) {
+                    m_intervals[intervalOf(position.cp) * w + word] |= bit;
+                }
+                break;
+            case Position::Kind::Set: {
+                const CharSet &set = *position.set;
+                std::fill(inAscii.begin(), inAscii.end(), char(set.negated));
+                std::fill(inInterval.begin(), inInterval.end(), char(set.negated));
+                for (const auto &[lo, hi] : set.ranges) {
+                    for (char32_t c = lo; c < 0x80 && c <= hi; ++c) {
+                        inAscii[c] = char(!set.negated);
+                    }
+                    if (hi >= 0x80) {
+                        const std::size_t from = intervalOf(std::max<char32_t>(lo, 0x80));
+                        const std::size_t to = intervalOf(hi + 1);
+                        std::fill(inInterval.begin() + std::ptrdiff_t(from), inInterval.begin() + std::ptrdiff_t(to),
+                                  char(!set.negated));
+                    }
+                }
+                for (std::size_t c = 0; c < 128; ++c) {
+                    if (inAscii[c]) {
+                        m_ascii[c * w + word] |= bit;
+                    }
+                }
+                for (std::size_t k = 0; k < intervals; ++k) {
+                    if (inInterval[k]) {
+                        m_intervals[k * w + word] |= bit;
+                    }
+                }
+                break;
+            }
+            }
+        }
+    }
+
+    std::size_t intervalOf(char32_t c) const
+    {
+        return std::size_t(std::upper_bound(m_bounds.begin(), m_bounds.end(), c) - m_bounds.begin());
+    }
+
+    // The mask of a character above ASCII (or a stray byte) into out.
+    void maskOf(char32_t c, std::uint64_t *out) const
+    {
+        std::memcpy(out, &m_intervals[intervalOf(c) * m_words], m_words * sizeof(std::uint64_t));
+        auto it = std::lower_bound(m_characters.begin(), m_characters.end(), std::pair<char32_t, std::size_t>(c, 0));
+        for (; it != m_characters.end() && it->first == c; ++it) {
+            out[it->second / 64] |= std::uint64_t(1) << (it->second % 64);
+        }
+    }
+
+    // Where to go on while nothing is alive: the next place the leading literal occurs, or
+    // npos when it occurs nowhere before limit.
+    std::size_t nextStart(std::string_view text, std::size_t q, std::size_t limit) const
+    {
+        if (m_lead.empty()) {
+            return q;
+        }
+        const void *hit = memmem(text.data() + q, limit - q, m_lead.data(), m_lead.size());
+        return hit == nullptr ? npos : std::size_t(static_cast<const char *>(hit) - text.data());
+    }
+
+    std::size_t scanOneWord(std::string_view text, std::size_t q, std::size_t limit) const
+    {
+        const std::uint64_t last = std::uint64_t(1) << (m_length - 1);
+        const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+        std::uint64_t state = 0;
+        while (q < limit) {
+            if (state == 0) {
+                q = nextStart(text, q, limit);
+                if (q == npos) {
+                    return npos;
+                }
+            }
+            std::uint64_t mask;
+            if (p[q] < 0x80) {
+                mask = m_ascii[p[q]];
+                ++q;
+            } else {
+                char32_t c;
+                q += characterAt(text, q, c);
+                maskOf(c, &mask);
+            }
+            state = ((state << 1) | 1) & mask;
+            if (state & last) {
+                return q;
+            }
+        }
+        return npos;
+    }
+
+    std::size_t scanWords(std::string_view text, std::size_t q, std::size_t limit) const
+    {
+        const std::size_t w = m_words;
+        const std::size_t lastWord = (m_length - 1) / 64;
+        const std::uint64_t lastBit = std::uint64_t(1) << ((m_length - 1) % 64);
+        // Short segments keep their state on the stack, so that matching allocates nothing.
+        std::array<std::uint64_t, 32> small{};
+        std::vector<std::uint64_t> large;
+        std::uint64_t *state = small.data();
+        std::uint64_t *mask = small.data() + 16;
+        if (w > 16) {
+            large.assign(2 * w, 0);
+            state = large.data();
+            mask = large.data() + w;
+        }
+        const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+        std::size_t live = 0; // the words of state beyond these are zero
+        while (q < limit) {
+            if (live == 0) {
+                q = nextStart(text, q, limit);
+                if (q == npos) {
+                    return npos;
+                }
+            }
+            const std::uint64_t *m;
+            if (p[q] < 0x80) {
+                m = &m_ascii[p[q] * w];
+                ++q;
+            } else {
+                char32_t c;
+                q += characterAt(text, q, c);
+                maskOf(c, mask);
+                m = mask;
+            }
+            const std::size_t words = std::min(w, live + 1);
+            for (std::size_t i = words - 1; i > 0; --i) {
+                state[i] = ((state[i] << 1) | (state[i - 1] >> 63)) & m[i];
+            }
+            state[0] = ((state[0] << 1) | 1) & m[0];
+            live = words;
+            while (live > 0 && state[live - 1] == 0) {
+                --live;
+            }
+            if (live > lastWord && (state[lastWord] & lastBit)) {
+                return q;
+            }
+        }
+        return npos;
+    }
+
+    std::size_t m_skipBefore = 0;
+    std::size_t m_skipAfter = 0;
+    std::size_t m_length = 0; // characters the automaton matches
+    std::size_t m_words = 0;
+    std::string m_lead;
+    bool m_isLiteral = false;
+    std::vector<std::uint64_t> m_ascii;                         // 128 masks of m_words words
+    std::vector<char32_t> m_bounds;                             // above ASCII: where the intervals start
+    std::vector<std::uint64_t> m_intervals;                     // a mask per interval
+    std::vector<std::pair<char32_t, std::size_t>> m_characters; // rare literal characters above ASCII
+};
+
+// The leftmost match of seg in [from, limit): where it ends, or npos. Segments have a fixed
+// length in characters, so the leftmost match leaves the most room for the ones after it.
+std::size_t findSegment(const LikeSegment &seg, std::string_view text, std::size_t from, std::size_t limit)
+{
+    if (seg.scanner) {
+        return seg.scanner->find(text, from, limit);
+    }
+    // One literal: it starts with a lead byte, so every hit is on a character boundary.
+    const std::string &needle = seg.tokens.front().literal;
+    if (from >= limit) {
+        return npos;
+    }
+    const void *hit = memmem(text.data() + from, limit - from, needle.data(), needle.size());
+    return hit == nullptr ? npos : std::size_t(static_cast<const char *>(hit) - text.data()) + needle.size();
+}
+
+// Where seg must start to end exactly at the end of text without reaching below lowest, or npos.
+std::size_t startOfFinalSegment(const LikeSegment &seg, std::string_view text, std::size_t lowest)
+{
+    if (seg.isLiteral()) {
+        const std::size_t length = seg.tokens.front().literal.size();
+        return text.size() - lowest >= length ? text.size() - length : npos;
+    }
+    std::size_t q = text.size();
+    for (int k = 0; k < seg.characters; ++k) {
+        if (q <= lowest) {
+            return npos;
+        }
+        q = previousCharacter(text, q, lowest);
+    }
+    return q;
+}
+
+} // namespace
+
+struct LikePattern::Impl {
+    std::vector<LikeSegment> segments; // without any '*': exactly one, possibly empty
+    bool hasStar = false;
+    bool leadingStar = false;
+    bool trailingStar = false;
+    bool isContains = false;
+};
+
+LikePattern LikePattern::compile(QStringView pattern)
+{
+    const std::vector<char32_t> cps = codePoints(pattern);
+    auto impl = std::make_shared<Impl>();
+    LikeSegment current;
+
+    const auto appendLiteral = [&current](char32_t cp) {
+        if (current.tokens.empty() || current.tokens.back().kind != LikeToken::Kind::Literal) {
+            LikeToken token;
+            token.kind = LikeToken::Kind::Literal;
+            token.characters = 0;
+            current.tokens.push_back(std::move(token));
+        }
+        LikeToken &token = current.tokens.back();
+        appendUtf8(foldedCodePoint(cp), token.literal);
+        ++token.characters;
+        ++current.characters;
+    };
+    const auto appendToken = [&current](LikeToken::Kind kind, CharSet set = {}) {
+        LikeToken token;
+        token.kind = kind;
+        token.set = std::move(set);
+        current.tokens.push_back(std::move(token));
+        ++current.characters;
+    };
+
+    const std::size_t n = cps.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char32_t c = cps[i];
+        switch (c) {
+        case U'*':
+            if (!impl->hasStar && current.tokens.empty()) {
+                impl->leadingStar = true;
+            }
+            impl->hasStar = true;
+            if (!current.tokens.empty()) {
+                impl->segments.push_back(std::move(current));
+                current = LikeSegment();
+            }
+            break;
+        case U'?':
+            appendToken(LikeToken::Kind::AnyCharacter);
+            break;
+        case U'#':
+            appendToken(LikeToken::Kind::Digit);
+            break;
+        case U'[': {
+            CharSet set;
+            std::size_t j = i + 1;
+            if (j < n && cps[j] == U'!') {
+                set.negated = true;
+                ++j;
+            }
+            bool closed = false;
+            while (j < n) {
+                if (cps[j] == U']') {
+                    closed = true;
+                    break;
+                }
+                const char32_t lo = cps[j];
+                if (j + 2 < n && cps[j + 1] == U'-' && cps[j + 2] != U']') {
+                    const char32_t hi = cps[j + 2];
+                    if (hi < lo) {
+                        throw JetError(patternError(u"the range \"%1-%2\" in brackets runs backwards."_s.arg(
+                            codePointText(lo), codePointText(hi))));
+                    }
+                    // The text is folded: keep the range as written (for characters that fold
+                    // to themselves) and the range between the folded ends (for [A-Z] and such).
+                    set.ranges.emplace_back(lo, hi);
+                    const char32_t flo = foldedCodePoint(lo);
+                    const char32_t fhi = foldedCodePoint(hi);
+                    if ((flo != lo || fhi != hi) && flo <= fhi) {
+                        set.ranges.emplace_back(flo, fhi);
+                    }
+                    j += 3;
+                } else {
+                    const char32_t f = foldedCodePoint(lo);
+                    set.ranges.emplace_back(f, f);
+                    ++j;
+                }
+            }
+            if (!closed) {
+                throw JetError(patternError(u"a \"[\" has no closing \"]\"."_s));
+            }
+            i = j;
+            if (set.ranges.empty()) {
+                // "[]" stands for nothing at all; "[!]" excludes nothing, so it is any character.
+                if (set.negated) {
+                    appendToken(LikeToken::Kind::AnyCharacter);
+                }
+            } else if (!set.negated && set.ranges.size() == 1 &&
+                       set.ranges.front().first == set.ranges.front().second) {
+                // "[*]", "[?]" and the like are how a caller quotes a character: keep it a literal
+                // so that the substring search still applies.
+                appendLiteral(set.ranges.front().first);
+            } else {
+                appendToken(LikeToken::Kind::Set, std::move(set));
+            }
+            break;
+        }
+        default:
+            appendLiteral(c);
+            break;
+        }
+    }
+
+    if (!impl->hasStar) {
+        impl->segments.push_back(std::move(current));
+    } else if (!current.tokens.empty()) {
+        impl->segments.push_back(std::move(current));
+    } else {
+        impl->trailingStar = true;
+    }
+    impl->isContains =
+        impl->leadingStar && impl->trailingStar && impl->segments.size() == 1 && impl->segments.front().isLiteral();
+    if (impl->hasStar) {
+        // The segments between the first and the last are searched for; the others are anchored.
+        const std::size_t first = impl->leadingStar ? 0 : 1;
+        const std::size_t last = impl->segments.size() - (impl->trailingStar ? 0 : 1);
+        for (std::size_t i = first; i < last; ++i) {
+            LikeSegment &seg = impl->segments[i];
+            if (!seg.isLiteral()) {
+                seg.scanner = std::make_shared<const SegmentScanner>(seg);
+            }
+        }
+    }
+
+    LikePattern result;
+    result.m_impl = std::move(impl);
+    return result;
+}
+
+bool LikePattern::matches(std::string_view text) const
+{
+    if (!m_impl) {
+        return text.empty();
+    }
+    const Impl &impl = *m_impl;
+    const std::vector<LikeSegment> &segments = impl.segments;
+    if (!impl.hasStar) {
+        return matchSegmentAt(segments.front(), text, 0, text.size()) == text.size();
+    }
+
+    std::size_t pos = 0;
+    std::size_t limit = text.size();
+    std::size_t first = 0;
+    std::size_t last = segments.size();
+    if (!impl.leadingStar) {
+        pos = matchSegmentAt(segments.front(), text, 0, text.size());
+        if (pos == npos) {
+            return false;
+        }
+        first = 1;
+    }
+    if (!impl.trailingStar) {
+        const LikeSegment &seg = segments[last - 1];
+        const std::size_t start = startOfFinalSegment(seg, text, pos);
+        if (start == npos || matchSegmentAt(seg, text, start, text.size()) != text.size()) {
+            return false;
+        }
+        limit = start;
+        --last;
+    }
+    for (std::size_t i = first; i < last; ++i) {
+        pos = findSegment(segments[i], text, pos, limit);
+        if (pos == npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const std::string *LikePattern::containsLiteral() const
+{
+    if (!m_impl || !m_impl->isContains) {
+        return nullptr;
+    }
+    return &m_impl->segments.front().tokens.front().literal;
+}
+
+} // namespace orv::jet

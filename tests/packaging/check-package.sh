@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Checks what a user gets, in a temporary folder:
+#   check-package.sh tree BUILD     the installed tree: desktop entry, metainfo, icons, man page
+#   check-package.sh deb BUILD      the Debian package: its dependencies, and that the program in
+#                                   it starts (--version) once extracted
+set -euo pipefail
+what=$1
+build=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+id=org.orvane.StudyTool
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+case $what in
+tree)
+    DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
+    share="$work/root/usr/share"
+    [ -x "$work/root/usr/bin/orvane" ] || fail "no program in usr/bin"
+    desktop-file-validate "$share/applications/$id.desktop" || fail "desktop-file-validate"
+    grep -qx 'Name=Orvane Study Tool' "$share/applications/$id.desktop" || fail "the entry's name"
+    appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+    appstreamcli validate-tree --no-net "$work/root" || fail "appstreamcli validate-tree"
+    [ -s "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no SVG icon"
+    png="$share/icons/hicolor/256x256/apps/$id.png"
+    # A PNG's width and height are the big-endian words at bytes 16 and 20.
+    size=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
+    [ "$size" = 256x256 ] || fail "the PNG icon is $size, not 256x256"
+    zcat "$share/man/man1/orvane.1.gz" | grep -q '^\.TH ORVANE 1' || fail "the man page"
+    echo "installed tree: 1 passed, 0 failed"
+    ;;
+deb)
+    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >/dev/null
+    deb=$(ls "$work"/out/orvane_*.deb)
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libsqlite3-0 qt6-qpa-plugins; do
+        [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] || fail "Depends lacks $needed: $depends"
+    done
+    dpkg-deb -x "$deb" "$work/root"
+    version=$(QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/orvane" --version)
+    expected="orvane $(dpkg-deb -f "$deb" Version)"
+    [ "$version" = "$expected" ] || fail "--version said '$version', not '$expected'"
+    echo "Debian package: 1 passed, 0 failed"
+    ;;
+*)
+    fail "usage: check-package.sh tree|deb BUILD"
+    ;;
+esac
