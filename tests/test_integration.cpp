@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +21,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 
@@ -122,6 +125,8 @@ private Q_SLOTS:
     void initTestCase() { KeepInFront::setSettleDelayMs(50); }
     void everyMenuEntryIsServed();
     void everyWindowNamedForAScreenReader();
+    void saveDialogOpensInAFolderThatExists_data();
+    void saveDialogOpensInAFolderThatExists();
     void altLetterOfAMenuOpensTheMenu_data();
     void altLetterOfAMenuOpensTheMenu();
 };
@@ -227,6 +232,37 @@ void TestIntegration::everyWindowNamedForAScreenReader()
         closeAllBut(form);
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n")));
+}
+
+void TestIntegration::saveDialogOpensInAFolderThatExists_data()
+{
+    QTest::addColumn<bool>("made");
+    QTest::newRow("documents folder made") << true;
+    QTest::newRow("documents folder never made") << false;
+}
+
+void TestIntegration::saveDialogOpensInAFolderThatExists()
+{
+    QFETCH(bool, made);
+    OpenedBook b(simpleSections(6, 3));
+    QVERIFY(b.started);
+    // The reader's own documents folder, as the desktop names it in the user folders file.
+    const QString documents = b.home.path(u"My Documents"_qs);
+    if (made) {
+        QVERIFY(QDir().mkpath(documents));
+    }
+    QFile dirs(b.home.path(u"config/user-dirs.dirs"_qs));
+    QVERIFY(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents) + "\"\n");
+    dirs.close();
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+
+    // The page export and the feast programme ask through the same dialog.
+    b.h.dialogs.saveAnswers.push_back(std::nullopt);
+    b.h.form->actions().exportText->trigger();
+    QCOMPARE(b.h.dialogs.saveRequests.size(), size_t(1));
+    QCOMPARE(b.h.dialogs.saveRequests[0].folder, made ? documents : QDir::homePath());
+    QVERIFY(b.h.messages.shown.empty());
 }
 
 void TestIntegration::altLetterOfAMenuOpensTheMenu_data()
