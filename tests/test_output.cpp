@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -94,7 +95,6 @@ QRectF pdfBox()
     return QRectF(corner.x() + PrintSheet::kBoxLeft / 20.0, corner.y() + PrintSheet::kBoxTop / 20.0,
                   PrintSheet::kBoxWidth / 20.0, PrintSheet::kBoxHeight / 20.0);
 }
-
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -363,7 +363,7 @@ private Q_SLOTS:
         const SaveRequest &first = b.h.dialogs.saveRequests[0];
         QCOMPARE(first.title, u"Save current page as text"_qs);
         QCOMPARE(first.filter, u"Text File (*.txt)"_qs);
-        QCOMPARE(first.folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QVERIFY(QFileInfo(first.folder).isDir());
         QCOMPARE(first.fileName, QString());
         QVERIFY(b.h.messages.shown.empty());
 

@@ -16,6 +16,7 @@
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -184,6 +185,17 @@ void FrmMain::buildMenus()
 {
     menuBar()->setObjectName(u"menuBar"_qs);
     m_actions = new MainActions(menuBar(), this);
+    // "&First" and "&Headers" share their letters with "&File" and "&Help", and Qt takes turns
+    // between the two at each press. Alt+F and Alt+H open the menus, as on every desktop; the
+    // buttons are still a Tab or a click away, and Ctrl+H opens the headers index too.
+    for (const QAction *title : menuBar()->actions()) {
+        const QKeySequence letter = QKeySequence::mnemonic(title->text());
+        for (QAbstractButton *b : m_client->findChildren<QAbstractButton *>()) {
+            if (!letter.isEmpty() && QKeySequence::mnemonic(b->text()) == letter) {
+                b->setShortcut(QKeySequence());
+            }
+        }
+    }
 }
 
 bool FrmMain::Load(const QString &commandLineBook, QWidget *splash)

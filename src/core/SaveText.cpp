@@ -14,7 +14,12 @@ namespace orv {
 
 std::optional<QString> AskSaveTextPath(AppContext &ctx, const QString &title)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A documents folder that was never made would open the dialog one level up, with the
+    // folder's name filled in as the file's; the home folder is the place then.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir()) {
+        folder = QDir::homePath();
+    }
     const std::optional<QString> chosen =
         ctx.dialogs.saveFile(title, u"Text File (*.txt)"_qs, folder, ctx.state.gLastSaveName);
     if (!chosen || chosen->isEmpty()) {
