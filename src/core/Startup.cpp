@@ -28,6 +28,13 @@ namespace orv {
 
 namespace {
 
+// Books up to this size are checked for damage at start (the book itself is under 2 MB).
+constexpr qint64 kCheckedBookBytes = 16 * 1024 * 1024;
+
+} // namespace
+
+namespace {
+
 const QString kBookFile = u"orv.mdb"_qs;
 
 QPixmap splashArtwork(QSize size)
@@ -167,10 +174,14 @@ std::optional<QString> BookProblem(const QString &path)
     ::close(fd);
     try {
         sql::Database db(path, sql::Database::Mode::ReadOnly);
-        // Notes written into a damaged file may land in the wrong place or not read back.
-        sql::Statement check(db, "PRAGMA quick_check(1)");
-        if (check.step() && check.string(0) != u"ok") {
-            return NotABookMessage(path, u"The file is damaged: " + check.string(0));
+        // Notes written into a damaged file may land in the wrong place or not read back. The
+        // check reads the whole file, so a book far larger than ours is opened without it: start-up
+        // must not grow with the book.
+        if (QFileInfo(path).size() <= kCheckedBookBytes) {
+            sql::Statement check(db, "PRAGMA quick_check(1)");
+            if (check.step() && check.string(0) != u"ok") {
+                return NotABookMessage(path, u"The file is damaged: " + check.string(0));
+            }
         }
         sql::Statement table(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'tblMain' "
                                  "COLLATE NOCASE");
