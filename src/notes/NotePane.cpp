@@ -9,8 +9,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QWidget>
 #include <QTextDocument>
+#include <QWidget>
 
 namespace orv {
 
@@ -49,7 +49,8 @@ bool NotePane::eventFilter(QObject *watched, QEvent *event)
     // The one space that stands for no note is selected when the reader comes into the pane, so
     // that the first character typed replaces it. A click would put the text cursor beside it.
     QPlainTextEdit *pane = m_ui.txtNote;
-    const bool onlySpace = pane->document()->toRawText() == u" ";
+    // Counted first: every event to the pane passes here, and a note can be long.
+    const bool onlySpace = pane->document()->characterCount() == 2 && pane->document()->toRawText() == u" ";
     if (onlySpace && watched == pane && event->type() == QEvent::FocusIn) {
         pane->selectAll();
     }
@@ -64,7 +65,7 @@ bool NotePane::eventFilter(QObject *watched, QEvent *event)
 
 void NotePane::replaceEmptyNote()
 {
-    if (m_ui.txtNote->toPlainText().isEmpty()) {
+    if (m_ui.txtNote->document()->isEmpty()) {
         m_ui.txtNote->setPlainText(u" "_qs);
     }
 }
