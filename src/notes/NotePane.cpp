@@ -24,6 +24,19 @@ NotePane::NotePane(const FeatureContext &ctx, const NoteControls &controls)
     m_ui.txtNote->viewport()->setMouseTracking(true);
     // Seen before the window's own close, which saves the settings and ends the program.
     m_ctx.window->installEventFilter(this);
+
+    m_autoSave.setSingleShot(true);
+    m_autoSave.setInterval(kAutoSaveDelay);
+    connect(&m_autoSave, &QTimer::timeout, this, &NotePane::autoSave);
+    DataCursor &cursor = m_ctx.book.cursor();
+    connect(m_ui.txtNote, &QPlainTextEdit::textChanged, this, [this, &cursor] {
+        if (cursor.isOpen() && cursor.hasCurrentRow()) {
+            m_typedRow = cursor.bookmark();
+            m_autoSave.start();
+        }
+    });
+    // Every arrival shows the row's own note: what was pending has been written or dropped.
+    connect(&cursor, &DataCursor::reposition, this, [this] { m_autoSave.stop(); });
 }
 
 NotePane::~NotePane() = default;
@@ -70,14 +83,41 @@ void NotePane::replaceEmptyNote()
     }
 }
 
+void NotePane::autoSave()
+{
+    DataCursor &cursor = m_ctx.book.cursor();
+    if (!cursor.isOpen() || !cursor.hasCurrentRow() || !m_typedRow || cursor.bookmark() != *m_typedRow) {
+        return;
+    }
+    // A box is up (perhaps about this very note) or the page is being built: try again later.
+    const AppState &st = m_ctx.app.state;
+    if (m_autoSaving || m_ctx.app.messages.isShowing() || st.gShowingPage || st.gSeekingPage) {
+        m_autoSave.start();
+        return;
+    }
+    m_autoSaving = true;
+    m_discardedByReader = false;
+    m_binding->save();
+    m_autoSaving = false;
+    if (m_discardedByReader) {
+        m_binding->revert();
+    }
+    // A failed save was reported; the timer tries again only once the text changes.
+    m_autoSave.stop();
+}
+
 bool NotePane::onWriteFailed(const QString &reason)
 {
+    m_autoSave.stop();
     const MsgAnswer answer = m_ctx.app.messages.show(
         MsgIcon::Exclamation, kTitle,
         u"Your note could not be saved:\r\n\r\n" + reason +
             u"\r\n\r\nDiscard the change to this note? Choose No to keep it in the note pane; the page then "
             u"stays where it is.",
         MsgButtons::YesNo);
+    if (m_autoSaving && answer == MsgAnswer::Yes) {
+        m_discardedByReader = true;
+    }
     return answer == MsgAnswer::Yes;
 }
 

@@ -1,0 +1,198 @@
+// A note being typed is written a moment after the reader stops, also when the program is killed
+// right after; failures are reported once.
+
+#include "TestSupport.h"
+#include "notes/NotePane.h"
+#include "platform/DataControl.h"
+#include "platform/DataCursor.h"
+#include "platform/Sqlite.h"
+
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTest>
+#include <QToolButton>
+
+#include <chrono>
+#include <csignal>
+
+using namespace orv;
+using namespace orv::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kDelay = 100ms;
+
+// Long enough that a timer of kDelay would have fired several times over.
+void waitPastTheDelay()
+{
+    QTest::qWait(int(5 * kDelay.count()));
+}
+
+void makeNotesFail(const QString &path)
+{
+    sql::Database db(path, sql::Database::Mode::ReadWrite);
+    db.exec("CREATE TRIGGER full BEFORE UPDATE ON tblMain BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+}
+
+struct Pane {
+    explicit Pane(const std::vector<Section> &sections, bool failing = false)
+    {
+        book = home.path(u"orv.mdb"_qs);
+        writeBook(book, sections);
+        if (failing) {
+            makeNotesFail(book);
+        }
+        h = std::make_unique<MainHarness>(book, home);
+        DisplaySettings display = h->ctx->prefs.get();
+        display.ParagraphsPerPage = 1;
+        h->ctx->prefs.set(display);
+        if (!h->start()) {
+            qFatal("the reader did not start");
+        }
+        h->window->notePane().setAutoSaveDelay(kDelay);
+        note = ui(*h->form).txtNote;
+        note->setFocus();
+    }
+    qint64 id() const { return h->form->cursor().field(u"ID").toLongLong(); }
+    void click(QToolButton *button) const { QTest::mouseClick(button, Qt::LeftButton); }
+    DataControl &nav() const { return *ui(*h->form).datMain; }
+
+    TempHome home;
+    QString book;
+    std::unique_ptr<MainHarness> h;
+    QPlainTextEdit *note = nullptr;
+};
+
+} // namespace
+
+class TestNoteSaving : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { sql::Database::setBusyTimeout(300); }
+
+    void savedAMomentAfterTyping()
+    {
+        std::vector<Section> sections = simpleSections(3);
+        sections[0].note = u"Old"_qs;
+        Pane p(sections);
+        QTest::keyClick(p.note, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(p.note, u" thought"_qs);
+        QCOMPARE(noteInFile(p.book, 1).toString(), u"Old"_qs); // not while typing
+        QTRY_COMPARE(noteInFile(p.book, 1).toString(), u"Old thought"_qs);
+        QTest::keyClick(p.note, Qt::Key_Return);
+        QTest::keyClicks(p.note, u"and more"_qs);
+        QTRY_COMPARE(noteInFile(p.book, 1).toString(), u"Old thought\r\nand more"_qs);
+        QCOMPARE(p.id(), 1);
+        QCOMPARE(p.note->toPlainText(), u"Old thought\nand more"_qs);
+        // Written once: nothing changes on the timer after that, and leaving writes nothing more.
+        const QByteArray file = fileBytes(p.book);
+        waitPastTheDelay();
+        p.click(p.nav().nextButton());
+        QCOMPARE(p.id(), 2);
+        QCOMPARE(fileBytes(p.book), file);
+        QVERIFY(p.h->messages.shown.empty());
+    }
+
+    // Each note goes to the row it was typed in, however soon the reader moves on.
+    void aMoveWritesTheNoteToItsOwnRow()
+    {
+        Pane p(simpleSections(4));
+        QTest::keyClicks(p.note, u"First"_qs);
+        p.click(p.nav().nextButton()); // before the timer: leaving writes it
+        QCOMPARE(noteInFile(p.book, 1).toString(), u"First"_qs);
+        QCOMPARE(p.note->toPlainText(), QString());
+        p.note->setFocus();
+        QTest::keyClicks(p.note, u"Second"_qs);
+        p.click(p.nav().previousButton());
+        QCOMPARE(p.note->toPlainText(), u"First"_qs);
+        p.click(p.nav().lastButton());
+        waitPastTheDelay();
+        QCOMPARE(noteInFile(p.book, 1).toString(), u"First"_qs);
+        QCOMPARE(noteInFile(p.book, 2).toString(), u"Second"_qs);
+        QVERIFY(noteInFile(p.book, 3).isNull());
+        QVERIFY(noteInFile(p.book, 4).isNull());
+        // Typed on the last row and left waiting there: written there.
+        p.note->setFocus();
+        QTest::keyClicks(p.note, u"Fourth"_qs);
+        QTRY_COMPARE(noteInFile(p.book, 4).toString(), u"Fourth"_qs);
+        QVERIFY(noteInFile(p.book, 3).isNull());
+    }
+
+    void aFailedSaveIsReportedOnce_data()
+    {
+        QTest::addColumn<bool>("discard");
+        QTest::addRow("kept") << false;
+        QTest::addRow("discarded") << true;
+    }
+
+    void aFailedSaveIsReportedOnce()
+    {
+        QFETCH(bool, discard);
+        std::vector<Section> sections = simpleSections(3);
+        sections[0].note = u"Stored"_qs;
+        Pane p(sections, true);
+        ScriptedMessages &messages = p.h->messages;
+        messages.answers = {discard ? MsgAnswer::Yes : MsgAnswer::No};
+        QTest::keyClick(p.note, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(p.note, u" and precious"_qs);
+        QTRY_COMPARE(messages.shown.size(), size_t(1));
+        QCOMPARE(messages.shown[0].title, u"Orvane"_qs);
+        QVERIFY(messages.shown[0].text.startsWith(u"Your note could not be saved:\r\n\r\ndisk is full"_qs));
+        QCOMPARE(messages.shown[0].buttons, MsgButtons::YesNo);
+        waitPastTheDelay();
+        QCOMPARE(messages.shown.size(), size_t(1));
+        QCOMPARE(p.id(), 1);
+        QCOMPARE(noteInFile(p.book, 1).toString(), u"Stored"_qs);
+        if (discard) {
+            // The pane shows the stored note again; nothing is pending, so the page turns freely.
+            QCOMPARE(p.note->toPlainText(), u"Stored"_qs);
+            p.click(p.nav().nextButton());
+            QCOMPARE(p.id(), 2);
+            QCOMPARE(messages.shown.size(), size_t(1));
+            return;
+        }
+        QCOMPARE(p.note->toPlainText(), u"Stored and precious"_qs);
+        // Leaving at once still asks, as it always did, and the timer of that typing adds no box.
+        QTest::keyClicks(p.note, u"!"_qs);
+        p.click(p.nav().nextButton());
+        QCOMPARE(messages.shown.size(), size_t(2));
+        QCOMPARE(p.id(), 1);
+        QCOMPARE(p.note->toPlainText(), u"Stored and precious!"_qs);
+        waitPastTheDelay();
+        QCOMPARE(messages.shown.size(), size_t(2));
+        // Typing again tries again, once more.
+        QTest::keyClicks(p.note, u"?"_qs);
+        QTRY_COMPARE(messages.shown.size(), size_t(3));
+        waitPastTheDelay();
+        QCOMPARE(messages.shown.size(), size_t(3));
+        QCOMPARE(noteInFile(p.book, 1).toString(), u"Stored"_qs);
+    }
+
+    // A child builds the real main window on a book, types a note, waits past the delay and is
+    // killed: the note is in the book.
+    void survivesAKill()
+    {
+        TempHome home;
+        const QString book = home.path(u"orv.mdb"_qs);
+        writeBook(book, simpleSections(3));
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QStringLiteral(ORV_NOTECRASH_HELPER), {book, u"Survives the kill"_qs});
+        QVERIFY(child.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += child.readAll()).contains("typed"), 60000);
+        QCOMPARE(::kill(pid_t(child.processId()), SIGKILL), 0);
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(noteInFile(book, 1).toString(), u"Survives the kill"_qs);
+        sql::Database db(book, sql::Database::Mode::ReadOnly);
+        sql::Statement check(db, "PRAGMA integrity_check");
+        QVERIFY(check.step());
+        QCOMPARE(check.string(0), u"ok"_qs);
+    }
+};
+
+QTEST_MAIN(TestNoteSaving)
+#include "test_notesaving.moc"
