@@ -2,24 +2,52 @@
 // right after; failures are reported once.
 
 #include "TestSupport.h"
+#include "core/PageView.h"
+#include "core/SplitterBar.h"
 #include "notes/NotePane.h"
 #include "platform/DataControl.h"
 #include "platform/DataCursor.h"
 #include "platform/Sqlite.h"
 
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
 #include <chrono>
 #include <csignal>
+#include <optional>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 using namespace orv;
 using namespace orv::test;
 using namespace std::chrono_literals;
 
 namespace {
+
+// File opens as user nobody for the life of the object (the tests run as root, who may write
+// anything).
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser()
+    {
+        if (geteuid() == 0) {
+            setfsuid(65534);
+        }
+    }
+    ~AsOrdinaryUser()
+    {
+        if (geteuid() == 0) {
+            setfsuid(0);
+        }
+    }
+    AsOrdinaryUser(const AsOrdinaryUser &) = delete;
+    AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
+};
 
 constexpr auto kDelay = 100ms;
 
@@ -168,6 +196,94 @@ private Q_SLOTS:
         waitPastTheDelay();
         QCOMPARE(messages.shown.size(), size_t(3));
         QCOMPARE(noteInFile(p.book, 1).toString(), u"Stored"_qs);
+    }
+
+    void readOnlyBook_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("ordinaryUser");
+        QTest::addRow("read-only file") << "file" << false;
+        QTest::addRow("read-only folder") << "folder" << false;
+        QTest::addRow("read-only folder, ordinary user") << "folder" << true;
+    }
+
+    // The reader is told once, at start, and reads on; the pane shows the notes and says they
+    // cannot be saved; the book stays as it was to the byte.
+    void readOnlyBook()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, ordinaryUser);
+        TempHome home;
+        const QString folder = home.path(u"books"_qs);
+        QVERIFY(QDir().mkpath(folder));
+        const QString book = QDir(folder).filePath(u"orv.mdb"_qs);
+        std::vector<Section> sections = simpleSections(3);
+        sections[0].note = u"Stored one"_qs;
+        writeBook(book, sections);
+        const QByteArray bytes = fileBytes(book);
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                            QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(home.path(), QFile::permissions(home.path()) | readable));
+        if (what == u"file") {
+            QVERIFY(QFile::setPermissions(book, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        } else {
+            QVERIFY(QFile::setPermissions(folder, readable));
+        }
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOwner);
+            QFile::setPermissions(book, QFile::permissions(book) | QFile::WriteOwner);
+        });
+        MainHarness h(book, home);
+        {
+            DisplaySettings display = h.ctx->prefs.get();
+            display.ParagraphsPerPage = 1;
+            h.ctx->prefs.set(display);
+        }
+        std::optional<AsOrdinaryUser> user;
+        if (ordinaryUser) {
+            user.emplace();
+        }
+        QVERIFY(h.start());
+        h.window->notePane().setAutoSaveDelay(kDelay);
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        const ShownMessage &told = h.messages.shown[0];
+        QCOMPARE(told.icon, MsgIcon::Information);
+        QCOMPARE(told.title, u"Orvane"_qs);
+        const QString why = what == u"file" ? u"The file is read-only."_qs
+                                            : u"The folder it is in, " + QDir::toNativeSeparators(folder) +
+                                                  u", is read-only, and saving needs to make a file beside the book.";
+        QCOMPARE(told.text, u"Notes cannot be saved in the book " + QDir::toNativeSeparators(book) + u".\r\n\r\n" +
+                                why + u"\r\n\r\nYou can go on reading; the notes are shown but cannot be changed.");
+
+        const MainWidgets w = ui(*h.form);
+        QCOMPARE(w.txtNote->toPlainText(), u"Stored one"_qs);
+        QVERIFY(w.txtNote->isReadOnly());
+        QCOMPARE(w.cmdBar->text(), u"Notes cannot be saved: the book is read-only"_qs);
+        QCOMPARE(w.cmdBar->accessibleName(), w.cmdBar->text());
+        QVERIFY2(w.txtNote->toolTip().contains(why), qPrintable(w.txtNote->toolTip()));
+        // Typing changes nothing; the pages turn; an empty note stays empty.
+        w.txtNote->setFocus();
+        QTest::keyClicks(w.txtNote, u"More"_qs);
+        QCOMPARE(w.txtNote->toPlainText(), u"Stored one"_qs);
+        QTest::mouseClick(w.datMain->nextButton(), Qt::LeftButton);
+        QVERIFY(h.form->pageView().page().text().startsWith(u"Section 2 body."_qs));
+        QCOMPARE(w.txtNote->toPlainText(), QString());
+        QVERIFY(!w.txtNote->placeholderText().isEmpty());
+        QTest::mouseMove(w.txtNote->viewport(), QPoint(5, 5));
+        QTest::mouseMove(w.txtNote->viewport(), QPoint(15, 8));
+        w.txtNote->setFocus();
+        QTest::keyClicks(w.txtNote, u"New"_qs);
+        w.txtMain->setFocus();
+        QCOMPARE(w.txtNote->toPlainText(), QString());
+        waitPastTheDelay();
+        QTest::mouseClick(w.datMain->previousButton(), Qt::LeftButton);
+        QCOMPARE(w.txtNote->toPlainText(), u"Stored one"_qs);
+        user.reset();
+        h.form->close();
+        QVERIFY(!h.form->isVisible());
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QCOMPARE(fileBytes(book), bytes);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"orv.mdb"_qs});
     }
 
     // A child builds the real main window on a book, types a note, waits past the delay and is

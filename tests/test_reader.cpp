@@ -428,25 +428,21 @@ private Q_SLOTS:
 
     void noteThatCannotBeWritten_data()
     {
-        QTest::addColumn<QString>("how");
+        // A read-only book takes no typing at all (test_notesaving).
         QTest::addColumn<bool>("discard");
-        QTest::addRow("disk full, keep it") << "trigger" << false;
-        QTest::addRow("disk full, discard it") << "trigger" << true;
-        QTest::addRow("read-only book, keep it") << "readonly" << false;
+        QTest::addRow("disk full, keep it") << false;
+        QTest::addRow("disk full, discard it") << true;
     }
 
     void noteThatCannotBeWritten()
     {
-        QFETCH(QString, how);
         QFETCH(bool, discard);
         TempHome home;
         const QString path = home.path(u"orv.mdb"_qs);
         writeBook(path, simpleSections(4));
-        if (how == u"trigger") {
+        {
             sql::Database db(path, sql::Database::Mode::ReadWrite);
             db.exec("CREATE TRIGGER full BEFORE UPDATE ON tblMain BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
-        } else {
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
         }
         MainHarness h(path, home);
         QVERIFY(h.start());

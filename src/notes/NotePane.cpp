@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/BookSession.h"
+#include "core/SplitterBar.h"
 #include "platform/DataCursor.h"
 #include "platform/Messages.h"
 #include "platform/TextFieldBinding.h"
@@ -36,7 +37,10 @@ NotePane::NotePane(const FeatureContext &ctx, const NoteControls &controls)
         }
     });
     // Every arrival shows the row's own note: what was pending has been written or dropped.
-    connect(&cursor, &DataCursor::reposition, this, [this] { m_autoSave.stop(); });
+    connect(&cursor, &DataCursor::reposition, this, [this] {
+        m_autoSave.stop();
+        showWhetherNotesCanBeSaved();
+    });
 }
 
 NotePane::~NotePane() = default;
@@ -76,9 +80,35 @@ bool NotePane::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void NotePane::showWhetherNotesCanBeSaved()
+{
+    DataCursor &cursor = m_ctx.book.cursor();
+    QPlainTextEdit *pane = m_ui.txtNote;
+    const bool readOnly = cursor.isReadOnly();
+    if (readOnly == pane->isReadOnly()) {
+        return;
+    }
+    pane->setReadOnly(readOnly);
+    const QString caption = readOnly ? u"Notes cannot be saved: the book is read-only"_qs : u"Enter note here"_qs;
+    m_ui.cmdBar->setText(caption);
+    m_ui.cmdBar->setAccessibleName(caption);
+    if (readOnly) {
+        // The notes can still be read, selected and copied.
+        pane->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        pane->setPlaceholderText(u"Notes cannot be saved in this book."_qs);
+        pane->setToolTip(u"Notes cannot be saved in this book. " + cursor.readOnlyReason());
+        pane->setAccessibleDescription(pane->toolTip());
+    } else {
+        pane->setPlaceholderText(QString());
+        pane->setToolTip(QString());
+        pane->setAccessibleDescription(QString());
+    }
+}
+
 void NotePane::replaceEmptyNote()
 {
-    if (m_ui.txtNote->document()->isEmpty()) {
+    // A read-only pane keeps what the book holds.
+    if (!m_ui.txtNote->isReadOnly() && m_ui.txtNote->document()->isEmpty()) {
         m_ui.txtNote->setPlainText(u" "_qs);
     }
 }

@@ -4,7 +4,8 @@
 // page is shown and saved when the cursor moves on. It never stays the empty string once the
 // mouse has passed over it or the focus has left it, and the note typed last is written before
 // the main window closes. A note being typed is also written a moment after the reader stops
-// typing, so that a crash or a power cut loses at most that moment.
+// typing, so that a crash or a power cut loses at most that moment. In a book that cannot be
+// written the pane shows the notes read-only and says why.
 
 #include "core/FeatureContext.h"
 #include "core/MainControls.h"
@@ -45,6 +46,7 @@ private:
     void replaceEmptyNote();
     bool onWriteFailed(const QString &reason);
     void autoSave();
+    void showWhetherNotesCanBeSaved();
 
     FeatureContext m_ctx;
     NoteControls m_ui;
