@@ -23,9 +23,9 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <string>
 #include <memory>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 
 extern char **environ;

@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QWidget>
@@ -41,6 +42,17 @@ NotePane::NotePane(const FeatureContext &ctx, const NoteControls &controls)
         m_autoSave.stop();
         showWhetherNotesCanBeSaved();
     });
+    // The pane's placeholder in the reader's colours, readable on any background chosen.
+    connect(&m_ctx.app.prefs, &DisplayPrefs::changed, this, [this] { colourPlaceholder(); });
+}
+
+void NotePane::colourPlaceholder()
+{
+    QPalette palette = m_ui.txtNote->palette();
+    QColor faint = palette.color(QPalette::Text);
+    faint.setAlpha(160);
+    palette.setColor(QPalette::PlaceholderText, faint);
+    m_ui.txtNote->setPalette(palette);
 }
 
 NotePane::~NotePane() = default;
@@ -96,6 +108,7 @@ void NotePane::showWhetherNotesCanBeSaved()
         // The notes can still be read, selected and copied.
         pane->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         pane->setPlaceholderText(u"Notes cannot be saved in this book."_qs);
+        colourPlaceholder();
         pane->setToolTip(u"Notes cannot be saved in this book. " + cursor.readOnlyReason());
         pane->setAccessibleDescription(pane->toolTip());
     } else {

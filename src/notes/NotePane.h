@@ -47,6 +47,7 @@ private:
     bool onWriteFailed(const QString &reason);
     void autoSave();
     void showWhetherNotesCanBeSaved();
+    void colourPlaceholder();
 
     FeatureContext m_ctx;
     NoteControls m_ui;
