@@ -14,13 +14,18 @@
 #include "search/FrmHeaders.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 
 extern char **environ;
@@ -221,6 +226,64 @@ void headersIndex(benchmark::State &state, const Book &book)
     state.counters["lines"] = lines;
 }
 
+// A book of two sections, the second with a note of 1 MiB in one line without a space.
+void writeLongNoteBook(const QString &path)
+{
+    sql::Database db(path, sql::Database::Mode::Create);
+    db.exec("CREATE TABLE tblMain (ID INTEGER, page INTEGER, body TEXT, note TEXT, roman TEXT)");
+    sql::Statement st(db, "INSERT INTO tblMain (ID, page, body, note, roman) VALUES (?1, ?1, ?2, ?3, 'H')");
+    for (int id : {1, 2}) {
+        st.reset();
+        st.bind(1, id);
+        st.bind(2, u"Section %1 body."_qs.arg(id));
+        if (id == 2) {
+            st.bind(3, QString(1 << 20, u'x'));
+        } else {
+            st.bindNull(3);
+        }
+        st.step();
+    }
+}
+
+// Turning onto the page whose note is that line and off it again, the note drawn each time.
+// Before the note pane wrapped long words anywhere this took over twenty seconds.
+constexpr double kLongNoteBoundMs = 1000;
+
+void longNotePage(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const Book book{"longnote", folder.filePath(u"orv.mdb"_qs), QString()};
+    writeLongNoteBook(book.path);
+    Window w(book);
+    DisplaySettings display = w.ctx.prefs.get();
+    display.ParagraphsPerPage = 1;
+    w.ctx.prefs.set(display);
+    auto *note = w.form->findChild<QPlainTextEdit *>(u"txtNote"_qs);
+    qint64 worst = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        w.form->cursor().moveLast();
+        note->repaint();
+        if (note->document()->characterCount() != (1 << 20) + 1) {
+            state.SkipWithError("the long note was not shown");
+            break;
+        }
+        w.form->cursor().moveFirst();
+        note->repaint();
+        worst = std::max(worst, timer.elapsed());
+    }
+    state.counters["note_chars"] = 1 << 20;
+    state.counters["worst_ms"] = double(worst);
+    state.counters["bound_ms"] = kLongNoteBoundMs;
+    if (double(worst) > kLongNoteBoundMs) {
+        static std::string why;
+        why = "showing the long note took " + std::to_string(worst) + " ms, over its bound of " +
+              std::to_string(int(kLongNoteBoundMs)) + " ms";
+        state.SkipWithError(why.c_str());
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -245,6 +308,7 @@ int main(int argc, char **argv)
             add("PageRebuild10", pageRebuild)->Unit(benchmark::kMicrosecond);
         }
     }
+    benchmark::RegisterBenchmark("LongNotePage1MiB", longNotePage)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

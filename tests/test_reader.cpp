@@ -8,12 +8,15 @@
 #include "platform/Sqlite.h"
 #include "platform/TextFieldBinding.h"
 
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <cstdio>
@@ -350,7 +353,11 @@ private Q_SLOTS:
                     "(3, 3, 'Three.', NULL, 'H')");
         }
         MainHarness h(path, home);
-        h.ctx->prefs.set([&] { DisplaySettings d = h.ctx->prefs.get(); d.ParagraphsPerPage = 1; return d; }());
+        h.ctx->prefs.set([&] {
+            DisplaySettings d = h.ctx->prefs.get();
+            d.ParagraphsPerPage = 1;
+            return d;
+        }());
         QVERIFY(h.start());
         FrmMain &form = *h.form;
         ui(form).txtNote->setFocus();
@@ -367,27 +374,75 @@ private Q_SLOTS:
         QVERIFY(h.messages.shown.empty());
     }
 
+    void longNoteShowsWithoutAFreeze_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("pasted");
+        QString words;
+        while (words.size() < (1 << 20)) {
+            words += u"a long day of quiet reading "_qs;
+        }
+        words.truncate(1 << 20);
+        QTest::addRow("one word of 1 MiB") << QString(1 << 20, u'x') << false;
+        QTest::addRow("1 MiB of words in one line") << words << false;
+        QTest::addRow("one word of 1 MiB pasted in") << QString(1 << 20, u'x') << true;
+    }
+
+    // A note of a MiB in one line is shown, saved and left again without holding up the window,
+    // each time its section comes up; a short note beside it still wraps at its words.
+    void longNoteShowsWithoutAFreeze()
+    {
+        QFETCH(QString, note);
+        QFETCH(bool, pasted);
+        std::vector<Section> sections = simpleSections(3, 1);
+        sections[1].note = pasted ? QVariant() : QVariant(note);
+        sections[2].note = u"A short note that wraps at its words"_qs;
+        Reader r(sections, 1);
+        FrmMain &form = r.form();
+        QPlainTextEdit *pane = ui(form).txtNote;
+        QElapsedTimer timer;
+        timer.start();
+        const auto showsTheLongNote = [&] {
+            pane->repaint();
+            return pane->document()->characterCount() == note.size() + 1;
+        };
+        QTest::mouseClick(ui(form).datMain->nextButton(), Qt::LeftButton);
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(note);
+            pane->setFocus();
+            QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier);
+        }
+        QVERIFY(showsTheLongNote());
+        QTest::mouseClick(ui(form).datMain->nextButton(), Qt::LeftButton);
+        pane->repaint();
+        QCOMPARE(pane->toPlainText(), u"A short note that wraps at its words"_qs);
+        QCOMPARE(pane->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QTest::mouseClick(ui(form).datMain->previousButton(), Qt::LeftButton);
+        QVERIFY(showsTheLongNote());
+        QTest::mouseClick(ui(form).datMain->previousButton(), Qt::LeftButton);
+        QCOMPARE(r.id(), 1);
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(u"took %1 ms"_qs.arg(timer.elapsed())));
+        QCOMPARE(noteInFile(r.h->book, 2).toString(), note);
+        QVERIFY(r.h->messages.shown.empty());
+    }
+
     void noteThatCannotBeWritten_data()
     {
-        QTest::addColumn<QString>("how");
+        // A read-only book takes no typing at all (test_notesaving).
         QTest::addColumn<bool>("discard");
-        QTest::addRow("disk full, keep it") << "trigger" << false;
-        QTest::addRow("disk full, discard it") << "trigger" << true;
-        QTest::addRow("read-only book, keep it") << "readonly" << false;
+        QTest::addRow("disk full, keep it") << false;
+        QTest::addRow("disk full, discard it") << true;
     }
 
     void noteThatCannotBeWritten()
     {
-        QFETCH(QString, how);
         QFETCH(bool, discard);
         TempHome home;
         const QString path = home.path(u"orv.mdb"_qs);
         writeBook(path, simpleSections(4));
-        if (how == u"trigger") {
+        {
             sql::Database db(path, sql::Database::Mode::ReadWrite);
             db.exec("CREATE TRIGGER full BEFORE UPDATE ON tblMain BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
-        } else {
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
         }
         MainHarness h(path, home);
         QVERIFY(h.start());
@@ -541,7 +596,11 @@ private Q_SLOTS:
             db.exec("CREATE TRIGGER full BEFORE UPDATE ON tblMain BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
         }
         MainHarness h(path, home);
-        h.ctx->prefs.set([&] { DisplaySettings d = h.ctx->prefs.get(); d.ParagraphsPerPage = 1; return d; }());
+        h.ctx->prefs.set([&] {
+            DisplaySettings d = h.ctx->prefs.get();
+            d.ParagraphsPerPage = 1;
+            return d;
+        }());
         QVERIFY(h.start());
         FrmMain &form = *h.form;
         QTest::keyClicks(ui(form).txtNote, u"Precious"_qs);

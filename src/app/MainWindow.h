@@ -34,6 +34,7 @@ public:
     MainWindow &operator=(const MainWindow &) = delete;
 
     FrmMain &form() const { return *m_form; }
+    NotePane &notePane() const { return *m_notePane; }
 
 private:
     std::unique_ptr<FrmMain> m_form;

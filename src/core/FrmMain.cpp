@@ -109,7 +109,7 @@ HeadersControls FrmMain::headersControls() const
 
 NoteControls FrmMain::noteControls() const
 {
-    return NoteControls{txtNote};
+    return NoteControls{txtNote, cmdBar};
 }
 
 void FrmMain::buildControls()
@@ -251,6 +251,9 @@ bool FrmMain::OpenBook()
         m_ctx.messages.show(MsgIcon::Critical, kTitle,
                             e.bookUnavailable() ? e.message() : NotABookMessage(bookPath, e.message()));
         return false;
+    }
+    if (cursor().isReadOnly()) {
+        m_ctx.messages.show(MsgIcon::Information, kTitle, ReadOnlyBookMessage(bookPath, cursor().readOnlyReason()));
     }
     return true;
 }

@@ -36,9 +36,10 @@ struct HeadersControls {
     QPushButton *cmdGoTo;
 };
 
-// The note pane.
+// The note pane, and the bar above it that carries its caption.
 struct NoteControls {
     QPlainTextEdit *txtNote;
+    SplitterBar *cmdBar;
 };
 
 // The page scroll bar in its frame, its floating page button, and the section list.

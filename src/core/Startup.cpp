@@ -158,6 +158,12 @@ QString NotABookMessage(const QString &path, const QString &reason)
            u" is not a book database that this program can read.\r\n\r\n" + reason;
 }
 
+QString ReadOnlyBookMessage(const QString &path, const QString &reason)
+{
+    return u"Notes cannot be saved in the book " + QDir::toNativeSeparators(path) + u".\r\n\r\n" + reason +
+           u"\r\n\r\nYou can go on reading; the notes are shown but cannot be changed.";
+}
+
 std::optional<QString> BookProblem(const QString &path)
 {
     // A file that is there but may not be read counted as found; the engine would only say it

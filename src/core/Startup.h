@@ -31,6 +31,8 @@ std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageServi
 // What keeps the file from being read as the book, in the reader's words; nothing for a good book.
 std::optional<QString> BookProblem(const QString &path);
 QString NotABookMessage(const QString &path, const QString &reason);
+// What the reader is told at start when notes cannot be saved in the book.
+QString ReadOnlyBookMessage(const QString &path, const QString &reason);
 
 class FrmSplash : public QWidget {
     Q_OBJECT

@@ -2,16 +2,17 @@
 
 #include "core/AppContext.h"
 #include "core/BookSession.h"
+#include "core/SplitterBar.h"
 #include "platform/DataCursor.h"
-#include "platform/LongLineWrap.h"
 #include "platform/Messages.h"
 #include "platform/TextFieldBinding.h"
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPlainTextEdit>
-#include <QWidget>
 #include <QTextDocument>
+#include <QWidget>
 
 namespace orv {
 
@@ -25,7 +26,33 @@ NotePane::NotePane(const FeatureContext &ctx, const NoteControls &controls)
     m_ui.txtNote->viewport()->setMouseTracking(true);
     // Seen before the window's own close, which saves the settings and ends the program.
     m_ctx.window->installEventFilter(this);
-    wrapLongWordsAnywhere(m_ui.txtNote);
+
+    m_autoSave.setSingleShot(true);
+    m_autoSave.setInterval(kAutoSaveDelay);
+    connect(&m_autoSave, &QTimer::timeout, this, &NotePane::autoSave);
+    DataCursor &cursor = m_ctx.book.cursor();
+    connect(m_ui.txtNote, &QPlainTextEdit::textChanged, this, [this, &cursor] {
+        if (cursor.isOpen() && cursor.hasCurrentRow()) {
+            m_typedRow = cursor.bookmark();
+            m_autoSave.start();
+        }
+    });
+    // Every arrival shows the row's own note: what was pending has been written or dropped.
+    connect(&cursor, &DataCursor::reposition, this, [this] {
+        m_autoSave.stop();
+        showWhetherNotesCanBeSaved();
+    });
+    // The pane's placeholder in the reader's colours, readable on any background chosen.
+    connect(&m_ctx.app.prefs, &DisplayPrefs::changed, this, [this] { colourPlaceholder(); });
+}
+
+void NotePane::colourPlaceholder()
+{
+    QPalette palette = m_ui.txtNote->palette();
+    QColor faint = palette.color(QPalette::Text);
+    faint.setAlpha(160);
+    palette.setColor(QPalette::PlaceholderText, faint);
+    m_ui.txtNote->setPalette(palette);
 }
 
 NotePane::~NotePane() = default;
@@ -51,7 +78,8 @@ bool NotePane::eventFilter(QObject *watched, QEvent *event)
     // The one space that stands for no note is selected when the reader comes into the pane, so
     // that the first character typed replaces it. A click would put the text cursor beside it.
     QPlainTextEdit *pane = m_ui.txtNote;
-    const bool onlySpace = pane->document()->toRawText() == u" ";
+    // Counted first: every event to the pane passes here, and a note can be long.
+    const bool onlySpace = pane->document()->characterCount() == 2 && pane->document()->toRawText() == u" ";
     if (onlySpace && watched == pane && event->type() == QEvent::FocusIn) {
         pane->selectAll();
     }
@@ -64,21 +92,75 @@ bool NotePane::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void NotePane::showWhetherNotesCanBeSaved()
+{
+    DataCursor &cursor = m_ctx.book.cursor();
+    QPlainTextEdit *pane = m_ui.txtNote;
+    const bool readOnly = cursor.isReadOnly();
+    if (readOnly == pane->isReadOnly()) {
+        return;
+    }
+    pane->setReadOnly(readOnly);
+    const QString caption = readOnly ? u"Notes cannot be saved: the book is read-only"_qs : u"Enter note here"_qs;
+    m_ui.cmdBar->setText(caption);
+    m_ui.cmdBar->setAccessibleName(caption);
+    if (readOnly) {
+        // The notes can still be read, selected and copied.
+        pane->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        pane->setPlaceholderText(u"Notes cannot be saved in this book."_qs);
+        colourPlaceholder();
+        pane->setToolTip(u"Notes cannot be saved in this book. " + cursor.readOnlyReason());
+        pane->setAccessibleDescription(pane->toolTip());
+    } else {
+        pane->setPlaceholderText(QString());
+        pane->setToolTip(QString());
+        pane->setAccessibleDescription(QString());
+    }
+}
+
 void NotePane::replaceEmptyNote()
 {
-    if (m_ui.txtNote->toPlainText().isEmpty()) {
+    // A read-only pane keeps what the book holds.
+    if (!m_ui.txtNote->isReadOnly() && m_ui.txtNote->document()->isEmpty()) {
         m_ui.txtNote->setPlainText(u" "_qs);
     }
 }
 
+void NotePane::autoSave()
+{
+    DataCursor &cursor = m_ctx.book.cursor();
+    if (!cursor.isOpen() || !cursor.hasCurrentRow() || !m_typedRow || cursor.bookmark() != *m_typedRow) {
+        return;
+    }
+    // A box is up (perhaps about this very note) or the page is being built: try again later.
+    const AppState &st = m_ctx.app.state;
+    if (m_autoSaving || m_ctx.app.messages.isShowing() || st.gShowingPage || st.gSeekingPage) {
+        m_autoSave.start();
+        return;
+    }
+    m_autoSaving = true;
+    m_discardedByReader = false;
+    m_binding->save();
+    m_autoSaving = false;
+    if (m_discardedByReader) {
+        m_binding->revert();
+    }
+    // A failed save was reported; the timer tries again only once the text changes.
+    m_autoSave.stop();
+}
+
 bool NotePane::onWriteFailed(const QString &reason)
 {
+    m_autoSave.stop();
     const MsgAnswer answer = m_ctx.app.messages.show(
         MsgIcon::Exclamation, kTitle,
         u"Your note could not be saved:\r\n\r\n" + reason +
             u"\r\n\r\nDiscard the change to this note? Choose No to keep it in the note pane; the page then "
             u"stays where it is.",
         MsgButtons::YesNo);
+    if (m_autoSaving && answer == MsgAnswer::Yes) {
+        m_discardedByReader = true;
+    }
     return answer == MsgAnswer::Yes;
 }
 

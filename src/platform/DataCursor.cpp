@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <sqlite3.h>
@@ -160,6 +161,32 @@ void readAsText(Column &c)
     c.holdsText = false;
 }
 
+// Whether this user may write the file or folder, honouring its own write bits even for a user
+// (root) whom the system would let write.
+bool mayWrite(const QFileInfo &info)
+{
+    return info.isWritable() && (info.ownerId() != ::geteuid() || info.permission(QFileDevice::WriteOwner));
+}
+
+// Why nothing can be saved in the book, in the reader's words; empty when it can be. Saving also
+// makes a journal file beside the book, so its folder must take new files.
+QString whyReadOnly(const QFileInfo &book)
+{
+    const QByteArray name = QFile::encodeName(book.absoluteFilePath());
+    if (::access(name.constData(), W_OK) != 0 && errno == EROFS) {
+        return u"It is on a disk that is read-only."_qs;
+    }
+    if (!mayWrite(book)) {
+        return u"The file is read-only."_qs;
+    }
+    const QFileInfo folder(book.absolutePath());
+    if (!mayWrite(folder)) {
+        return u"The folder it is in, " + QDir::toNativeSeparators(folder.absoluteFilePath()) +
+               u", is read-only, and saving needs to make a file beside the book.";
+    }
+    return QString();
+}
+
 } // namespace
 
 // Where needle first occurs in [text, text + size), or nullptr. Folded book text is mostly
@@ -224,6 +251,7 @@ struct DataCursor::Data {
     std::unordered_map<int, sql::Statement> fetch;
     qint64 version = -1;
     bool committing = false;
+    QString readOnlyReason;
 
     int count() const { return int(rows.size()); }
 
@@ -236,9 +264,8 @@ struct DataCursor::Data {
         if (!info.exists()) {
             throw CursorError(u"The file \"%1\" does not exist."_qs.arg(path));
         }
-        // Honour the file's own write bits even for a user (root) whom the system would let write.
-        const bool writable =
-            info.isWritable() && (info.ownerId() != ::geteuid() || info.permission(QFileDevice::WriteOwner));
+        readOnlyReason = whyReadOnly(info);
+        const bool writable = readOnlyReason.isEmpty();
         try {
             db = sql::Database(path, writable ? sql::Database::Mode::ReadWrite : sql::Database::Mode::ReadOnly);
             db.exec("PRAGMA cache_size = -512");
@@ -639,6 +666,14 @@ bool DataCursor::isOpen() const
 bool DataCursor::isReadOnly() const
 {
     return d->db.isReadOnly();
+}
+
+QString DataCursor::readOnlyReason() const
+{
+    if (!isReadOnly()) {
+        return QString();
+    }
+    return d->readOnlyReason.isEmpty() ? u"The book cannot be written."_qs : d->readOnlyReason;
 }
 
 QStringList DataCursor::fieldNames() const

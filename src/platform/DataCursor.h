@@ -56,7 +56,10 @@ public:
     // Throws CursorError (file not readable, unknown table, bad criteria) with the cursor unchanged.
     void refresh();
     bool isOpen() const;
+    // Open but nothing can be written: the file or its folder is read-only. The reason is in the
+    // reader's words, empty when the book can be written.
     bool isReadOnly() const;
+    QString readOnlyReason() const;
     QStringList fieldNames() const;
 
     bool isEOF() const;

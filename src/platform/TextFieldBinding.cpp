@@ -1,8 +1,11 @@
 #include "TextFieldBinding.h"
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -12,17 +15,41 @@ namespace {
 // (the box's plain-text form has bare LFs and turns non-breaking spaces into spaces).
 QString boxText(const QPlainTextEdit *edit)
 {
-    const QString raw = edit->document()->toRawText();
-    QString text;
-    text.reserve(raw.size());
-    for (QChar c : raw) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
-            text += u"\r\n";
-        } else {
-            text += c;
+    QString text = edit->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u"\r\n"_qs);
+    text.replace(QChar::LineSeparator, u"\r\n"_qs);
+    return text;
+}
+
+// Beyond this many characters without a space the box may break a line anywhere: laying out one
+// unbroken run at word boundaries costs the square of its length (a minute for a MiB).
+constexpr qsizetype kLongestWord = 1000;
+
+bool hasLongWord(const QString &text)
+{
+    qsizetype run = 0;
+    for (QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestWord) {
+            return true;
         }
     }
-    return text;
+    return false;
+}
+
+// Shows the text, wrapped in a way that stays quick. The box never lays out a long word under
+// word wrapping, neither the text it had nor the new one.
+void showText(QPlainTextEdit *edit, const QString &text)
+{
+    const QTextOption::WrapMode mode =
+        hasLongWord(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (mode == QTextOption::WrapAnywhere) {
+        edit->setWordWrapMode(mode);
+        edit->setPlainText(text);
+    } else {
+        edit->setPlainText(text);
+        edit->setWordWrapMode(mode);
+    }
 }
 
 } // namespace
@@ -31,6 +58,29 @@ TextFieldBinding::TextFieldBinding(DataCursor &cursor, QPlainTextEdit *edit, con
     : QObject(parent), m_cursor(cursor), m_edit(edit), m_field(field)
 {
     m_cursor.addBinding(this);
+    // A long word pasted in switches the wrapping before the box lays it out.
+    connect(m_edit->document(), &QTextDocument::contentsChange, this, [this](int from, int removed, int added) {
+        if (m_showingRow) {
+            return; // showText() chooses the wrapping for a row's text itself
+        }
+        if (m_edit->wordWrapMode() == QTextOption::WrapAnywhere) {
+            // Once the long word is gone, lines break between words again.
+            if (removed > 0 && !hasLongWord(m_edit->document()->toRawText())) {
+                m_edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            }
+            return;
+        }
+        if (added <= kLongestWord) {
+            return;
+        }
+        QTextDocument *document = m_edit->document();
+        QTextCursor inserted(document);
+        inserted.setPosition(from);
+        inserted.setPosition(std::min(from + added, document->characterCount() - 1), QTextCursor::KeepAnchor);
+        if (hasLongWord(inserted.selectedText())) {
+            m_edit->setWordWrapMode(QTextOption::WrapAnywhere);
+        }
+    });
 }
 
 TextFieldBinding::~TextFieldBinding()
@@ -81,7 +131,9 @@ void TextFieldBinding::arrivedAtRow()
         // A row without the field shows an empty box.
     }
     if (boxText(m_edit) != text) {
-        m_edit->setPlainText(text);
+        m_showingRow = true;
+        showText(m_edit, text);
+        m_showingRow = false;
     }
     m_shown = boxText(m_edit);
 }

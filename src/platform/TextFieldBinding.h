@@ -28,6 +28,8 @@ public:
     bool isChanged() const;
     // Writes a pending change now; false when it could not be written and was kept.
     bool save();
+    // Shows the row's stored value again, dropping a pending change.
+    void revert() { arrivedAtRow(); }
 
     bool leavingRow() override;
     void arrivedAtRow() override;
@@ -38,6 +40,7 @@ private:
     QString m_field;
     QString m_shown;
     bool m_keptThisTurn = false;
+    bool m_showingRow = false;
     WriteFailed m_onWriteFailed;
 };
 
