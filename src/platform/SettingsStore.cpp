@@ -79,7 +79,8 @@ bool SettingsStore::save(QString *errorText)
         // per key.
         const QString ours = m_section + u'/';
         for (const QString &key : old.allKeys()) {
-            if (!key.startsWith(ours)) {
+            // Compared as QSettings will write it: "/Settings//x" lands in our section too.
+            if (!key.split(u'/', Qt::SkipEmptyParts).join(u'/').startsWith(ours)) {
                 file.setValue(key, old.value(key));
             }
         }
