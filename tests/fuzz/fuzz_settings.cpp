@@ -33,8 +33,10 @@ QStringList keys(const QByteArray &file)
     // Whatever the file itself names as a key, so that odd keys in it are read as well.
     for (const QByteArray &line : file.split('\n')) {
         const qsizetype equals = line.indexOf('=');
-        if (equals > 0) {
-            list << QString::fromUtf8(line.left(equals)).trimmed();
+        // An empty name is no key at all: QSettings reads one but refuses to write it.
+        const QString key = equals > 0 ? QString::fromUtf8(line.left(equals)).trimmed() : QString();
+        if (!key.isEmpty()) {
+            list << key;
         }
     }
     return list;
