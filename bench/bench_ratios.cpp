@@ -45,7 +45,8 @@ const char *const kSeven[] = {"zzqx", "unity", "garden", "quiet", "morning", "ri
 
 QString sevenTermQuery()
 {
-    QString sql = u"SELECT * FROM tblMain WHERE body like " + BookSession::likeTermQuoted(QString::fromLatin1(kSeven[0]));
+    QString sql =
+        u"SELECT * FROM tblMain WHERE body like " + BookSession::likeTermQuoted(QString::fromLatin1(kSeven[0]));
     for (int i = 1; i < 7; ++i) {
         sql += u" OR BODY LIKE " + BookSession::likeTermQuoted(QString::fromLatin1(kSeven[i]));
     }
@@ -312,11 +313,23 @@ int main(int argc, char **argv)
     };
 
     add("startup_demo_vs_empty_window",
-        paired(runs, [&] { return timed({firstPage, demo}); }, [&] { return timed({emptyWindow}); }), 1.5, "ms",
-        "(empty Qt main window)");
+        paired(
+            runs,
+            [&] {
+                return timed({firstPage, demo});
+            },
+            [&] { return timed({emptyWindow}); }),
+        1.5, "ms", "(empty Qt main window)");
     add("startup_x100_vs_demo",
-        paired(runs, [&] { return timed({firstPage, x100}); }, [&] { return timed({firstPage, demo}); }), 1.2, "ms",
-        "(demo book)");
+        paired(
+            runs,
+            [&] {
+                return timed({firstPage, x100});
+            },
+            [&] {
+                return timed({firstPage, demo});
+            }),
+        1.2, "ms", "(demo book)");
 
     const auto grep = [&] { return timed({"grep", "-c", "-i", kNowhere.toStdString(), text}, 1); };
     const auto rg = [&] { return timed({"rg", "-c", "-i", kNowhere.toStdString(), text}, 1); };
@@ -326,24 +339,38 @@ int main(int argc, char **argv)
     const auto findCold = [&] { return timed({self, "--child", "find", x100}); };
     add("find_cold_x100_vs_grep", paired(runs, findCold, grep), 1.0, "ms", "(grep -c -i)");
     add("find_cold_x100_vs_sqlite", paired(runs, findCold, sqliteLike), 0, "ms", "(sqlite3 LIKE)");
-    add("find_first_ever_x100_vs_grep", paired(runs, [&] {
-            // No cache of this book anywhere: a fresh cache folder each time.
-            const std::string fresh = cacheBase + "-first";
-            QDir(QString::fromStdString(fresh)).removeRecursively();
-            setenv("XDG_CACHE_HOME", fresh.c_str(), 1);
-            const double ms = findCold();
-            setenv("XDG_CACHE_HOME", cacheBase.c_str(), 1);
-            return ms;
-        }, grep), 3.0, "ms", "(grep -c -i)");
-    add("find_warm_x100_vs_rg", paired(runs, [&] { return childFigure(self, "find-warm", x100); }, rg), 1.0, "ms",
-        "(rg -c -i)");
+    add("find_first_ever_x100_vs_grep",
+        paired(
+            runs,
+            [&] {
+                // No cache of this book anywhere: a fresh cache folder each time.
+                const std::string fresh = cacheBase + "-first";
+                QDir(QString::fromStdString(fresh)).removeRecursively();
+                setenv("XDG_CACHE_HOME", fresh.c_str(), 1);
+                const double ms = findCold();
+                setenv("XDG_CACHE_HOME", cacheBase.c_str(), 1);
+                return ms;
+            },
+            grep),
+        3.0, "ms", "(grep -c -i)");
+    add("find_warm_x100_vs_rg",
+        paired(
+            runs, [&] { return childFigure(self, "find-warm", x100); }, rg),
+        1.0, "ms", "(rg -c -i)");
     const std::string seven = sevenTermSqlite();
     const auto sqliteSeven = [&] { return timed({"sqlite3", x100, seven}); };
-    add("query7_cold_x100_vs_sqlite", paired(runs, [&] { return timed({self, "--child", "query7", x100}); }, sqliteSeven),
+    add("query7_cold_x100_vs_sqlite",
+        paired(
+            runs,
+            [&] {
+                return timed({self, "--child", "query7", x100});
+            },
+            sqliteSeven),
         1.0, "ms", "(sqlite3, the same seven LIKE terms)");
     add("query7_warm_x100_vs_sqlite",
-        paired(runs, [&] { return childFigure(self, "query7-warm", x100); }, sqliteSeven), 0.5, "ms",
-        "(sqlite3, the same seven LIKE terms)");
+        paired(
+            runs, [&] { return childFigure(self, "query7-warm", x100); }, sqliteSeven),
+        0.5, "ms", "(sqlite3, the same seven LIKE terms)");
     {
         std::vector<double> ms;
         for (int i = 0; i < runs; ++i) {

@@ -1,11 +1,32 @@
 #include "DisplayPrefs.h"
 
+#include <QPalette>
+#include <QWidget>
+
 namespace orv {
 
 bool DisplaySettings::drawsLike(const DisplaySettings &o) const
 {
     return FontName == o.FontName && FontSize == o.FontSize && FontBold == o.FontBold && FontItalic == o.FontItalic &&
            ParagraphsPerPage == o.ParagraphsPerPage && ForeColor == o.ForeColor && BackColor == o.BackColor;
+}
+
+QFont DisplaySettings::fontFrom(QFont base) const
+{
+    base.setBold(FontBold);
+    base.setPointSize(FontSize);
+    base.setFamily(FontName);
+    base.setItalic(FontItalic);
+    return base;
+}
+
+void DisplaySettings::applyTo(QWidget *box) const
+{
+    box->setFont(fontFrom(box->font()));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, ForeColor);
+    palette.setColor(QPalette::Base, BackColor);
+    box->setPalette(palette);
 }
 
 void DisplayPrefs::set(const DisplaySettings &values)

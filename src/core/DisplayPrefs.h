@@ -4,8 +4,11 @@
 // whether it is shown. One setter changes them and tells everyone who draws with them.
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QString>
+
+class QWidget;
 
 namespace orv {
 
@@ -21,6 +24,10 @@ struct DisplaySettings {
     bool ViewNote = true;
 
     bool operator==(const DisplaySettings &) const = default;
+    // base with the reader's font name, size, bold and italic.
+    QFont fontFrom(QFont base) const;
+    // The reader's font and colours on a text box.
+    void applyTo(QWidget *box) const;
     // Whether the two differ in what the page and note panes are drawn with (font, colours,
     // sections per page), as opposed to only the note pane's place.
     bool drawsLike(const DisplaySettings &other) const;

@@ -16,20 +16,6 @@ namespace {
 
 const QString kBreak = u"\r\n\r\n"_qs;
 
-void applyFont(QPlainTextEdit *edit, const DisplaySettings &s)
-{
-    QFont font = edit->font();
-    font.setBold(s.FontBold);
-    font.setPointSize(s.FontSize);
-    font.setFamily(s.FontName);
-    font.setItalic(s.FontItalic);
-    edit->setFont(font);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, s.ForeColor);
-    palette.setColor(QPalette::Base, s.BackColor);
-    edit->setPalette(palette);
-}
-
 // Clears a flag on every way out of a scope.
 class FlagGuard {
 public:
@@ -162,8 +148,8 @@ void PageView::onReposition()
 
 void PageView::ApplyDisplayFont(bool rebuild)
 {
-    applyFont(m_txtMain, m_ctx.prefs.get());
-    applyFont(m_txtNote, m_ctx.prefs.get());
+    m_ctx.prefs.get().applyTo(m_txtMain);
+    m_ctx.prefs.get().applyTo(m_txtNote);
     if (rebuild) {
         WriteTextToScreen();
     }

@@ -32,4 +32,12 @@ std::optional<QString> PatternRefusal(const QString &typed)
     return std::nullopt;
 }
 
+QString LeftChars(const QString &text, qsizetype n)
+{
+    if (text.size() <= n) {
+        return text;
+    }
+    return text.left(text[n - 1].isHighSurrogate() ? n - 1 : n);
+}
+
 } // namespace orv

@@ -14,6 +14,9 @@ QString TrimSpaces(const QString &text);
 // The text as it goes inside a literal delimited by quote: each quote of that kind doubled.
 QString DoubleQuotes(QString text, QChar quote);
 
+// The first n characters, without cutting a character that takes two UTF-16 units in half.
+QString LeftChars(const QString &text, qsizetype n);
+
 // Why the reader's text cannot be searched for, told about that text as typed rather than the
 // pattern wrapped around it; nothing when it is a usable pattern.
 std::optional<QString> PatternRefusal(const QString &typed);

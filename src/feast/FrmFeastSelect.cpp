@@ -24,15 +24,6 @@ namespace {
 
 constexpr int kBodyChars = 70;
 
-// The first n characters, without cutting a character that takes two UTF-16 units in half.
-QString leftChars(const QString &text, qsizetype n)
-{
-    if (text.size() <= n) {
-        return text;
-    }
-    return text.left(text[n - 1].isHighSurrogate() ? n - 1 : n);
-}
-
 } // namespace
 
 FrmFeastSelect::FrmFeastSelect(FrmFeast &wizard)
@@ -70,7 +61,7 @@ FrmFeastSelect::~FrmFeastSelect() = default;
 
 QString FrmFeastSelect::listLine(const QVariant &page, const QVariant &body)
 {
-    return u"Page: " + TrimSpaces(page.toString()) + u"    " + leftChars(TrimSpaces(body.toString()), kBodyChars) +
+    return u"Page: " + TrimSpaces(page.toString()) + u"    " + LeftChars(TrimSpaces(body.toString()), kBodyChars) +
            u"...";
 }
 

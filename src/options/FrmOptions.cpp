@@ -111,16 +111,7 @@ void FrmOptions::SetControls()
 
 void FrmOptions::FormatSample()
 {
-    QFont font = txtSample->font();
-    font.setFamily(WorkSettings.FontName);
-    font.setPointSize(WorkSettings.FontSize);
-    font.setItalic(WorkSettings.FontItalic);
-    font.setBold(WorkSettings.FontBold);
-    txtSample->setFont(font);
-    QPalette palette = txtSample->palette();
-    palette.setColor(QPalette::Text, WorkSettings.ForeColor);
-    palette.setColor(QPalette::Base, WorkSettings.BackColor);
-    txtSample->setPalette(palette);
+    WorkSettings.applyTo(txtSample);
 }
 
 void FrmOptions::cboParagraphsPerPageClick(int index)

@@ -49,12 +49,7 @@ void FrmTempWindow::ScreenSetup(const FeatureContext &ctx)
     CenterForm(this);
     // The reader's font; the colours stay the platform's.
     const DisplaySettings &s = ctx.app.prefs.get();
-    QFont font = txtTempWindow->font();
-    font.setBold(s.FontBold);
-    font.setPointSize(s.FontSize);
-    font.setFamily(s.FontName);
-    font.setItalic(s.FontItalic);
-    txtTempWindow->setFont(font);
+    txtTempWindow->setFont(s.fontFrom(txtTempWindow->font()));
     txtTempWindow->setPlainText(ctx.page.page().widgetText());
 }
 

@@ -1,7 +1,5 @@
 #include "SettingsStore.h"
 
-#include <algorithm>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +7,7 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace orv {
@@ -119,9 +118,8 @@ QString valueText(const QString &value)
 {
     const bool spaced = !value.isEmpty() && (isSpaceOrTab(value.front()) || isSpaceOrTab(value.back()));
     const bool quoted = value.size() >= 2 && value.front() == u'"' && value.back() == u'"';
-    const bool control = std::any_of(value.begin(), value.end(), [](QChar c) {
-        return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F;
-    });
+    const bool control = std::any_of(value.begin(), value.end(),
+                                     [](QChar c) { return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F; });
     if (!spaced && !quoted && !control) {
         return value;
     }

@@ -26,15 +26,6 @@ namespace {
 
 constexpr int kBodyChars = 70;
 
-// The first n characters, without cutting a character that takes two UTF-16 units in half.
-QString leftChars(const QString &text, qsizetype n)
-{
-    if (text.size() <= n) {
-        return text;
-    }
-    return text.left(text[n - 1].isHighSurrogate() ? n - 1 : n);
-}
-
 // Keeps the walk's flags set for its time, also when it ends in an error.
 class WalkFlags {
 public:
@@ -96,7 +87,7 @@ FrmHeaders::~FrmHeaders() = default;
 QString FrmHeaders::headerLine(const QVariant &page, const QVariant &body)
 {
     // One line per section: each line break within the characters shown becomes a space.
-    QString start = leftChars(TrimSpaces(body.toString()), kBodyChars);
+    QString start = LeftChars(TrimSpaces(body.toString()), kBodyChars);
     start.replace(u"\r\n"_qs, u" "_qs);
     for (QChar &c : start) {
         if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
