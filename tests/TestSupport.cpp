@@ -5,6 +5,7 @@
 #include "platform/DataControl.h"
 #include "platform/KeepInFront.h"
 #include "platform/Sqlite.h"
+#include "search/FrmQuery.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 namespace orv::test {
@@ -338,6 +340,21 @@ OpenedBook::OpenedBook(const std::vector<Section> &sections, const Opening &open
         h.form->resize(opening.size);
         started = QTest::qWaitFor([this, &opening] { return h.form->size() == opening.size; });
     }
+}
+
+void applyQuery(MainHarness &h, const QString &term)
+{
+    ui(*h.form).cmdQuery[0]->click();
+    FrmQuery *dialog = topLevel<FrmQuery>(u"frmQuery"_qs);
+    QVERIFY(dialog);
+    QTest::keyClicks(dialog->txtQuery[0], term);
+    dialog->cmdQuery[0]->click();
+}
+
+bool captionFits(const QPushButton *button)
+{
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    return button->fontMetrics().horizontalAdvance(button->text().remove(u'&')) + margin <= button->width();
 }
 
 } // namespace orv::test

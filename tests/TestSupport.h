@@ -181,6 +181,14 @@ template <typename W> W *topLevel(const QString &name)
     return found;
 }
 
+class MainHarness;
+
+// Applies a query of one term through the main window's Query button and the query dialog.
+void applyQuery(MainHarness &h, const QString &term);
+
+// The caption, with the button's margin on either side, fits in the button.
+bool captionFits(const QPushButton *button);
+
 // A main window on a book, with scripted boxes and dialogs and a settings store in a TempHome.
 class MainHarness {
 public:

@@ -85,22 +85,6 @@ void typePage(FrmGoto *dialog, const QString &text)
     }
 }
 
-void applyQuery(MainHarness &h, const QString &term)
-{
-    ui(*h.form).cmdQuery[0]->click();
-    FrmQuery *query = topLevel<FrmQuery>(u"frmQuery"_qs);
-    QVERIFY(query);
-    QTest::keyClicks(query->txtQuery[0], term);
-    query->cmdQuery[0]->click();
-}
-
-// The caption, with the button's margin on either side, fits in the button.
-bool captionFits(const QPushButton *b)
-{
-    const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
-    return b->fontMetrics().horizontalAdvance(b->text().remove(u'&')) + margin <= b->width();
-}
-
 } // namespace
 
 class TestGotoPage : public QObject {

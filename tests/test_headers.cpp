@@ -33,15 +33,6 @@ void goToId(MainHarness &h, qint64 id)
 }
 
 // Applies a query of one term through the query dialog, as the reader does.
-void applyQuery(MainHarness &h, const QString &term)
-{
-    ui(*h.form).cmdQuery[0]->click();
-    FrmQuery *dialog = topLevel<FrmQuery>(u"frmQuery"_qs);
-    QVERIFY(dialog);
-    QTest::keyClicks(dialog->txtQuery[0], term);
-    dialog->cmdQuery[0]->click();
-}
-
 FrmHeaders *openHeaders(MainHarness &h)
 {
     h.form->actions().headersIndex->trigger();
