@@ -22,6 +22,9 @@
 #include <QStyle>
 #include <QTest>
 
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 namespace orv::test {
 
 MsgAnswer ScriptedMessages::show(MsgIcon icon, const QString &title, const QString &text, MsgButtons buttons)
@@ -355,6 +358,20 @@ bool captionFits(const QPushButton *button)
 {
     const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
     return button->fontMetrics().horizontalAdvance(button->text().remove(u'&')) + margin <= button->width();
+}
+
+AsOrdinaryUser::AsOrdinaryUser()
+{
+    if (geteuid() == 0) {
+        setfsuid(65534);
+    }
+}
+
+AsOrdinaryUser::~AsOrdinaryUser()
+{
+    if (geteuid() == 0) {
+        setfsuid(0);
+    }
 }
 
 } // namespace orv::test

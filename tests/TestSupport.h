@@ -181,6 +181,16 @@ template <typename W> W *topLevel(const QString &name)
     return found;
 }
 
+// File access checked as an ordinary user (nobody) for the life of the object, so that a file or
+// folder without write permission refuses a test run as root too.
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser();
+    ~AsOrdinaryUser();
+    AsOrdinaryUser(const AsOrdinaryUser &) = delete;
+    AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
+};
+
 class MainHarness;
 
 // Applies a query of one term through the main window's Query button and the query dialog.

@@ -29,26 +29,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// File opens as user nobody for the life of the object (the tests run as root, who may write
-// anything).
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser()
-    {
-        if (geteuid() == 0) {
-            setfsuid(65534);
-        }
-    }
-    ~AsOrdinaryUser()
-    {
-        if (geteuid() == 0) {
-            setfsuid(0);
-        }
-    }
-    AsOrdinaryUser(const AsOrdinaryUser &) = delete;
-    AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
-};
-
 constexpr auto kDelay = 100ms;
 
 // Long enough that a timer of kDelay would have fired several times over.

@@ -102,24 +102,6 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-// File access checked as an ordinary user for the life of the object, so that a folder without
-// write permission refuses a root test run too.
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser()
-    {
-        if (geteuid() == 0) {
-            setfsuid(65534);
-        }
-    }
-    ~AsOrdinaryUser()
-    {
-        if (geteuid() == 0) {
-            setfsuid(0);
-        }
-    }
-};
-
 FrmTempWindow *tempWindow()
 {
     FrmTempWindow *found = nullptr;

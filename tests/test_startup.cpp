@@ -23,29 +23,6 @@ void touchBook(const QString &path)
     writeBook(path, simpleSections(3));
 }
 
-// Runs as an ordinary user for its lifetime, so that file permissions apply also to a test run
-// by root.
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser() : m_wasRoot(::geteuid() == 0)
-    {
-        if (m_wasRoot && ::seteuid(65534) != 0) {
-            qFatal("cannot become an ordinary user");
-        }
-    }
-    ~AsOrdinaryUser()
-    {
-        if (m_wasRoot && ::seteuid(0) != 0) {
-            qFatal("cannot become root again");
-        }
-    }
-    AsOrdinaryUser(const AsOrdinaryUser &) = delete;
-    AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
-
-private:
-    bool m_wasRoot;
-};
-
 } // namespace
 
 class TestStartup : public QObject {
