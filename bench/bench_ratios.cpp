@@ -15,6 +15,7 @@
 #include "platform/DataCursor.h"
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
+#include "platform/SnapshotCache.h"
 
 #include <QApplication>
 #include <QDir>
@@ -132,6 +133,7 @@ std::unique_ptr<DataCursor> openBook(const QString &path)
 {
     auto cursor = std::make_unique<DataCursor>();
     cursor->setDatabaseName(path);
+    cursor->setCacheFolder(SnapshotCache::defaultFolder()); // as the reader's book session does
     cursor->setRecordSource(BookSession::kTable);
     cursor->refresh();
     return cursor;

@@ -104,8 +104,8 @@ std::optional<QFont> ScriptedDialogs::font(const QFont &initial)
 
 TempHome::TempHome()
 {
-    static const char *const names[3] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS"};
-    for (int i = 0; i < 3; ++i) {
+    static const char *const names[4] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CACHE_HOME"};
+    for (int i = 0; i < 4; ++i) {
         m_old[i] = qgetenv(names[i]);
     }
     QDir(m_dir.path()).mkpath(u"config"_qs);
@@ -116,14 +116,15 @@ TempHome::TempHome()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(u"config"_qs)));
     qputenv("XDG_DATA_HOME", QFile::encodeName(path(u"data"_qs)));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(path(u"shared1"_qs) + u':' + path(u"shared2"_qs)));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(path(u"cache"_qs)));
     m_oldCwd = QDir::currentPath();
     QDir::setCurrent(path(u"cwd"_qs));
 }
 
 TempHome::~TempHome()
 {
-    static const char *const names[3] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS"};
-    for (int i = 0; i < 3; ++i) {
+    static const char *const names[4] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CACHE_HOME"};
+    for (int i = 0; i < 4; ++i) {
         if (m_old[i].isNull()) {
             qunsetenv(names[i]);
         } else {

@@ -104,7 +104,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_oldCwd;
-    QByteArray m_old[3];
+    QByteArray m_old[4];
 };
 
 struct Section {

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void folding();
     void foldingKeepsInvalidBytes_data();
     void foldingKeepsInvalidBytes();
+    void foldingAtEveryPlaceOfABlock();
+    void foldingFitsItsRoom();
 
     void like_data();
     void like();
@@ -109,6 +111,56 @@ void TestJetLike::foldingKeepsInvalidBytes()
     appendFolded(std::string_view(input.constData(), size_t(input.size())), out);
     const QByteArray kept = "kept " + expected;
     QCOMPARE(QByteArray::fromStdString(out), kept);
+}
+
+void TestJetLike::foldingAtEveryPlaceOfABlock()
+{
+    // Runs of ASCII are folded sixteen bytes at a time: a character of another kind, or a stray
+    // byte, at each place of a block and across its edge, in texts that end anywhere in one.
+    const std::pair<QByteArray, QByteArray> others[] = {
+        {"\xc3\x9c", "\xc3\xbc"},                 // Ü
+        {"\xe2\x84\xaa", "k"},                    // Kelvin sign
+        {"\xf0\x90\x90\x80", "\xf0\x90\x90\xa8"}, // Deseret capital long I
+        {"\xff", "\xff"},                         // stray byte
+        {"\xc3", "\xc3"},                         // lead byte without its continuation
+    };
+    const QByteArray ascii = "Orvane Book, PAGE 7: zq";
+    for (const auto &[other, foldedOther] : others) {
+        for (int at = 0; at < 40; ++at) {
+            for (int tail : {0, 1, 15, 16, 17, 30}) {
+                QByteArray text, expected;
+                for (int i = 0; i < at; ++i) {
+                    text += ascii[i % ascii.size()];
+                }
+                expected = text.toLower();
+                text += other;
+                expected += foldedOther;
+                const QByteArray after = ascii.repeated(2).left(tail);
+                text += after;
+                expected += after.toLower();
+                QVERIFY2(foldedBytes(text) == expected, text.toHex().constData());
+            }
+        }
+    }
+}
+
+void TestJetLike::foldingFitsItsRoom()
+{
+    // Every code point, eight times after fifteen bytes of ASCII, folds as a character alone
+    // folds, into the room foldedRoom() promises for its bytes.
+    for (char32_t cp = 0x80; cp < 0x110000; ++cp) {
+        if (cp >= 0xD800 && cp < 0xE000) {
+            continue;
+        }
+        const QByteArray one = QString::fromUcs4(&cp, 1).toUtf8();
+        const QByteArray text = QByteArray(15, 'A') + one.repeated(8);
+        std::string out(foldedRoom(size_t(text.size())), '\0');
+        const char *end = foldInto(std::string_view(text.constData(), size_t(text.size())), out.data());
+        const size_t used = size_t(end - out.data());
+        QVERIFY2(used <= foldedRoom(size_t(text.size())), one.toHex().constData());
+        const QByteArray expected = QByteArray(15, 'a') + QString::fromUcs4(&cp, 1).toCaseFolded().toUtf8().repeated(8);
+        QVERIFY2(QByteArray::fromStdString(out.substr(0, used)) == expected, one.toHex().constData());
+    }
 }
 
 void TestJetLike::like_data()

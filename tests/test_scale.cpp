@@ -9,9 +9,14 @@
 #include "search/FrmHeaders.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace orv;
 using namespace orv::test;
@@ -54,7 +59,125 @@ struct Reference {
     {
         return !bodies[size_t(r)].isNull() && bodies[size_t(r)].toString().contains(word, Qt::CaseInsensitive);
     }
+    // The row a find lands on from row start (0 first, 1 last, 2 next, 3 previous), or -1.
+    int found(const QString &word, int direction, int start) const
+    {
+        const int n = count();
+        const bool forward = direction == 0 || direction == 2;
+        int r = direction == 0 ? 0 : direction == 1 ? n - 1 : direction == 2 ? start + 1 : start - 1;
+        for (; r >= 0 && r < n; r += forward ? 1 : -1) {
+            if (holds(r, word)) {
+                return r;
+            }
+        }
+        return -1;
+    }
+    // The IDs of the rows that hold one word of any and every word of also.
+    std::vector<qint64> selected(const QStringList &any, const QStringList &also) const
+    {
+        std::vector<qint64> out;
+        for (int r = 0; r < count(); ++r) {
+            const bool oneOf = std::any_of(any.begin(), any.end(), [&](const QString &w) { return holds(r, w); });
+            const bool all = std::all_of(also.begin(), also.end(), [&](const QString &w) { return holds(r, w); });
+            if (oneOf && all) {
+                out.push_back(ids[size_t(r)]);
+            }
+        }
+        return out;
+    }
 };
+
+// One find as a reader makes it: stand on row start, then find word in a direction. The ID the
+// cursor ends on, and whether it found nothing.
+std::pair<qint64, bool> findFrom(DataCursor &cursor, const Reference &ref, const QString &word, int direction,
+                                 int start)
+{
+    cursor.findFirst(BookSession::idIs(ref.ids[size_t(start)]));
+    const QString criteria = BookSession::bodyLike(word);
+    switch (direction) {
+    case 0:
+        cursor.findFirst(criteria);
+        break;
+    case 1:
+        cursor.findLast(criteria);
+        break;
+    case 2:
+        cursor.findNext(criteria);
+        break;
+    default:
+        cursor.findPrevious(criteria);
+        break;
+    }
+    return {cursor.field(u"ID").toLongLong(), cursor.noMatch()};
+}
+
+const char *const kFindWords[] = {"unity", "MORNING", "ölwind", "zzqx", "row 11999", "and"};
+const int kFindStarts[] = {0, 54321, 119000};
+
+struct QueryCase {
+    const char *name;
+    QString source;
+    QStringList any;  // a row matches when it holds one of these...
+    QStringList also; // ...and every one of these
+};
+
+std::vector<QueryCase> queryCases()
+{
+    const QString seven = u"SELECT * FROM tblMain WHERE body like \"*zzqx*\" OR BODY LIKE \"*unity*\" OR BODY "
+                          u"LIKE \"*garden*\" OR BODY LIKE \"*quiet*\" OR BODY LIKE \"*morning*\" OR BODY LIKE "
+                          u"\"*river*\" OR BODY LIKE \"*light*\""_qs;
+    return {
+        {"seven terms OR", seven,
+         QStringList{u"zzqx"_qs, u"unity"_qs, u"garden"_qs, u"quiet"_qs, u"morning"_qs, u"river"_qs, u"light"_qs},
+         QStringList{}},
+        {"AND", u"SELECT * FROM tblMain WHERE body like \"*unity*\" AND BODY LIKE \"*STONE*\""_qs,
+         QStringList{u"unity"_qs}, QStringList{u"stone"_qs}},
+        {"OR then AND binds first",
+         u"SELECT * FROM tblMain WHERE body like \"*zzqx*\" OR BODY LIKE \"*river*\" AND BODY LIKE \"*light*\""_qs,
+         QStringList{u"river"_qs}, QStringList{u"light"_qs}},
+    };
+}
+
+// The rows a query selects, in order, as the cursor walks them.
+std::vector<qint64> walkQuery(DataCursor &cursor, const QString &source)
+{
+    cursor.setRecordSource(source);
+    cursor.refresh();
+    std::vector<qint64> ids;
+    for (cursor.moveFirst(); !cursor.isEOF(); cursor.moveNext()) {
+        ids.push_back(cursor.field(u"ID").toLongLong());
+    }
+    return ids;
+}
+
+// The kept entries in a cache folder.
+QStringList entriesIn(const QString &folder)
+{
+    return QDir(folder + u"/orv"_qs).entryList(QDir::Files, QDir::Name);
+}
+
+QString textEntryIn(const QString &folder)
+{
+    const QStringList texts = entriesIn(folder).filter(u".text-"_qs);
+    return texts.size() == 1 ? folder + u"/orv/"_qs + texts.first() : QString();
+}
+
+// Changes the first "unity" of the folded text an entry keeps into "zzqxy": a cursor that finds
+// "zzqx" there has searched the entry, not the book.
+bool tamper(const QString &entry)
+{
+    QFile f(entry);
+    if (!f.open(QIODevice::ReadWrite)) {
+        return false;
+    }
+    QByteArray all = f.readAll();
+    const qsizetype at = all.indexOf("unity", 4096);
+    if (at < 0) {
+        return false;
+    }
+    f.seek(at);
+    return f.write("zzqxy") == 5;
+}
 
 Reference readReference(const QString &path)
 {
@@ -96,9 +219,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("word");
         QTest::addColumn<int>("direction"); // 0 first, 1 last, 2 next, 3 previous
         QTest::addColumn<int>("from");      // reference row the cursor stands on
-        for (const char *word : {"unity", "MORNING", "ölwind", "zzqx", "row 11999", "and"}) {
+        for (const char *word : kFindWords) {
             for (int direction = 0; direction < 4; ++direction) {
-                for (int from : {0, 54321, 119000}) {
+                for (int from : kFindStarts) {
                     QTest::addRow("%s %d from %d", word, direction, from)
                         << QString::fromUtf8(word) << direction << from;
                 }
@@ -116,68 +239,20 @@ private Q_SLOTS:
         cursor.setDatabaseName(m_path);
         cursor.setRecordSource(BookSession::kTable);
         cursor.refresh();
-        cursor.findFirst(BookSession::idIs(m_ref.ids[size_t(start)]));
-        QCOMPARE(cursor.field(u"ID").toLongLong(), m_ref.ids[size_t(start)]);
-
-        int expected = -1;
-        const int n = m_ref.count();
-        switch (direction) {
-        case 0:
-            for (int r = 0; r < n && expected < 0; ++r) {
-                expected = m_ref.holds(r, word) ? r : -1;
-            }
-            break;
-        case 1:
-            for (int r = n - 1; r >= 0 && expected < 0; --r) {
-                expected = m_ref.holds(r, word) ? r : -1;
-            }
-            break;
-        case 2:
-            for (int r = start + 1; r < n && expected < 0; ++r) {
-                expected = m_ref.holds(r, word) ? r : -1;
-            }
-            break;
-        case 3:
-            for (int r = start - 1; r >= 0 && expected < 0; --r) {
-                expected = m_ref.holds(r, word) ? r : -1;
-            }
-            break;
-        }
-        const QString criteria = BookSession::bodyLike(word);
-        switch (direction) {
-        case 0:
-            cursor.findFirst(criteria);
-            break;
-        case 1:
-            cursor.findLast(criteria);
-            break;
-        case 2:
-            cursor.findNext(criteria);
-            break;
-        case 3:
-            cursor.findPrevious(criteria);
-            break;
-        }
-        QCOMPARE(cursor.noMatch(), expected < 0);
-        QCOMPARE(cursor.field(u"ID").toLongLong(), m_ref.ids[size_t(expected < 0 ? start : expected)]);
+        const int expected = m_ref.found(word, direction, start);
+        const auto [id, noMatch] = findFrom(cursor, m_ref, word, direction, start);
+        QCOMPARE(noMatch, expected < 0);
+        QCOMPARE(id, m_ref.ids[size_t(expected < 0 ? start : expected)]);
     }
 
     void queries_data()
     {
         QTest::addColumn<QString>("source");
-        QTest::addColumn<QStringList>("any");  // a row matches when it holds one of these...
-        QTest::addColumn<QStringList>("also"); // ...and every one of these
-        const QString seven = u"SELECT * FROM tblMain WHERE body like \"*zzqx*\" OR BODY LIKE \"*unity*\" OR BODY "
-                              u"LIKE \"*garden*\" OR BODY LIKE \"*quiet*\" OR BODY LIKE \"*morning*\" OR BODY LIKE "
-                              u"\"*river*\" OR BODY LIKE \"*light*\""_qs;
-        QTest::newRow("seven terms OR") << seven << QStringList{u"zzqx"_qs,    u"unity"_qs, u"garden"_qs, u"quiet"_qs,
-                                                                u"morning"_qs, u"river"_qs, u"light"_qs}
-                                        << QStringList{};
-        QTest::newRow("AND") << u"SELECT * FROM tblMain WHERE body like \"*unity*\" AND BODY LIKE \"*STONE*\""_qs
-                             << QStringList{u"unity"_qs} << QStringList{u"stone"_qs};
-        QTest::newRow("OR then AND binds first")
-            << u"SELECT * FROM tblMain WHERE body like \"*zzqx*\" OR BODY LIKE \"*river*\" AND BODY LIKE \"*light*\""_qs
-            << QStringList{u"river"_qs} << QStringList{u"light"_qs};
+        QTest::addColumn<QStringList>("any");
+        QTest::addColumn<QStringList>("also");
+        for (const QueryCase &q : queryCases()) {
+            QTest::newRow(q.name) << q.source << q.any << q.also;
+        }
     }
 
     void queries()
@@ -185,14 +260,7 @@ private Q_SLOTS:
         QFETCH(QString, source);
         QFETCH(QStringList, any);
         QFETCH(QStringList, also);
-        std::vector<qint64> expected;
-        for (int r = 0; r < m_ref.count(); ++r) {
-            const bool oneOf = std::any_of(any.begin(), any.end(), [&](const QString &w) { return m_ref.holds(r, w); });
-            const bool all = std::all_of(also.begin(), also.end(), [&](const QString &w) { return m_ref.holds(r, w); });
-            if (oneOf && all) {
-                expected.push_back(m_ref.ids[size_t(r)]);
-            }
-        }
+        const std::vector<qint64> expected = m_ref.selected(any, also);
         DataCursor cursor;
         cursor.setDatabaseName(m_path);
         cursor.setRecordSource(source);
@@ -332,6 +400,182 @@ private Q_SLOTS:
         QCOMPARE(cursor.field(u"body").toString(), u"now with zzqx"_qs);
         cursor.moveFirst();
         QCOMPARE(cursor.bookmark(), 50000);
+    }
+
+    void keptEntriesGiveTheSameResults_data()
+    {
+        QTest::addColumn<bool>("alreadyKept");
+        QTest::newRow("the run that makes them") << false;
+        QTest::newRow("a later run that reads them") << true;
+    }
+
+    void keptEntriesGiveTheSameResults()
+    {
+        // Every find and query of the tables above on a cursor that keeps what it reads between
+        // runs, as the reader's main cursor does.
+        QFETCH(bool, alreadyKept);
+        QTemporaryDir folder;
+        const auto open = [&](DataCursor &c) {
+            c.setDatabaseName(m_path);
+            c.setCacheFolder(folder.filePath(u"orv"_qs));
+            c.setRecordSource(BookSession::kTable);
+            c.refresh();
+        };
+        if (alreadyKept) {
+            DataCursor earlier;
+            open(earlier);
+            earlier.findFirst(BookSession::bodyLike(u"zzqx"_qs));
+            QVERIFY(!textEntryIn(folder.path()).isEmpty());
+        }
+        DataCursor cursor;
+        open(cursor);
+        for (const char *w : kFindWords) {
+            const QString word = QString::fromUtf8(w);
+            for (int direction = 0; direction < 4; ++direction) {
+                for (int from : kFindStarts) {
+                    const int start = std::min(from, m_ref.count() - 1);
+                    const int expected = m_ref.found(word, direction, start);
+                    const auto [id, noMatch] = findFrom(cursor, m_ref, word, direction, start);
+                    const QByteArray what = (word + u" %1 from %2"_qs.arg(direction).arg(start)).toUtf8();
+                    QVERIFY2(noMatch == (expected < 0), what.constData());
+                    QVERIFY2(id == m_ref.ids[size_t(expected < 0 ? start : expected)], what.constData());
+                }
+            }
+        }
+        QCOMPARE(entriesIn(folder.path()).filter(u".rows"_qs).size(), 1);
+        QVERIFY(!textEntryIn(folder.path()).isEmpty());
+        for (const QueryCase &q : queryCases()) {
+            QVERIFY2(walkQuery(cursor, q.source) == m_ref.selected(q.any, q.also), q.name);
+        }
+    }
+
+    void keptEntryServesOnlyItsBook_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("written by another program, its time put back") << 0;
+        QTest::newRow("replaced by an exact copy of itself with the same time") << 1;
+        QTest::newRow("replaced by another book with the same size and time") << 2;
+    }
+
+    void keptEntryServesOnlyItsBook()
+    {
+        QFETCH(int, change);
+        QTemporaryDir dir;
+        const QString book = dir.filePath(u"book.mdb"_qs);
+        QVERIFY(QFile::copy(m_path, book));
+        const auto open = [&](DataCursor &c) {
+            c.setDatabaseName(book);
+            c.setCacheFolder(dir.filePath(u"orv"_qs));
+            c.setRecordSource(BookSession::kTable);
+            c.refresh();
+        };
+        {
+            DataCursor first;
+            open(first);
+            first.findFirst(BookSession::bodyLike(u"zzqx"_qs));
+            QVERIFY(first.noMatch());
+        }
+        QVERIFY(tamper(textEntryIn(dir.path())));
+        {
+            // The entry is what a later run searches...
+            DataCursor later;
+            open(later);
+            later.findFirst(BookSession::bodyLike(u"zzqx"_qs));
+            QVERIFY(!later.noMatch());
+            QCOMPARE(later.field(u"ID").toLongLong(), m_ref.ids[size_t(m_ref.found(u"unity"_qs, 0, 0))]);
+        }
+        // ...until the book is no longer the file it was made from, even one that looks the same.
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(book).constData(), &before), 0);
+        const auto putTimeBack = [&before](const QString &path) {
+            const timespec times[2] = {before.st_atim, before.st_mtim};
+            return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+        };
+        const QString other = dir.filePath(u"other.mdb"_qs);
+        if (change == 0) {
+            sql::Database writer(book, sql::Database::Mode::ReadWrite);
+            writer.exec("UPDATE tblMain SET note = 'a note' WHERE rowid = 70000");
+        } else {
+            QVERIFY(QFile::copy(m_path, other));
+            if (change == 2) {
+                sql::Database writer(other, sql::Database::Mode::ReadWrite);
+                writer.exec("UPDATE tblMain SET body = 'now with zzqx' WHERE rowid = 70000");
+            }
+        }
+        const QString replaced = change == 0 ? book : other;
+        QVERIFY(putTimeBack(replaced));
+        QCOMPARE(QFileInfo(replaced).size(), qint64(before.st_size));
+        if (change != 0) {
+            QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(book).constData()), 0);
+        }
+        for (int run = 0; run < 2; ++run) { // the run after the change, and the one after that
+            DataCursor after;
+            open(after);
+            after.findFirst(BookSession::bodyLike(u"zzqx"_qs));
+            QCOMPARE(after.noMatch(), change != 2);
+            if (change == 2) {
+                QCOMPARE(after.field(u"body").toString(), u"now with zzqx"_qs);
+            }
+        }
+    }
+
+    void damagedEntriesAreReadAgainFromTheBook_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::newRow("text entry cut short") << 0;
+        QTest::newRow("rows entry cut short") << 1;
+        QTest::newRow("text entry header overwritten") << 2;
+        QTest::newRow("text entry spans out of order") << 3;
+        QTest::newRow("a folder that cannot be made") << 4;
+    }
+
+    void damagedEntriesAreReadAgainFromTheBook()
+    {
+        QFETCH(int, damage);
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(u"file"_qs));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString folder = damage == 4 ? blocker.fileName() + u"/orv"_qs : dir.filePath(u"orv"_qs);
+        const auto open = [&](DataCursor &c) {
+            c.setDatabaseName(m_path);
+            c.setCacheFolder(folder);
+            c.setRecordSource(BookSession::kTable);
+            c.refresh();
+        };
+        {
+            DataCursor first;
+            open(first);
+            first.findFirst(BookSession::bodyLike(u"zzqx"_qs));
+        }
+        const QString text = textEntryIn(dir.path());
+        const QStringList rows = entriesIn(dir.path()).filter(u".rows"_qs);
+        QCOMPARE(text.isEmpty(), damage == 4);
+        if (damage < 4) {
+            QFile f(damage == 1 ? dir.filePath(u"orv/"_qs + rows.value(0)) : text);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            const qint64 size = f.size();
+            if (damage <= 1) {
+                QVERIFY(f.resize(size / 2));
+            } else if (damage == 2) {
+                QVERIFY(f.write(QByteArray(64, 'x')) == 64);
+            } else {
+                // The row spans and then a byte a row follow the text: the end of the last span
+                // now points far beyond it.
+                QVERIFY(f.seek(size - m_ref.count() - 8));
+                QVERIFY(f.write(QByteArray(8, '\x7f')) == 8);
+            }
+        }
+        DataCursor later;
+        open(later);
+        for (const char *w : {"unity", "zzqx", "ölwind"}) {
+            const QString word = QString::fromUtf8(w);
+            const int start = m_ref.count() / 3;
+            const int expected = m_ref.found(word, 2, start);
+            const auto [id, noMatch] = findFrom(later, m_ref, word, 2, start);
+            QCOMPARE(noMatch, expected < 0);
+            QCOMPARE(id, m_ref.ids[size_t(expected < 0 ? start : expected)]);
+        }
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "TextHelpers.h"
 #include "platform/DataCursor.h"
 #include "platform/Messages.h"
+#include "platform/SnapshotCache.h"
 #include "platform/WaitCursor.h"
 
 #include <QScopeGuard>
@@ -37,6 +38,8 @@ void BookSession::setPath(const QString &path)
 {
     m_path = path;
     m_cursor.setDatabaseName(path);
+    // The next run then searches the book without reading it all again.
+    m_cursor.setCacheFolder(SnapshotCache::defaultFolder());
 }
 
 bool BookSession::isWholeBook(const DataCursor &cursor)

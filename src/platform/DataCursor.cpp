@@ -1,6 +1,7 @@
 #include "DataCursor.h"
 
 #include "JetSql.h"
+#include "SnapshotCache.h"
 #include "Sqlite.h"
 
 #include <QDir>
@@ -49,10 +50,13 @@ CursorError bookError(const sql::Error &e, const QString &path)
 struct Column {
     QString name;
     jet::ColumnType type = jet::ColumnType::Text;
+    jet::ColumnType declared = jet::ColumnType::Text;
     std::vector<qint64> integers;
     std::vector<double> reals;
     // Folded text of every row, each followed by a NUL, so one substring scan covers many rows.
-    std::string folded;
+    // It is in memory of its own or in a kept file mapped from the cache folder.
+    std::unique_ptr<TextRegion> text;
+    size_t textSize = 0;
     std::vector<size_t> offsets; // row r spans [offsets[r], offsets[r + 1] - 1)
     std::vector<char> nulls;
     // Text is read and folded on first use: a page needs none of it, a search one column.
@@ -60,10 +64,32 @@ struct Column {
     bool foldedStale = false;
     // A column declared numeric in which some row holds text.
     bool holdsText = false;
+
+    const char *folded() const { return text ? text->data() : ""; }
+    void startText(std::unique_ptr<TextRegion> region)
+    {
+        text = std::move(region);
+        textSize = 0;
+        offsets.assign(1, 0);
+        nulls.clear();
+    }
+    // Room for need more bytes of text; moves to memory of its own when a kept file cannot grow.
+    void roomFor(size_t need)
+    {
+        text->noteWritten(textSize);
+        if (text->reserve(textSize + need)) {
+            return;
+        }
+        auto bigger = TextRegion::anonymous(textSize + need + textSize / 2);
+        std::memcpy(bigger->data(), text->data(), textSize);
+        text = std::move(bigger);
+    }
 };
 
 struct Snapshot {
     QString table;
+    // The state of the book file the rows were read from, when it can be told.
+    std::optional<BookStamp> stamp;
     std::vector<qint64> rowids;
     std::vector<Column> columns;
 
@@ -88,7 +114,7 @@ public:
     std::string_view foldedText(int column) const override
     {
         const Column &c = m_s.columns[size_t(column)];
-        return std::string_view(c.folded.data() + c.offsets[m_row], c.offsets[m_row + 1] - c.offsets[m_row] - 1);
+        return std::string_view(c.folded() + c.offsets[m_row], c.offsets[m_row + 1] - c.offsets[m_row] - 1);
     }
 
 private:
@@ -122,13 +148,15 @@ void appendValue(Column &c, const sql::Statement &st, int i)
     case jet::ColumnType::Real:
         c.reals.push_back(null ? 0.0 : st.real(i));
         break;
-    case jet::ColumnType::Text:
-        if (!null) {
-            jet::appendFolded(st.text(i), c.folded);
-        }
-        c.folded.push_back('\0');
-        c.offsets.push_back(c.folded.size());
+    case jet::ColumnType::Text: {
+        const std::string_view raw = null ? std::string_view() : st.text(i);
+        c.roomFor(jet::foldedRoom(raw.size()) + 1);
+        char *end = jet::foldInto(raw, c.text->data() + c.textSize);
+        *end++ = '\0';
+        c.textSize = size_t(end - c.text->data());
+        c.offsets.push_back(c.textSize);
         break;
+    }
     }
 }
 
@@ -229,6 +257,59 @@ const char *findFolded(const char *text, size_t size, const std::string &needle)
     return nullptr;
 }
 
+// Reads the rows st selects onto the ends of rowids and the columns (in the order st reads them).
+void readRows(sql::Statement &st, std::vector<qint64> &rowids, const std::vector<Column *> &columns)
+{
+    while (st.step()) {
+        rowids.push_back(st.integer(0));
+        for (size_t k = 0; k < columns.size(); ++k) {
+            appendValue(*columns[k], st, int(k) + 1);
+        }
+    }
+}
+
+// A read transaction that has read: no writer can commit before it ends, so what is read of the
+// file's header inside it describes the rows read inside it.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(sql::Database &db) : m_db(db)
+    {
+        m_db.exec("BEGIN");
+        try {
+            sql::Statement probe(m_db, "SELECT 1 FROM sqlite_master LIMIT 1");
+            probe.step();
+        } catch (...) {
+            end();
+            throw;
+        }
+    }
+    ~ReadTransaction() { end(); }
+    ReadTransaction(const ReadTransaction &) = delete;
+    ReadTransaction &operator=(const ReadTransaction &) = delete;
+    void commit()
+    {
+        if (m_open) {
+            m_open = false;
+            m_db.exec("COMMIT");
+        }
+    }
+
+private:
+    void end() noexcept
+    {
+        if (m_open) {
+            m_open = false;
+            try {
+                m_db.exec("ROLLBACK");
+            } catch (const sql::Error &) {
+                // Nothing was written; the transaction ends with the connection at worst.
+            }
+        }
+    }
+    sql::Database &m_db;
+    bool m_open = true;
+};
+
 struct DataCursor::Data {
     sql::Database db;
     QString openedPath;
@@ -250,6 +331,7 @@ struct DataCursor::Data {
     std::vector<RowBinding *> bindings;
     std::unordered_map<int, sql::Statement> fetch;
     qint64 version = -1;
+    QString cacheFolder; // empty: nothing is kept between runs
     bool committing = false;
     QString readOnlyReason;
 
@@ -427,6 +509,7 @@ struct DataCursor::Data {
             Column c;
             c.name = info.string(1);
             c.type = typeOf(info.string(2));
+            c.declared = c.type;
             s.columns.push_back(std::move(c));
         }
         return s;
@@ -434,9 +517,20 @@ struct DataCursor::Data {
 
     // Returns whether a column declared numeric turned out to hold text, and is now read as text.
     // The text columns named in texts are read and folded in the same pass, so a first find
-    // reads the file once.
+    // reads the file once; what a kept entry of this very state of the book holds is not read
+    // from the book at all, and what is read is kept for the next run.
     bool load(Snapshot &s, const std::vector<int> &texts = {})
     {
+        ReadTransaction transaction(db);
+        const SnapshotCache cache = cacheOf(s);
+        s.stamp = cache.enabled() ? readStamp(db.handle(), openedPath) : std::nullopt;
+        if (s.stamp) {
+            if (const std::optional<bool> retyped = loadKept(s, cache, texts)) {
+                version = dataVersion();
+                transaction.commit();
+                return *retyped;
+            }
+        }
         QString sqlText = u"SELECT rowid"_qs;
         std::vector<size_t> numeric;
         std::vector<size_t> read;
@@ -450,32 +544,33 @@ struct DataCursor::Data {
                 numeric.push_back(i);
             }
         }
+        const size_t room = size_t(std::max<qint64>(fileBytes(), 0));
         for (size_t i : read) {
             Column &c = s.columns[i];
             if (isText(c)) {
                 // Room for the whole file's text at once: what is not used is never touched.
-                c.folded = std::string();
-                c.folded.reserve(size_t(std::max<qint64>(fileBytes(), 0)));
-                c.offsets.assign(1, 0);
-                c.nulls.clear();
+                c.startText(s.stamp ? cache.newTextRegion(room) : TextRegion::anonymous(room));
+                c.text->prefault();
             }
         }
-        sqlText += u" FROM " + sql::quoteIdentifier(s.table) + u" ORDER BY rowid";
-        sql::Statement st(db, sqlText);
-        while (st.step()) {
-            s.rowids.push_back(st.integer(0));
-            for (size_t k = 0; k < read.size(); ++k) {
-                appendValue(s.columns[read[k]], st, int(k) + 1);
-            }
+        std::vector<Column *> columns;
+        for (size_t i : read) {
+            columns.push_back(&s.columns[i]);
+        }
+        {
+            sql::Statement st(db, sqlText + u" FROM " + sql::quoteIdentifier(s.table) + u" ORDER BY rowid");
+            readRows(st, s.rowids, columns);
         }
         for (size_t i : read) {
             Column &c = s.columns[i];
             if (isText(c)) {
+                c.text->finishWriting();
                 c.loaded = true;
                 c.foldedStale = false;
             }
         }
         version = dataVersion();
+        transaction.commit();
         bool retyped = false;
         for (size_t i : numeric) {
             if (s.columns[i].holdsText) {
@@ -483,7 +578,103 @@ struct DataCursor::Data {
                 retyped = true;
             }
         }
+        if (s.stamp) {
+            keep(s, cache, read);
+        }
         return retyped;
+    }
+
+    SnapshotCache cacheOf(const Snapshot &s) const { return SnapshotCache(cacheFolder, openedPath, s.table); }
+
+    static CachedColumn declaredColumn(const Column &c)
+    {
+        CachedColumn d;
+        d.name = c.name;
+        d.declaredType = int(c.declared);
+        d.effectiveType = int(c.type);
+        return d;
+    }
+
+    // Fills s from the kept entries of its stamp when they hold every row and the texts asked
+    // for; returns whether a numeric column is read as text, or nothing when they do not serve.
+    std::optional<bool> loadKept(Snapshot &s, const SnapshotCache &cache, const std::vector<int> &texts)
+    {
+        std::vector<CachedColumn> declared;
+        for (const Column &c : s.columns) {
+            declared.push_back(declaredColumn(c));
+        }
+        std::optional<CachedRows> rows = cache.readRows(*s.stamp, declared);
+        if (!rows) {
+            return std::nullopt;
+        }
+        std::vector<std::optional<CachedText>> kept(s.columns.size());
+        for (int i : texts) {
+            const Column &c = s.columns[size_t(i)];
+            if (isText(c) && !(kept[size_t(i)] = cache.readText(*s.stamp, c.name, rows->rowids.size()))) {
+                return std::nullopt;
+            }
+        }
+        const size_t n = rows->rowids.size();
+        s.rowids = std::move(rows->rowids);
+        bool retyped = false;
+        for (size_t i = 0; i < s.columns.size(); ++i) {
+            Column &c = s.columns[i];
+            CachedColumn &from = rows->columns[i];
+            if (!isText(c) && jet::ColumnType(from.effectiveType) == jet::ColumnType::Text) {
+                readAsText(c);
+                retyped = true;
+                continue;
+            }
+            if (c.type == jet::ColumnType::Integer) {
+                c.integers.assign(from.values.begin(), from.values.end());
+            } else if (c.type == jet::ColumnType::Real) {
+                c.reals.resize(n);
+                std::memcpy(c.reals.data(), from.values.data(), n * sizeof(double));
+            }
+            if (!isText(c)) {
+                c.nulls = std::move(from.nulls);
+            } else if (kept[i]) {
+                c.text = std::move(kept[i]->region);
+                c.textSize = kept[i]->size;
+                c.offsets = std::move(kept[i]->offsets);
+                c.nulls = std::move(kept[i]->nulls);
+                c.loaded = true;
+                c.foldedStale = false;
+            }
+        }
+        return retyped;
+    }
+
+    // Keeps what was just read of the whole table (the columns in read) for the next run. A
+    // folder that cannot take it only costs the next run the time to read the book again.
+    void keep(const Snapshot &s, const SnapshotCache &cache, const std::vector<size_t> &read)
+    {
+        std::vector<ColumnToKeep> columns;
+        for (const Column &c : s.columns) {
+            ColumnToKeep k{c.name, int(c.declared), int(c.type)};
+            if (c.type == jet::ColumnType::Integer) {
+                k.values = c.integers.data();
+                k.nulls = c.nulls.data();
+            } else if (c.type == jet::ColumnType::Real) {
+                k.values = c.reals.data();
+                k.nulls = c.nulls.data();
+            }
+            columns.push_back(std::move(k));
+        }
+        for (size_t i : read) {
+            const Column &c = s.columns[i];
+            if (isText(c) && c.loaded) {
+                keepText(s, cache, c);
+            }
+        }
+        cache.writeRows(*s.stamp, s.rowids.data(), s.rowids.size(), columns);
+    }
+
+    static void keepText(const Snapshot &s, const SnapshotCache &cache, const Column &c)
+    {
+        if (c.text && c.text->fileBacked()) {
+            cache.publishText(*s.stamp, c.name, *c.text, c.textSize, c.offsets, c.nulls);
+        }
     }
 
     // Waits briefly for a lock another program holds, and throws when it is still held, before
@@ -514,32 +705,58 @@ struct DataCursor::Data {
     void loadText(Snapshot &s, Column &c)
     {
         // The old text goes first, so a reload never holds two copies.
-        c.folded = std::string();
+        c.text.reset();
         c.offsets = {};
         c.nulls = {};
+        ReadTransaction transaction(db);
+        const SnapshotCache cache = cacheOf(s);
+        // The rows are those of the snapshot's stamp: a kept text serves, or is made, only while
+        // the book is still in that state.
+        const bool same = s.stamp && cache.enabled() && readStamp(db.handle(), openedPath) == s.stamp;
+        if (same) {
+            if (std::optional<CachedText> kept = cache.readText(*s.stamp, c.name, s.rowids.size())) {
+                transaction.commit();
+                c.text = std::move(kept->region);
+                c.textSize = kept->size;
+                c.offsets = std::move(kept->offsets);
+                c.nulls = std::move(kept->nulls);
+                c.loaded = true;
+                c.foldedStale = false;
+                return;
+            }
+        }
         Column fresh;
         fresh.name = c.name;
         fresh.type = c.type;
+        fresh.declared = c.declared;
+        const size_t room = size_t(std::max<qint64>(fileBytes(), 0));
+        fresh.startText(same ? cache.newTextRegion(room) : TextRegion::anonymous(room));
         fresh.offsets.reserve(s.rowids.size() + 1);
         fresh.nulls.reserve(s.rowids.size());
-        fresh.offsets.push_back(0);
-        sql::Statement st(db, QString(u"SELECT rowid, " + sql::quoteIdentifier(c.name) + u" FROM " +
-                                      sql::quoteIdentifier(s.table) + u" ORDER BY rowid"));
-        size_t r = 0;
-        while (r < s.rowids.size() && st.step()) {
-            if (st.integer(0) != s.rowids[r]) {
-                continue; // a row added by someone else since the refresh
+        {
+            sql::Statement st(db, QString(u"SELECT rowid, " + sql::quoteIdentifier(c.name) + u" FROM " +
+                                          sql::quoteIdentifier(s.table) + u" ORDER BY rowid"));
+            size_t r = 0;
+            while (r < s.rowids.size() && st.step()) {
+                if (st.integer(0) != s.rowids[r]) {
+                    continue; // a row added by someone else since the refresh
+                }
+                appendValue(fresh, st, 1);
+                ++r;
             }
-            appendValue(fresh, st, 1);
-            ++r;
+            for (; r < s.rowids.size(); ++r) { // rows removed by someone else read as Null
+                fresh.nulls.push_back(1);
+                fresh.roomFor(1);
+                fresh.text->data()[fresh.textSize++] = '\0';
+                fresh.offsets.push_back(fresh.textSize);
+            }
         }
-        for (; r < s.rowids.size(); ++r) { // rows removed by someone else read as Null
-            fresh.nulls.push_back(1);
-            fresh.folded.push_back('\0');
-            fresh.offsets.push_back(fresh.folded.size());
-        }
+        transaction.commit();
         fresh.loaded = true;
         c = std::move(fresh);
+        if (same) {
+            keepText(s, cache, c);
+        }
     }
 
     void ensureLoaded(Snapshot &s, const std::vector<int> &columns)
@@ -565,7 +782,7 @@ struct DataCursor::Data {
                 if (c.nulls[size_t(r)]) {
                     continue;
                 }
-                const char *text = c.folded.data() + c.offsets[size_t(r)];
+                const char *text = c.folded() + c.offsets[size_t(r)];
                 const size_t size = c.offsets[size_t(r) + 1] - c.offsets[size_t(r)] - 1;
                 const auto holds = [&literals, text, size](int term) {
                     const std::string &needle = literals[size_t(term)];
@@ -597,7 +814,7 @@ struct DataCursor::Data {
             const Column &c = snapshot.columns[size_t(contains->column)];
             const std::string &needle = contains->foldedLiteral;
             const auto rowHas = [&](int row) {
-                const char *begin = c.folded.data() + c.offsets[size_t(row)];
+                const char *begin = c.folded() + c.offsets[size_t(row)];
                 const size_t size = c.offsets[size_t(row) + 1] - c.offsets[size_t(row)] - 1;
                 return !c.nulls[size_t(row)] && findFolded(begin, size, needle) != nullptr;
             };
@@ -606,11 +823,11 @@ struct DataCursor::Data {
                 size_t at = c.offsets[size_t(from)];
                 const size_t end = c.offsets[size_t(to)];
                 while (at < end) {
-                    const void *hit = findFolded(c.folded.data() + at, end - at, needle);
+                    const void *hit = findFolded(c.folded() + at, end - at, needle);
                     if (!hit) {
                         return -1;
                     }
-                    const size_t offset = size_t(static_cast<const char *>(hit) - c.folded.data());
+                    const size_t offset = size_t(static_cast<const char *>(hit) - c.folded());
                     const auto next = std::upper_bound(c.offsets.begin(), c.offsets.end(), offset);
                     const int row = int(next - c.offsets.begin()) - 1;
                     if (offset + needle.size() < *next && !c.nulls[size_t(row)]) {
@@ -652,6 +869,11 @@ struct DataCursor::Data {
 DataCursor::DataCursor(QObject *parent) : QObject(parent), d(std::make_unique<Data>()) {}
 
 DataCursor::~DataCursor() = default;
+
+void DataCursor::setCacheFolder(const QString &folder)
+{
+    d->cacheFolder = folder;
+}
 
 void DataCursor::setDatabaseName(const QString &path)
 {

@@ -48,6 +48,9 @@ public:
     ~DataCursor() override;
 
     void setDatabaseName(const QString &path);
+    // Where what is read of a whole table is kept for the next run (see SnapshotCache); empty,
+    // the default, keeps nothing.
+    void setCacheFolder(const QString &folder);
     QString databaseName() const { return m_databaseName; }
     void setRecordSource(const QString &source) { m_recordSource = source; }
     QString recordSource() const { return m_recordSource; }

@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orv::jet {
 
 using namespace Qt::StringLiterals;
@@ -157,61 +161,101 @@ char32_t foldedCodePoint(char32_t cp)
 
 } // namespace
 
-void appendFolded(std::string_view utf8, std::string &out)
+namespace {
+
+// Writes cp as UTF-8 at out; returns the end.
+char *putUtf8(char32_t cp, char *out)
 {
-    static constexpr auto lower = [] {
-        std::array<char, 128> table{};
-        for (int b = 0; b < 128; ++b) {
-            table[size_t(b)] = char(asciiFolded(static_cast<unsigned char>(b)));
-        }
-        return table;
-    }();
-    out.reserve(out.size() + utf8.size());
+    if (cp < 0x80) {
+        *out++ = char(cp);
+    } else if (cp < 0x800) {
+        *out++ = char(0xC0 | (cp >> 6));
+        *out++ = char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *out++ = char(0xE0 | (cp >> 12));
+        *out++ = char(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = char(0x80 | (cp & 0x3F));
+    } else {
+        *out++ = char(0xF0 | (cp >> 18));
+        *out++ = char(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = char(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = char(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+} // namespace
+
+namespace {
+
+// Folds the character that starts with the byte p[i] (not ASCII) into out; returns where the
+// next character starts.
+std::size_t foldOneAt(const unsigned char *p, std::size_t n, std::size_t i, char *&out)
+{
+    char32_t cp;
+    const int length = decodeMultiByte(p + i, n - i, cp);
+    if (length == 0) {
+        *out++ = char(p[i]);
+        return i + 1;
+    }
+    const char32_t f = QChar::toCaseFolded(cp);
+    if (f == cp) {
+        std::memcpy(out, p + i, std::size_t(length));
+        out += length;
+    } else {
+        out = putUtf8(f, out);
+    }
+    return i + std::size_t(length);
+}
+
+} // namespace
+
+char *foldInto(std::string_view utf8, char *out)
+{
     const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
     const std::size_t n = utf8.size();
     std::size_t i = 0;
-    while (i < n) {
-        // Book text is mostly ASCII: fold whole runs of it at once, eight bytes at a time, into
-        // room made for the rest of the text and given back where the run ends.
-        if (p[i] < 0x80) {
-            const std::size_t at = out.size();
-            out.resize(at + (n - i));
-            char *d = out.data() + at;
-            std::size_t k = i;
-            for (std::uint64_t w; k + 8 <= n; k += 8, d += 8) {
-                std::memcpy(&w, p + k, 8);
-                if (w & 0x8080808080808080ULL) {
-                    break;
-                }
-                // Every byte is below 0x80, so no sum carries into the next byte: the high bit of
-                // a byte of ge is set from 'A' up, of gt above 'Z'.
-                const std::uint64_t ge = w + 0x3F3F3F3F3F3F3F3FULL;
-                const std::uint64_t gt = w + 0x2525252525252525ULL;
-                w |= (ge & ~gt & 0x8080808080808080ULL) >> 2;
-                std::memcpy(d, &w, 8);
-            }
-            for (; k < n && p[k] < 0x80; ++k) {
-                *d++ = lower[p[k]];
-            }
-            out.resize(std::size_t(d - out.data()));
-            i = k;
+#if defined(__SSE2__)
+    // Book text is mostly ASCII: sixteen bytes are folded at a time, and a block with another
+    // character in it is stored up to that character, which keeps a first search of a large book
+    // at the speed of memory. Sixteen bytes may be stored ahead of what is kept; the room that
+    // foldedRoom() asks for covers them while sixteen bytes of input are left.
+    const __m128i beforeA = _mm_set1_epi8('A' - 1), afterZ = _mm_set1_epi8('Z' + 1);
+    const __m128i caseBit = _mm_set1_epi8(0x20);
+    while (i + 16 <= n) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const int high = _mm_movemask_epi8(v);
+        // Signed, bytes from 0x80 up are below 'A' and stay as they are.
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, beforeA), _mm_cmpgt_epi8(afterZ, v));
+        v = _mm_or_si128(v, _mm_and_si128(upper, caseBit));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
+        if (high == 0) {
+            i += 16;
+            out += 16;
             continue;
         }
-        char32_t cp;
-        const int length = decodeMultiByte(p + i, n - i, cp);
-        if (length == 0) {
-            out.push_back(char(p[i]));
-            ++i;
-            continue;
-        }
-        const char32_t f = QChar::toCaseFolded(cp);
-        if (f == cp) {
-            out.append(utf8.data() + i, std::size_t(length));
-        } else {
-            appendUtf8(f, out);
-        }
-        i += std::size_t(length);
+        const int ascii = __builtin_ctz(unsigned(high));
+        i += std::size_t(ascii);
+        out += ascii;
+        i = foldOneAt(p, n, i, out);
     }
+#endif
+    while (i < n) {
+        if (p[i] < 0x80) {
+            *out++ = char(asciiFolded(p[i++]));
+        } else {
+            i = foldOneAt(p, n, i, out);
+        }
+    }
+    return out;
+}
+
+void appendFolded(std::string_view utf8, std::string &out)
+{
+    const std::size_t at = out.size();
+    out.resize(at + foldedRoom(utf8.size()));
+    char *end = foldInto(utf8, out.data() + at);
+    out.resize(std::size_t(end - out.data()));
 }
 
 std::string folded(QStringView text)
