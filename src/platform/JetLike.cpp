@@ -192,6 +192,18 @@ namespace {
 // next character starts.
 std::size_t foldOneAt(const unsigned char *p, std::size_t n, std::size_t i, char *&out)
 {
+    // Accented Latin, Greek and Cyrillic letters take two bytes: their folds come from a table.
+    static const auto twoByteFolds = [] {
+        std::array<char16_t, 0x800> table{};
+        for (char32_t cp = 0x80; cp < 0x800; ++cp) {
+            table[cp] = char16_t(QChar::toCaseFolded(cp));
+        }
+        return table;
+    }();
+    if (p[i] >= 0xC2 && p[i] < 0xE0 && i + 1 < n && isContinuation(p[i + 1])) {
+        out = putUtf8(twoByteFolds[(char32_t(p[i] & 0x1F) << 6) | char32_t(p[i + 1] & 0x3F)], out);
+        return i + 2;
+    }
     char32_t cp;
     const int length = decodeMultiByte(p + i, n - i, cp);
     if (length == 0) {
