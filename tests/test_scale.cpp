@@ -380,11 +380,23 @@ private Q_SLOTS:
         QTRY_COMPARE(h.form->book().cursor().field(u"ID").toLongLong(), m_ref.ids[size_t(mid + 499)]);
     }
 
+    void changeByAnotherProcessIsSeenAtTheNextFind_data()
+    {
+        QTest::addColumn<bool>("keeping");
+        QTest::newRow("nothing kept between runs") << false;
+        QTest::newRow("keeping what it read") << true;
+    }
+
     void changeByAnotherProcessIsSeenAtTheNextFind()
     {
-        const QString path = m_home.path(u"changing.mdb"_qs);
+        QFETCH(bool, keeping);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"changing.mdb"_qs);
         QVERIFY(QFile::copy(m_path, path));
         DataCursor cursor;
+        if (keeping) {
+            cursor.setCacheFolder(folder.filePath(u"orv"_qs));
+        }
         cursor.setDatabaseName(path);
         cursor.setRecordSource(BookSession::kTable);
         cursor.refresh();
@@ -400,6 +412,19 @@ private Q_SLOTS:
         QCOMPARE(cursor.field(u"body").toString(), u"now with zzqx"_qs);
         cursor.moveFirst();
         QCOMPARE(cursor.bookmark(), 50000);
+        if (keeping) { // what was kept after the change serves the next run
+            DataCursor next;
+            next.setCacheFolder(folder.filePath(u"orv"_qs));
+            next.setDatabaseName(path);
+            next.setRecordSource(BookSession::kTable);
+            next.refresh();
+            next.findLast(BookSession::bodyLike(u"zzqx"_qs));
+            QCOMPARE(next.field(u"body").toString(), u"now with zzqx"_qs);
+            sql::Database counting(path, sql::Database::Mode::ReadOnly);
+            sql::Statement rows(counting, "SELECT count(*) FROM tblMain");
+            QVERIFY(rows.step());
+            QCOMPARE(next.recordCount(), int(rows.integer(0)));
+        }
     }
 
     void keptEntriesGiveTheSameResults_data()
