@@ -73,6 +73,16 @@ struct Column {
         offsets.assign(1, 0);
         nulls.clear();
     }
+    // The text of a kept entry, mapped from its file.
+    void adopt(CachedText &&kept)
+    {
+        text = std::move(kept.region);
+        textSize = kept.size;
+        offsets = std::move(kept.offsets);
+        nulls = std::move(kept.nulls);
+        loaded = true;
+        foldedStale = false;
+    }
     // Room for need more bytes of text; moves to memory of its own when a kept file cannot grow.
     void roomFor(size_t need)
     {
@@ -634,12 +644,7 @@ struct DataCursor::Data {
             if (!isText(c)) {
                 c.nulls = std::move(from.nulls);
             } else if (kept[i]) {
-                c.text = std::move(kept[i]->region);
-                c.textSize = kept[i]->size;
-                c.offsets = std::move(kept[i]->offsets);
-                c.nulls = std::move(kept[i]->nulls);
-                c.loaded = true;
-                c.foldedStale = false;
+                c.adopt(std::move(*kept[i]));
             }
         }
         return retyped;
@@ -716,12 +721,7 @@ struct DataCursor::Data {
         if (same) {
             if (std::optional<CachedText> kept = cache.readText(*s.stamp, c.name, s.rowids.size())) {
                 transaction.commit();
-                c.text = std::move(kept->region);
-                c.textSize = kept->size;
-                c.offsets = std::move(kept->offsets);
-                c.nulls = std::move(kept->nulls);
-                c.loaded = true;
-                c.foldedStale = false;
+                c.adopt(std::move(*kept));
                 return;
             }
         }
