@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -146,30 +147,64 @@ bool writeAll(int fd, const char *p, std::size_t n, off_t at)
     return true;
 }
 
-int unnamedFile(const QString &folder)
+} // namespace
+
+NewFile NewFile::in(const QString &folder)
 {
+    NewFile f;
     if (!QDir().mkpath(folder)) {
-        return -1;
+        return f;
     }
-    return ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    f.fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (f.fd >= 0) {
+        return f;
+    }
+    // Some file systems take no unnamed files: a named one then, removed again unless published.
+    static std::atomic<int> serial{0};
+    f.temporary =
+        QFile::encodeName(folder) + "/.new-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(serial++);
+    f.fd = ::open(f.temporary.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+    if (f.fd < 0) {
+        f.temporary.clear();
+    }
+    return f;
 }
 
-// Gives the unnamed file fd the name path, replacing what was there at once.
-bool publish(int fd, const QString &path)
+NewFile::~NewFile()
+{
+    if (!temporary.isEmpty()) {
+        ::unlink(temporary.constData());
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+}
+
+bool NewFile::publishAs(const QString &path)
 {
     const QByteArray target = QFile::encodeName(path);
-    const QByteArray temporary = target + ".new-" + QByteArray::number(::getpid());
-    ::unlink(temporary.constData());
+    if (!temporary.isEmpty()) {
+        const bool renamed = ::rename(temporary.constData(), target.constData()) == 0;
+        if (renamed) {
+            temporary.clear();
+        }
+        return renamed;
+    }
+    // An unnamed file gets a name of its own first, then takes the entry's name at once.
+    const QByteArray named = target + ".new-" + QByteArray::number(::getpid());
+    ::unlink(named.constData());
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) != 0) {
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named.constData(), AT_SYMLINK_FOLLOW) != 0) {
         return false;
     }
-    if (::rename(temporary.constData(), target.constData()) != 0) {
-        ::unlink(temporary.constData());
+    if (::rename(named.constData(), target.constData()) != 0) {
+        ::unlink(named.constData());
         return false;
     }
     return true;
 }
+
+namespace {
 
 // The whole of a regular file, mapped read-only; fd is kept by the region.
 std::unique_ptr<TextRegion> mapEntry(const QString &path)
@@ -244,11 +279,13 @@ std::unique_ptr<TextRegion> TextRegion::anonymous(std::size_t capacity)
 
 std::unique_ptr<TextRegion> TextRegion::inFolder(const QString &folder, std::size_t capacity)
 {
-    const int fd = unnamedFile(folder);
-    if (fd < 0) {
+    NewFile file = NewFile::in(folder);
+    if (file.fd < 0) {
         return nullptr;
     }
     std::unique_ptr<TextRegion> r(new TextRegion);
+    const int fd = file.fd;
+    r->m_file = std::move(file);
     r->m_fd = fd;
     r->m_start = kHeaderBytes;
     r->m_mapped = kHeaderBytes + std::max<std::size_t>(capacity, 4096);
@@ -323,7 +360,7 @@ TextRegion::~TextRegion()
     if (m_base) {
         ::munmap(m_base, m_mapped);
     }
-    if (m_fd >= 0) {
+    if (m_fd >= 0 && m_file.fd != m_fd) {
         ::close(m_fd);
     }
 }
@@ -439,7 +476,8 @@ bool SnapshotCache::writeRows(const BookStamp &stamp, const qint64 *rowids, std:
         head.value(std::int32_t(c.effectiveType));
     }
     head.pad();
-    const int fd = unnamedFile(m_folder);
+    NewFile file = NewFile::in(m_folder);
+    const int fd = file.fd;
     if (fd < 0) {
         return false;
     }
@@ -462,9 +500,7 @@ bool SnapshotCache::writeRows(const BookStamp &stamp, const qint64 *rowids, std:
             ok = ok && put(c.values, count * 8) && put(c.nulls, count) && padded();
         }
     }
-    ok = ok && publish(fd, entryPath(u"rows"_qs));
-    ::close(fd);
-    return ok;
+    return ok && file.publishAs(entryPath(u"rows"_qs));
 }
 
 std::optional<CachedText> SnapshotCache::readText(const BookStamp &stamp, const QString &column, std::size_t rows) const
@@ -543,7 +579,7 @@ bool SnapshotCache::publishText(const BookStamp &stamp, const QString &column, c
            writeAll(fd, nulls.data(), nulls.size(), off_t(arraysAt + offsetBytes)) &&
            (end >= region.mappedBytes() || ::ftruncate(fd, off_t(end)) == 0) &&
            writeAll(fd, head.data().constData(), std::size_t(head.data().size()), 0) &&
-           publish(fd, entryPath(textKind(column)));
+           region.publishAs(entryPath(textKind(column)));
 }
 
 } // namespace orv

@@ -5,6 +5,7 @@
 // state of the book it was made from: the file's identity, size and times, and the counters that
 // SQLite itself changes on every write, all have to match.
 
+#include <QByteArray>
 #include <QString>
 
 #include <atomic>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -37,6 +39,26 @@ struct BookStamp {
 // something, so that no writer can commit in between. None for a book in write-ahead-log mode
 // (whose writes do not reach the file's header) or one moved or replaced since it was opened.
 std::optional<BookStamp> readStamp(sqlite3 *db, const QString &path);
+
+// A new file in a folder that becomes an entry under its name only once it is complete: unnamed
+// where the file system allows, otherwise under a temporary name removed again if it never is.
+struct NewFile {
+    static NewFile in(const QString &folder);
+    NewFile() = default;
+    NewFile(NewFile &&other) noexcept : fd(std::exchange(other.fd, -1)), temporary(std::move(other.temporary)) {}
+    NewFile &operator=(NewFile &&other) noexcept
+    {
+        std::swap(fd, other.fd);
+        std::swap(temporary, other.temporary);
+        return *this;
+    }
+    ~NewFile();
+    // Gives the file the name path, replacing what was there at once.
+    bool publishAs(const QString &path);
+
+    int fd = -1;
+    QByteArray temporary;
+};
 
 // Memory that grows in place or moves, anonymous or backed by a new file that becomes a cache
 // entry once complete.
@@ -70,6 +92,7 @@ public:
     const char *base() const { return m_base; }
     std::size_t mappedBytes() const { return m_mapped; }
     int fd() const { return m_fd; }
+    bool publishAs(const QString &path) const { return m_file.publishAs(path); }
 
     // Bytes of a file-backed region's header, before the text.
     static constexpr std::size_t kHeaderBytes = 4096;
@@ -79,6 +102,7 @@ private:
     std::thread m_prefault;
     std::atomic<bool> m_stopPrefault{false};
     std::atomic<std::size_t> m_written{0};
+    mutable NewFile m_file; // a new entry's file, until it is published
     char *m_base = nullptr;
     std::size_t m_start = 0;
     std::size_t m_mapped = 0;
