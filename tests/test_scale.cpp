@@ -162,6 +162,17 @@ QString textEntryIn(const QString &folder)
     return texts.size() == 1 ? folder + u"/orv/"_qs + texts.first() : QString();
 }
 
+// Of several text entries, the largest: the body's.
+QString bodyEntryIn(const QString &folder)
+{
+    QString largest;
+    for (const QString &name : entriesIn(folder).filter(u".text-"_qs)) {
+        const QString path = folder + u"/orv/"_qs + name;
+        largest = largest.isEmpty() || QFileInfo(path).size() > QFileInfo(largest).size() ? path : largest;
+    }
+    return largest;
+}
+
 // Changes the first "unity" of the folded text an entry keeps into "zzqxy": a cursor that finds
 // "zzqx" there has searched the entry, not the book.
 bool tamper(const QString &entry)
@@ -601,6 +612,52 @@ private Q_SLOTS:
             QCOMPARE(noMatch, expected < 0);
             QCOMPARE(id, m_ref.ids[size_t(expected < 0 ? start : expected)]);
         }
+    }
+
+    void ownNoteKeepsTheEntriesOfTheRest_data()
+    {
+        QTest::addColumn<bool>("otherWroteFirst");
+        QTest::newRow("only this program wrote") << false;
+        QTest::newRow("another program wrote before the note") << true;
+    }
+
+    void ownNoteKeepsTheEntriesOfTheRest()
+    {
+        // A note saved by the reader changes the book, but not its text: what was kept of the
+        // text serves the next run, while the notes themselves are read again.
+        QFETCH(bool, otherWroteFirst);
+        QTemporaryDir dir;
+        const QString book = dir.filePath(u"book.mdb"_qs);
+        QVERIFY(QFile::copy(m_path, book));
+        const auto open = [&](DataCursor &c) {
+            c.setDatabaseName(book);
+            c.setCacheFolder(dir.filePath(u"orv"_qs));
+            c.setRecordSource(BookSession::kTable);
+            c.refresh();
+        };
+        const qint64 noted = m_ref.ids[size_t(m_ref.count() / 2)];
+        {
+            DataCursor reader;
+            open(reader);
+            reader.findFirst(BookSession::bodyLike(u"zzqx"_qs));
+            reader.findFirst(BookSession::noteLike(u"margin"_qs)); // the notes are kept too
+            QVERIFY(reader.noMatch());
+            QCOMPARE(entriesIn(dir.path()).filter(u".text-"_qs).size(), 2);
+            QVERIFY(tamper(bodyEntryIn(dir.path())));
+            if (otherWroteFirst) {
+                sql::Database other(book, sql::Database::Mode::ReadWrite);
+                other.exec("UPDATE tblMain SET roman = 'x' WHERE rowid = 3");
+            }
+            reader.findFirst(BookSession::idIs(noted));
+            reader.setField(u"note", u"in the margin"_qs);
+        }
+        DataCursor next;
+        open(next);
+        next.findFirst(BookSession::bodyLike(u"zzqx"_qs));
+        QCOMPARE(next.noMatch(), otherWroteFirst); // found only in the tampered entry
+        next.findFirst(BookSession::noteLike(u"margin"_qs));
+        QVERIFY(!next.noMatch());
+        QCOMPARE(next.field(u"ID").toLongLong(), noted);
     }
 
 private:

@@ -594,6 +594,35 @@ struct DataCursor::Data {
         return retyped;
     }
 
+    // After this program's own write to written, which nobody else's write came before: the
+    // kept entries of everything else serve the new state of the book, so that the next run
+    // need not read the book again because a note was saved.
+    void restampAfterOwnWrite(const Column &written) noexcept
+    {
+        try {
+            ReadTransaction transaction(db);
+            const std::optional<BookStamp> now = readStamp(db.handle(), openedPath);
+            transaction.commit();
+            const BookStamp &was = *snapshot.stamp;
+            // Exactly one commit, this one, since the stamp the rows were read at.
+            if (!now || now->changeCounter != was.changeCounter + 1 || now->device != was.device ||
+                now->inode != was.inode || now->schemaCookie != was.schemaCookie) {
+                return;
+            }
+            QStringList others;
+            for (const Column &c : snapshot.columns) {
+                if (&c != &written) {
+                    others << c.name;
+                }
+            }
+            const bool rowsAsTheyWere = written.type == jet::ColumnType::Text && written.declared == written.type;
+            cacheOf(snapshot).restamp(was, *now, rowsAsTheyWere, others);
+            snapshot.stamp = now;
+        } catch (...) {
+            // Unstamped, the entries are only made again by the next run.
+        }
+    }
+
     SnapshotCache cacheOf(const Snapshot &s) const { return SnapshotCache(cacheFolder, openedPath, s.table); }
 
     static CachedColumn declaredColumn(const Column &c)
@@ -1361,6 +1390,7 @@ void DataCursor::setField(QStringView name, const QVariant &value)
     Column &c = d->snapshot.columns[size_t(column)];
     // A text is stored as text whatever the column's declared type says.
     const bool text = !value.isNull() && value.typeId() == QMetaType::QString;
+    bool unchanged = false;
     try {
         const QString table = sql::quoteIdentifier(d->snapshot.table);
         const QString field = sql::quoteIdentifier(c.name);
@@ -1375,6 +1405,9 @@ void DataCursor::setField(QStringView name, const QVariant &value)
         st.bind(2, rowid);
         d->db.exec("BEGIN IMMEDIATE");
         try {
+            // Nobody else has written since the rows were read: what is kept of them can follow
+            // this write.
+            unchanged = !walking && d->snapshot.stamp && readStamp(d->db.handle(), d->openedPath) == d->snapshot.stamp;
             st.step();
             // A row that is gone (or a damaged file) updates nothing: that is no save.
             if (sqlite3_changes(d->db.handle()) != 1) {
@@ -1407,6 +1440,9 @@ void DataCursor::setField(QStringView name, const QVariant &value)
         }
     } catch (const sql::Error &e) {
         throw bookError(e, m_databaseName);
+    }
+    if (unchanged) {
+        d->restampAfterOwnWrite(c);
     }
     if (text && !isText(c)) {
         readAsText(c);

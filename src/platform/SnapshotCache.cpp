@@ -582,4 +582,32 @@ bool SnapshotCache::publishText(const BookStamp &stamp, const QString &column, c
            region.publishAs(entryPath(textKind(column)));
 }
 
+void SnapshotCache::restamp(const BookStamp &was, const BookStamp &now, bool rows, const QStringList &texts) const
+{
+    if (!enabled()) {
+        return;
+    }
+    const auto restampEntry = [&](const QString &path, const char(&magic)[8]) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) {
+            return;
+        }
+        char header[TextRegion::kHeaderBytes];
+        const ssize_t n = ::pread(fd, header, sizeof header, 0);
+        Reader in(header, n > 0 ? std::size_t(n) : 0);
+        if (in.head(magic, m_bookPath, m_table, was)) {
+            Writer out;
+            out.head(magic, m_bookPath, m_table, now);
+            writeAll(fd, out.data().constData(), std::size_t(out.data().size()), 0);
+        }
+        ::close(fd);
+    };
+    if (rows) {
+        restampEntry(entryPath(u"rows"_qs), kRowsMagic);
+    }
+    for (const QString &column : texts) {
+        restampEntry(entryPath(textKind(column)), kTextMagic);
+    }
+}
+
 } // namespace orv

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <cstddef>
@@ -161,6 +162,11 @@ public:
     // the region stays in use by the caller.
     bool publishText(const BookStamp &stamp, const QString &column, const TextRegion &region, std::size_t size,
                      const std::vector<std::size_t> &offsets, const std::vector<char> &nulls) const;
+
+    // After a write of this program's own that changed the book from was to now and left these
+    // things as they were, the entries of them serve the new state too: the rows (rowids and
+    // numeric columns) when rows is true, and the texts of the columns named.
+    void restamp(const BookStamp &was, const BookStamp &now, bool rows, const QStringList &texts) const;
 
 private:
     QString entryPath(const QString &kind) const;
