@@ -24,7 +24,7 @@ CLANG_DEPS := clang-14 libclang-rt-14-dev llvm-14
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := fuzz_criteria fuzz_like fuzz_settings fuzz_book
+FUZZ_TARGETS := fuzz_criteria fuzz_like fuzz_settings fuzz_book fuzz_kept
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

@@ -654,6 +654,17 @@ struct DataCursor::Data {
             }
         }
         const size_t n = rows->rowids.size();
+        // Every column as the entry says it was read, with a value for each row where numeric.
+        for (size_t i = 0; i < s.columns.size(); ++i) {
+            const CachedColumn &from = rows->columns[i];
+            const auto type = jet::ColumnType(from.effectiveType);
+            if (type != s.columns[i].type && type != jet::ColumnType::Text) {
+                return std::nullopt;
+            }
+            if (type != jet::ColumnType::Text && (from.values.size() != n || from.nulls.size() != n)) {
+                return std::nullopt;
+            }
+        }
         s.rowids = std::move(rows->rowids);
         bool retyped = false;
         for (size_t i = 0; i < s.columns.size(); ++i) {

@@ -83,6 +83,9 @@ public:
             m_ok = false;
             return false;
         }
+        if (n == 0) {
+            return true; // out may be the data of an empty vector
+        }
         std::memcpy(out, m_p + m_at, n);
         m_at += n;
         return true;
