@@ -112,6 +112,7 @@ private Q_SLOTS:
         QTest::addRow("text file") << "text";
         QTest::addRow("empty file") << "empty";
         QTest::addRow("truncated book") << "truncated";
+        QTest::addRow("damaged page in the middle") << "damaged";
         QTest::addRow("no tblMain") << "notable";
         QTest::addRow("no roman field") << "nofield";
         QTest::addRow("no sections") << "norows";
@@ -136,6 +137,14 @@ private Q_SLOTS:
             QFile::copy(demoBook(home.path(u"data"_qs)), path);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.resize(file.size() / 3));
+        } else if (kind == u"damaged") {
+            // The header and the table's description are sound; one page of sections is not.
+            QFile::copy(demoBook(home.path(u"data"_qs)), path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            const qint64 page = 4096;
+            QVERIFY(file.size() > 100 * page);
+            QVERIFY(file.seek(file.size() / page / 2 * page));
+            file.write(QByteArray(64, '\xff'));
         } else {
             sql::Database db(path, sql::Database::Mode::Create);
             if (kind == u"notable") {
@@ -158,6 +167,10 @@ private Q_SLOTS:
         QCOMPARE(h.messages.shown[0].icon, MsgIcon::Critical);
         QVERIFY2(h.messages.shown[0].text.contains(path), qPrintable(h.messages.shown[0].text));
         QVERIFY(h.messages.shown[0].text.contains(u"is not a book database"_qs));
+        if (kind == u"damaged") {
+            QVERIFY2(h.messages.shown[0].text.contains(u"The file is damaged"_qs),
+                     qPrintable(h.messages.shown[0].text));
+        }
     }
 
     void commandLine_data()

@@ -184,6 +184,9 @@ std::optional<QString> BookProblem(const QString &path)
         // check reads the whole file, so a book far larger than ours is opened without it: start-up
         // must not grow with the book.
         if (QFileInfo(path).size() <= kCheckedBookBytes) {
+            // The check visits every page once: a cache of a few pages serves it as well as one
+            // the size of the file, without allocating (and faulting in) memory for all of it.
+            db.exec("PRAGMA cache_size = -64");
             sql::Statement check(db, "PRAGMA quick_check(1)");
             if (check.step() && check.string(0) != u"ok") {
                 return NotABookMessage(path, u"The file is damaged: " + check.string(0));
