@@ -660,6 +660,30 @@ private Q_SLOTS:
         QCOMPARE(next.field(u"ID").toLongLong(), noted);
     }
 
+    void bookInWriteAheadLogModeKeepsNothing()
+    {
+        // Its writes do not reach the file's header, so no kept entry could tell them.
+        QTemporaryDir dir;
+        const QString book = dir.filePath(u"book.mdb"_qs);
+        QVERIFY(QFile::copy(m_path, book));
+        {
+            sql::Database db(book, sql::Database::Mode::ReadWrite);
+            sql::Statement mode(db, "PRAGMA journal_mode = WAL");
+            QVERIFY(mode.step());
+            QCOMPARE(mode.string(0), u"wal"_qs);
+        }
+        DataCursor cursor;
+        cursor.setDatabaseName(book);
+        cursor.setCacheFolder(dir.filePath(u"orv"_qs));
+        cursor.setRecordSource(BookSession::kTable);
+        cursor.refresh();
+        const int expected = m_ref.found(u"unity"_qs, 0, 0);
+        const auto [id, noMatch] = findFrom(cursor, m_ref, u"unity"_qs, 0, 0);
+        QVERIFY(!noMatch);
+        QCOMPARE(id, m_ref.ids[size_t(expected)]);
+        QVERIFY(entriesIn(dir.path()).isEmpty());
+    }
+
 private:
     TempHome m_home;
     QString m_path;
