@@ -150,6 +150,15 @@ std::vector<qint64> walkQuery(DataCursor &cursor, const QString &source)
     return ids;
 }
 
+// Opens cursor on the whole table of book, keeping what it reads in cacheFolder when one is given.
+void openBook(DataCursor &cursor, const QString &book, const QString &cacheFolder = QString())
+{
+    cursor.setCacheFolder(cacheFolder);
+    cursor.setDatabaseName(book);
+    cursor.setRecordSource(BookSession::kTable);
+    cursor.refresh();
+}
+
 // The kept entries in a cache folder.
 QStringList entriesIn(const QString &folder)
 {
@@ -247,9 +256,7 @@ private Q_SLOTS:
         QFETCH(int, from);
         const int start = std::min(from, m_ref.count() - 1);
         DataCursor cursor;
-        cursor.setDatabaseName(m_path);
-        cursor.setRecordSource(BookSession::kTable);
-        cursor.refresh();
+        openBook(cursor, m_path);
         const int expected = m_ref.found(word, direction, start);
         const auto [id, noMatch] = findFrom(cursor, m_ref, word, direction, start);
         QCOMPARE(noMatch, expected < 0);
@@ -328,9 +335,7 @@ private Q_SLOTS:
         // after a count made it read every row.
         const auto trail = [this](bool readAll) {
             DataCursor cursor;
-            cursor.setDatabaseName(m_path);
-            cursor.setRecordSource(BookSession::kTable);
-            cursor.refresh();
+            openBook(cursor, m_path);
             if (readAll) {
                 [[maybe_unused]] const int n = cursor.recordCount();
             }
@@ -405,12 +410,7 @@ private Q_SLOTS:
         const QString path = folder.filePath(u"changing.mdb"_qs);
         QVERIFY(QFile::copy(m_path, path));
         DataCursor cursor;
-        if (keeping) {
-            cursor.setCacheFolder(folder.filePath(u"orv"_qs));
-        }
-        cursor.setDatabaseName(path);
-        cursor.setRecordSource(BookSession::kTable);
-        cursor.refresh();
+        openBook(cursor, path, keeping ? folder.filePath(u"orv"_qs) : QString());
         cursor.findFirst(BookSession::bodyLike(u"zzqx"_qs));
         QVERIFY(cursor.noMatch());
         {
@@ -425,10 +425,7 @@ private Q_SLOTS:
         QCOMPARE(cursor.bookmark(), 50000);
         if (keeping) { // what was kept after the change serves the next run
             DataCursor next;
-            next.setCacheFolder(folder.filePath(u"orv"_qs));
-            next.setDatabaseName(path);
-            next.setRecordSource(BookSession::kTable);
-            next.refresh();
+            openBook(next, path, folder.filePath(u"orv"_qs));
             next.findLast(BookSession::bodyLike(u"zzqx"_qs));
             QCOMPARE(next.field(u"body").toString(), u"now with zzqx"_qs);
             sql::Database counting(path, sql::Database::Mode::ReadOnly);
@@ -451,12 +448,7 @@ private Q_SLOTS:
         // runs, as the reader's main cursor does.
         QFETCH(bool, alreadyKept);
         QTemporaryDir folder;
-        const auto open = [&](DataCursor &c) {
-            c.setDatabaseName(m_path);
-            c.setCacheFolder(folder.filePath(u"orv"_qs));
-            c.setRecordSource(BookSession::kTable);
-            c.refresh();
-        };
+        const auto open = [&](DataCursor &c) { openBook(c, m_path, folder.filePath(u"orv"_qs)); };
         if (alreadyKept) {
             DataCursor earlier;
             open(earlier);
@@ -499,12 +491,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString book = dir.filePath(u"book.mdb"_qs);
         QVERIFY(QFile::copy(m_path, book));
-        const auto open = [&](DataCursor &c) {
-            c.setDatabaseName(book);
-            c.setCacheFolder(dir.filePath(u"orv"_qs));
-            c.setRecordSource(BookSession::kTable);
-            c.refresh();
-        };
+        const auto open = [&](DataCursor &c) { openBook(c, book, dir.filePath(u"orv"_qs)); };
         {
             DataCursor first;
             open(first);
@@ -573,12 +560,7 @@ private Q_SLOTS:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         const QString folder = damage == 4 ? blocker.fileName() + u"/orv"_qs : dir.filePath(u"orv"_qs);
-        const auto open = [&](DataCursor &c) {
-            c.setDatabaseName(m_path);
-            c.setCacheFolder(folder);
-            c.setRecordSource(BookSession::kTable);
-            c.refresh();
-        };
+        const auto open = [&](DataCursor &c) { openBook(c, m_path, folder); };
         {
             DataCursor first;
             open(first);
@@ -629,12 +611,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString book = dir.filePath(u"book.mdb"_qs);
         QVERIFY(QFile::copy(m_path, book));
-        const auto open = [&](DataCursor &c) {
-            c.setDatabaseName(book);
-            c.setCacheFolder(dir.filePath(u"orv"_qs));
-            c.setRecordSource(BookSession::kTable);
-            c.refresh();
-        };
+        const auto open = [&](DataCursor &c) { openBook(c, book, dir.filePath(u"orv"_qs)); };
         const qint64 noted = m_ref.ids[size_t(m_ref.count() / 2)];
         {
             DataCursor reader;
@@ -673,10 +650,7 @@ private Q_SLOTS:
             QCOMPARE(mode.string(0), u"wal"_qs);
         }
         DataCursor cursor;
-        cursor.setDatabaseName(book);
-        cursor.setCacheFolder(dir.filePath(u"orv"_qs));
-        cursor.setRecordSource(BookSession::kTable);
-        cursor.refresh();
+        openBook(cursor, book, dir.filePath(u"orv"_qs));
         const int expected = m_ref.found(u"unity"_qs, 0, 0);
         const auto [id, noMatch] = findFrom(cursor, m_ref, u"unity"_qs, 0, 0);
         QVERIFY(!noMatch);
