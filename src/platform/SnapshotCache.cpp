@@ -396,6 +396,9 @@ bool TextRegion::reserve(std::size_t need)
 SnapshotCache::SnapshotCache(QString folder, const QString &bookPath, const QString &table)
     : m_folder(std::move(folder)), m_bookPath(QFileInfo(bookPath).absoluteFilePath()), m_table(table)
 {
+    if (bootId().isEmpty()) {
+        m_folder.clear(); // entries could not be told from those of an earlier boot
+    }
     m_key = QString::fromLatin1(
         QCryptographicHash::hash((m_bookPath + u'\n' + m_table).toUtf8(), QCryptographicHash::Sha1).toHex());
 }
