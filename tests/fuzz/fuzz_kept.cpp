@@ -7,6 +7,7 @@
 
 #include "FuzzSupport.h"
 #include "platform/DataCursor.h"
+#include "platform/SnapshotCache.h"
 #include "platform/Sqlite.h"
 
 #include <QDir>
@@ -43,7 +44,7 @@ qsizetype headLength(const QByteArray &entry)
         std::memcpy(&n, entry.constData() + at, 4);
         at += 4 + qsizetype(n);
     }
-    return at + 56;
+    return at + qsizetype(sizeof(BookStamp));
 }
 
 } // namespace
