@@ -41,8 +41,10 @@ struct AppState {
 
     std::array<QString, kQueryTerms> gQueryTexts;
 
-    // The file name chosen in the last save dialog of the run, offered again by the next one.
+    // The file name chosen in the last save dialog of the run and its folder, offered again by
+    // the next one.
     QString gLastSaveName;
+    QString gLastSaveFolder;
 
     // Guards against re-entry: cursor events run nested inside the operations that raise them.
     bool gShowingPage = false;
