@@ -19,9 +19,6 @@ class MessageService;
 // present. A folder does not count.
 bool FileExists(const QString &path);
 
-// Centres a window on the screen.
-void CenterForm(QWidget *form);
-
 // The places searched for orv.mdb, in order; a path given on the command line comes first.
 QStringList BookCandidates(const QString &commandLineBook);
 
