@@ -2,7 +2,6 @@
 
 #include "core/AppContext.h"
 #include "core/BookSession.h"
-#include "core/Startup.h"
 #include "platform/KeepInFront.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
