@@ -310,7 +310,7 @@ private Q_SLOTS:
         AppState state;
         QString error;
         QVERIFY(!SaveSettings(state, DisplaySettings(), store, &error));
-        QVERIFY(error.contains(u"orv.ini"_qs));
+        QCOMPARE(error, u"Is a directory"_qs);
     }
 };
 
