@@ -2,7 +2,6 @@
 
 #include "core/AppContext.h"
 #include "core/Settings.h"
-#include "core/Startup.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Deactivate.h"
 #include "platform/Twips.h"

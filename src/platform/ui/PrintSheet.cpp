@@ -1,6 +1,6 @@
 #include "PrintSheet.h"
 
-#include "TextFile.h"
+#include "platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
