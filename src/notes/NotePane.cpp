@@ -22,6 +22,13 @@ NotePane::NotePane(const FeatureContext &ctx, const NoteControls &controls)
       m_binding(std::make_unique<TextFieldBinding>(ctx.book.cursor(), controls.txtNote, BookSession::kNote))
 {
     m_binding->setWriteFailedHandler([this](const QString &reason) { return onWriteFailed(reason); });
+    m_binding->setChangedElsewhereHandler([this] {
+        m_autoSave.stop();
+        m_ctx.app.messages.show(MsgIcon::Information, kTitle,
+                                u"The note of this section was changed elsewhere (in another window or by another "
+                                u"program) after it was shown here. Nothing was overwritten: the note now holds the "
+                                u"other text and, on a line of its own after it, yours."_qs);
+    });
     // Tab and Shift+Tab go on to the next control, as in any text box of the window; Ctrl+Tab
     // types a tab (the event filter).
     m_ui.txtNote->setTabChangesFocus(true);
