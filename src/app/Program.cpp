@@ -10,9 +10,37 @@
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QThreadPool>
 
 namespace orv {
+
+void SetDesktopIdentity()
+{
+    QGuiApplication::setDesktopFileName(u"org.orvane.StudyTool"_qs);
+    // The theme's icon when the desktop has one of that name (the package installs it), else our own.
+    QGuiApplication::setWindowIcon(
+        QIcon::fromTheme(u"org.orvane.StudyTool"_qs, QIcon(u":/orvane/org.orvane.StudyTool.png"_qs)));
+}
+
+bool StyleChosenByReader(const QStringList &arguments)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) {
+        return true;
+    }
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == u"--") {
+            break;
+        }
+        for (const char16_t *form : {u"-style", u"--style"}) {
+            const QString option = QString::fromUtf16(form);
+            if (argument == option || argument.startsWith(option + u'=')) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 int StartMain(const QString &commandLineBook, const std::function<void()> &afterFirstPage)
 {

@@ -3,6 +3,7 @@
 // The whole run of the program.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -12,5 +13,12 @@ namespace orv {
 // code. afterFirstPage runs once the first page is drawn (the start-up benchmark ends the run
 // there).
 int StartMain(const QString &commandLineBook, const std::function<void()> &afterFirstPage = {});
+
+// What the desktop knows the program by: its icon on every window, and the name of its menu entry,
+// which lets task bars and Wayland match the windows to it.
+void SetDesktopIdentity();
+// Whether the command line (-style) or the environment chose a widget style; without one the
+// program takes Fusion, which its layout is drawn for.
+bool StyleChosenByReader(const QStringList &arguments);
 
 } // namespace orv

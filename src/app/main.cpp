@@ -59,10 +59,18 @@ QString bookFromCommandLine(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     const QString book = bookFromCommandLine(argc, argv);
+    // Taken before QApplication removes the options it knows, -style among them.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
     QApplication app(argc, argv);
     nameApplication();
     // No display name: the window system would append it to every window title.
-    QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
+    orv::SetDesktopIdentity();
+    if (!orv::StyleChosenByReader(arguments)) {
+        QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
+    }
     // A logout, a shutdown, kill or Ctrl+C ends the program as File, Exit does.
     orv::EndRequests endRequests;
     QObject::connect(&endRequests, &orv::EndRequests::requested, &app, [] { orv::closeTopLevelWindow(u"frmMain"_qs); });
