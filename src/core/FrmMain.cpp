@@ -1,6 +1,7 @@
 #include "FrmMain.h"
 
 #include "AppContext.h"
+#include "BookCopy.h"
 #include "BookSession.h"
 #include "FeatureContext.h"
 #include "MainActions.h"
@@ -202,7 +203,10 @@ bool FrmMain::Load(const QString &commandLineBook, QWidget *splash)
 {
     AppState &st = m_ctx.state;
     InitTables(st);
-    const std::optional<QString> book = LoadDataBase(commandLineBook, m_ctx.messages);
+    std::optional<QString> book = LoadDataBase(commandLineBook, m_ctx.messages);
+    if (book) {
+        book = BookToOpen(*book, m_ctx.converter, m_ctx.messages);
+    }
     if (!book) {
         return false;
     }
