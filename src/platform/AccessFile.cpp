@@ -168,25 +168,26 @@ void sortByPrimaryKey(MdbTableDef *table, std::vector<std::vector<QVariant>> &ro
     });
 }
 
-std::optional<QString> readRows(MdbHandle *mdb, MdbTableDef *table, qint64 fileSize, Table &out)
+std::optional<QString> readRows(MdbHandle *mdb, MdbTableDef *table, qint64 fileSize, const QString &name, bool keyOrder,
+                                Table &out)
 {
     std::array<MdbField, MDB_MAX_COLS> fields{};
     // A damaged page chain could go round for ever; a table never has more rows than bytes.
     qint64 guard = fileSize;
     while (mdb_fetch_row(table)) {
         if (--guard < 0) {
-            return damaged(u"its table tblMain goes round in a circle."_qs);
+            return damaged(u"its table " + name + u" goes round in a circle.");
         }
         // mdb_fetch_row leaves the row's page loaded; read the row again for what binding loses:
         // whether a text is Null or empty.
         int start = 0;
         size_t size = 0;
         if (table->cur_row == 0 || mdb_find_row(mdb, int(table->cur_row - 1), &start, &size) != 0) {
-            return damaged(u"a row of its table tblMain cannot be found."_qs);
+            return damaged(u"a row of its table " + name + u" cannot be found.");
         }
         start &= 0x1fff;
         if (mdb_crack_row(table, start, size, fields.data()) < 0) {
-            return damaged(u"a row of its table tblMain cannot be read."_qs);
+            return damaged(u"a row of its table " + name + u" cannot be read.");
         }
         std::vector<QVariant> row;
         for (unsigned i = 0; i < table->num_cols; ++i) {
@@ -225,6 +226,12 @@ std::optional<QString> readRows(MdbHandle *mdb, MdbTableDef *table, qint64 fileS
                 // Pictures and other objects are nothing the book holds.
                 row.emplace_back();
                 break;
+            case MDB_NUMERIC: {
+                char *text = mdb_numeric_to_string(mdb, f.start, col->col_scale, col->col_prec);
+                row.emplace_back(QString::fromUtf8(text));
+                g_free(text);
+                break;
+            }
             default: {
                 // libmdb writes a text into a buffer of the bind size and cuts it there: make the
                 // buffer larger than the text can become in UTF-8.
@@ -233,7 +240,7 @@ std::optional<QString> readRows(MdbHandle *mdb, MdbTableDef *table, qint64 fileS
                     const uint32_t header = uint32_t(mdb_get_int32(mdb->pg_buf, f.start));
                     stored = (header & 0x80000000u) ? f.siz - MDB_MEMO_OVERHEAD : qint64(header & 0x3fffffffu);
                     if (stored > fileSize) {
-                        return damaged(u"a memo of its table tblMain is longer than the file."_qs);
+                        return damaged(u"a memo of its table " + name + u" is longer than the file.");
                     }
                 }
                 mdb_set_bind_size(mdb, size_t(3 * stored + 16));
@@ -241,7 +248,7 @@ std::optional<QString> readRows(MdbHandle *mdb, MdbTableDef *table, qint64 fileS
                 const QString value = text ? QString::fromUtf8(text) : QString();
                 g_free(text);
                 if (col->col_type == MDB_MEMO && stored > 0 && value.isEmpty()) {
-                    return damaged(u"the long text of a row of its table tblMain cannot be found."_qs);
+                    return damaged(u"the long text of a row of its table " + name + u" cannot be found.");
                 }
                 // An empty text is not Null.
                 row.emplace_back(value.isNull() ? QString(u""_qs) : value);
@@ -252,10 +259,13 @@ std::optional<QString> readRows(MdbHandle *mdb, MdbTableDef *table, qint64 fileS
         out.rows.push_back(std::move(row));
     }
     if (out.rows.size() < table->num_rows) {
-        return u"The file is damaged or cut short: its table tblMain should hold " + QString::number(table->num_rows) +
-               u" sections, but only " + QString::number(out.rows.size()) + u" can be read.";
+        return u"The file is damaged or cut short: its table " + name + u" should hold " +
+               QString::number(table->num_rows) + u" rows, but only " + QString::number(out.rows.size()) +
+               u" can be read.";
     }
-    sortByPrimaryKey(table, out.rows);
+    if (keyOrder) {
+        sortByPrimaryKey(table, out.rows);
+    }
     return std::nullopt;
 }
 
@@ -359,7 +369,7 @@ Format formatOf(const QString &path)
     return formatOfHeader(f.read(0x18));
 }
 
-std::variant<Table, QString> readBook(const QByteArray &file)
+std::variant<Table, QString> readTable(const QByteArray &file, const QString &name, Order order)
 {
     const Format format = formatOfHeader(file);
     if (format == Format::None) {
@@ -382,26 +392,29 @@ std::variant<Table, QString> readBook(const QByteArray &file)
     if (!jet.mdb) {
         return damaged(u"its first page cannot be read."_qs);
     }
+    // Dates in one form whatever the locale.
+    mdb_set_date_fmt(jet.mdb, "%Y-%m-%d %H:%M:%S");
     if (!mdb_read_catalog(jet.mdb, MDB_TABLE)) {
         return damaged(u"its list of tables cannot be read."_qs);
     }
+    const QByteArray wanted = name.toUtf8();
     MdbCatalogEntry *entry = nullptr;
     for (guint i = 0; i < jet.mdb->num_catalog && i < jet.mdb->catalog->len; ++i) {
         auto *e = static_cast<MdbCatalogEntry *>(g_ptr_array_index(jet.mdb->catalog, i));
-        if (e->object_type == MDB_TABLE && g_ascii_strcasecmp(e->object_name, "tblMain") == 0) {
+        if (e->object_type == MDB_TABLE && g_ascii_strcasecmp(e->object_name, wanted.constData()) == 0) {
             entry = e;
             break;
         }
     }
     if (!entry) {
-        return u"It has no table tblMain."_qs;
+        return u"It has no table " + name + u'.';
     }
     jet.table = mdb_read_table(entry);
     if (!jet.table || !mdb_read_columns(jet.table)) {
-        return damaged(u"the definition of its table tblMain cannot be read."_qs);
+        return damaged(u"the definition of its table " + name + u" cannot be read.");
     }
     if (jet.table->num_cols > MDB_MAX_COLS || jet.table->num_cols != jet.table->columns->len) {
-        return damaged(u"its table tblMain has more columns than a Jet table can."_qs);
+        return damaged(u"its table " + name + u" has more columns than a Jet table can.");
     }
     mdb_read_indices(jet.table);
     Table table;
@@ -410,22 +423,31 @@ std::variant<Table, QString> readBook(const QByteArray &file)
         table.columns << QString::fromUtf8(col->name);
         table.declaredTypes << declaredType(col->col_type);
     }
-    for (const char16_t *needed : {u"ID", u"page", u"body", u"note", u"roman"}) {
-        if (!table.columns.contains(QString::fromUtf16(needed), Qt::CaseInsensitive)) {
-            return u"Its table tblMain has no field " + QString::fromUtf16(needed) + u'.';
-        }
-    }
     if (table.columns.size() != QSet<QString>(table.columns.begin(), table.columns.end()).size()) {
-        return damaged(u"its table tblMain names a column twice."_qs);
+        return damaged(u"its table " + name + u" names a column twice.");
     }
     mdb_rewind_table(jet.table);
-    if (const std::optional<QString> problem = readRows(jet.mdb, jet.table, file.size(), table)) {
+    if (const std::optional<QString> problem =
+            readRows(jet.mdb, jet.table, file.size(), name, order == Order::Jet, table)) {
         return *problem;
     }
-    if (table.rows.empty()) {
-        return u"Its table tblMain holds no sections."_qs;
-    }
     return table;
+}
+
+std::variant<Table, QString> readBook(const QByteArray &file)
+{
+    std::variant<Table, QString> read = readTable(file, u"tblMain"_qs, Order::Jet);
+    if (const Table *table = std::get_if<Table>(&read)) {
+        for (const char16_t *needed : {u"ID", u"page", u"body", u"note", u"roman"}) {
+            if (!table->columns.contains(QString::fromUtf16(needed), Qt::CaseInsensitive)) {
+                return u"Its table tblMain has no field " + QString::fromUtf16(needed) + u'.';
+            }
+        }
+        if (table->rows.empty()) {
+            return u"Its table tblMain holds no sections."_qs;
+        }
+    }
+    return read;
 }
 
 std::optional<Source> statOf(const QString &path) { return statNow(path); }

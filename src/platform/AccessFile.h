@@ -28,7 +28,11 @@ struct Table {
     std::vector<std::vector<QVariant>> rows;
 };
 
-// Reads tblMain from the bytes of a Jet file; the reason, in the reader's words, when it cannot.
+enum class Order { Stored, Jet }; // Jet: primary-key order where the table has a primary key
+
+// Reads a table from the bytes of a Jet file; the reason, in the reader's words, when it cannot.
+std::variant<Table, QString> readTable(const QByteArray &file, const QString &name, Order order);
+// The book table, tblMain, with the fields the book needs and at least one section.
 std::variant<Table, QString> readBook(const QByteArray &file);
 
 // What a copy records of the file it was made from.
