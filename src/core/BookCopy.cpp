@@ -26,13 +26,18 @@ QString mergeReport(const access::NoteMerge &m)
 
 } // namespace
 
-std::optional<QString> BookToOpen(const QString &found, const QString &converter, MessageService &messages)
+std::optional<QString> BookToOpen(const QString &found, const QString &converter, MessageService &messages,
+                                  const std::function<void()> &beforeAsking)
 {
     if (access::formatOf(found) == access::Format::None) {
         return found;
     }
     const QString copy = access::copyPathFor(found);
-    switch (access::copyState(found, copy)) {
+    const access::CopyState state = access::copyState(found, copy);
+    if (state != access::CopyState::Current && beforeAsking) {
+        beforeAsking();
+    }
+    switch (state) {
     case access::CopyState::Current:
         return copy;
     case access::CopyState::None: {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace orv {
@@ -14,7 +15,8 @@ class MessageService;
 // The book to open for the file found: the file itself when it is of our own form, else its copy,
 // made or brought up to date as the reader answers. converter is the program that converts in a
 // child process (this program). Nothing when the reader declines or the copy cannot be made; the
-// reader was told why.
-std::optional<QString> BookToOpen(const QString &found, const QString &converter, MessageService &messages);
+// reader was told why. beforeAsking runs before the first question (the splash makes way).
+std::optional<QString> BookToOpen(const QString &found, const QString &converter, MessageService &messages,
+                                  const std::function<void()> &beforeAsking = {});
 
 } // namespace orv

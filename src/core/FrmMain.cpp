@@ -4,6 +4,7 @@
 #include "BookCopy.h"
 #include "BookSession.h"
 #include "FeatureContext.h"
+#include "FirstRun.h"
 #include "MainActions.h"
 #include "MainLayout.h"
 #include "Navigation.h"
@@ -14,6 +15,8 @@
 #include "platform/DataControl.h"
 #include "platform/DataCursor.h"
 #include "platform/Messages.h"
+#include "platform/SettingsStore.h"
+#include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 
@@ -203,9 +206,27 @@ bool FrmMain::Load(const QString &commandLineBook, QWidget *splash)
 {
     AppState &st = m_ctx.state;
     InitTables(st);
-    std::optional<QString> book = LoadDataBase(commandLineBook, m_ctx.messages);
+    if (!m_ctx.store.wasRead()) {
+        m_ctx.messages.show(MsgIcon::Exclamation, kTitle, SettingsUnreadMessage(m_ctx.store));
+    }
+    std::optional<QString> book = LoadDataBase(commandLineBook, m_ctx.messages, st.BookPath);
+    if (!book && commandLineBook.isEmpty()) {
+        if (splash) {
+            splash->hide();
+        }
+        if (const std::optional<FirstBook> first = ChooseFirstBook(m_ctx.messages, m_ctx.dialogs, InstalledDemoBook())) {
+            book = first->path;
+            if (first->keepPath) {
+                st.BookPath = first->path;
+            }
+        }
+    }
     if (book) {
-        book = BookToOpen(*book, m_ctx.converter, m_ctx.messages);
+        book = BookToOpen(*book, m_ctx.converter, m_ctx.messages, [splash] {
+            if (splash) {
+                splash->hide();
+            }
+        });
     }
     if (!book) {
         return false;
@@ -279,8 +300,11 @@ void FrmMain::changeEvent(QEvent *event)
 void FrmMain::closeEvent(QCloseEvent *event)
 {
     QString error;
-    if (!SaveSettings(m_ctx.state, m_ctx.prefs.get(), m_ctx.store, &error)) {
-        m_ctx.messages.show(MsgIcon::Exclamation, kTitle, u"Your settings could not be saved.\r\n\r\n" + error);
+    QStringList dropped;
+    if (!SaveSettings(m_ctx.state, m_ctx.prefs.get(), m_ctx.store, &error, &dropped)) {
+        m_ctx.messages.show(MsgIcon::Exclamation, kTitle, CouldNotWriteMessage(m_ctx.store.filePath(), error));
+    } else if (!dropped.isEmpty()) {
+        m_ctx.messages.show(MsgIcon::Exclamation, kTitle, BookmarksDroppedMessage(dropped));
     }
     // Lets the settings box, if one was shown, close before the windows go.
     QCoreApplication::processEvents();

@@ -67,6 +67,7 @@ public:
     void bind(int index, qint64 value);
     void bindReal(int index, double value);
     void bind(int index, const QString &value);
+    void bindReal(int index, double value);
     void bindNull(int index);
     // UTF-8 bytes stored as a BLOB, which no column's declared type converts.
     void bindBytes(int index, const QByteArray &value);
