@@ -130,11 +130,6 @@ void Statement::bind(int index, qint64 value)
     sqlite3_bind_int64(m_stmt, index, value);
 }
 
-void Statement::bindReal(int index, double value)
-{
-    sqlite3_bind_double(m_stmt, index, value);
-}
-
 void Statement::bind(int index, const QString &value)
 {
     const QByteArray utf8 = value.toUtf8();

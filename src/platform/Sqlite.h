@@ -65,7 +65,6 @@ public:
 
     bool isValid() const { return m_stmt != nullptr; }
     void bind(int index, qint64 value);
-    void bindReal(int index, double value);
     void bind(int index, const QString &value);
     void bindReal(int index, double value);
     void bindNull(int index);
