@@ -14,6 +14,10 @@ namespace orv {
 // there).
 int StartMain(const QString &commandLineBook, const std::function<void()> &afterFirstPage = {});
 
+// For --help: the places searched for the book, the folders of settings, cache and data, and the
+// keys that are in no menu.
+QString PlacesAndKeys();
+
 // What the desktop knows the program by: its icon on every window, and the name of its menu entry,
 // which lets task bars and Wayland match the windows to it.
 void SetDesktopIdentity();
