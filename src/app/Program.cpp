@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <QThreadPool>
 
@@ -49,9 +50,14 @@ QString PlacesAndKeys()
 void SetDesktopIdentity()
 {
     QGuiApplication::setDesktopFileName(u"org.orvane.StudyTool"_qs);
-    // The theme's icon when the desktop has one of that name (the package installs it), else our own.
-    QGuiApplication::setWindowIcon(
-        QIcon::fromTheme(u"org.orvane.StudyTool"_qs, QIcon(u":/orvane/org.orvane.StudyTool.png"_qs)));
+    // The picture the package installs for the menu entry, built into the program.
+    // Window systems take the sizes a task bar shows, 256 pixels being more than some accept.
+    const QPixmap picture(u":/orvane/org.orvane.StudyTool.png"_qs);
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128}) {
+        icon.addPixmap(picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    QGuiApplication::setWindowIcon(icon);
 }
 
 bool StyleChosenByReader(const QStringList &arguments)
