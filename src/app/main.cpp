@@ -127,6 +127,5 @@ int main(int argc, char *argv[])
     }
     // A logout, a shutdown, kill or Ctrl+C ends the program as File, Exit does.
     orv::EndRequests endRequests;
-    QObject::connect(&endRequests, &orv::EndRequests::requested, &app, [] { orv::closeTopLevelWindow(u"frmMain"_qs); });
-    return orv::StartMain(book);
+    return orv::StartMain(book, {}, &endRequests);
 }
