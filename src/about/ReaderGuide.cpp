@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
-#include <QShortcut>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
@@ -35,7 +34,9 @@ QString InstalledGuide()
     return QFileInfo(beside).isFile() ? beside : QString();
 }
 
-FrmGuide::FrmGuide(const QString &file, QWidget *parent) : QWidget(parent, Qt::Window)
+FrmGuide::FrmGuide(const QString &file, QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(u"frmGuide"_qs);
     setWindowTitle(tr("Reader's Guide"));
@@ -48,8 +49,7 @@ FrmGuide::FrmGuide(const QString &file, QWidget *parent) : QWidget(parent, Qt::W
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtGuide);
-    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
+    setModal(false);
     resize(twips::toPixels(9000), twips::toPixels(9600));
     CenterForm(this);
 }

@@ -7,7 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QWidget>
+#include <QDialog>
 
 class QTextBrowser;
 
@@ -16,7 +16,9 @@ namespace orv {
 // Where the guide is installed; empty when it is not.
 QString InstalledGuide();
 
-class FrmGuide : public QWidget {
+// A dialog, so that screen readers and window lists see a window (a plain widget reads as a
+// filler); shown modeless, beside the book.
+class FrmGuide : public QDialog {
     Q_OBJECT
 
 public:
