@@ -22,6 +22,7 @@ class MainActions;
 class MainLayout;
 class Navigation;
 class PageView;
+class QueryStatus;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -42,6 +43,7 @@ public:
     BookSession &book() const { return *m_book; }
     MainActions &actions() const { return *m_actions; }
     PageView &pageView() const { return *m_pageView; }
+    QueryStatus &queryStatus() const { return *m_queryStatus; }
     // What the window's features are handed.
     FeatureContext featureContext() const;
     FindControls findControls() const;
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<PageView> m_pageView;
     std::unique_ptr<MainLayout> m_layout;
     std::unique_ptr<Navigation> m_navigation;
+    QueryStatus *m_queryStatus = nullptr;
 };
 
 } // namespace orv

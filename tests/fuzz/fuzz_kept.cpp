@@ -7,8 +7,8 @@
 // and 3 to 5 the same, with the checksum made to match the damaged content, so that the checks
 // after it are reached too.
 
-#include "../KeptEntryBytes.h"
 #include "FuzzSupport.h"
+#include "KeptEntryBytes.h"
 #include "platform/DataCursor.h"
 #include "platform/SnapshotCache.h"
 #include "platform/Sqlite.h"
