@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -524,6 +526,10 @@ private Q_SLOTS:
         const DrawnColours drawn = drawnColours(section);
         QCOMPARE(drawn.text, QColor(0xFF, 0, 0));
         QCOMPARE(drawn.ground, QColor(0xC0, 0xC0, 0xC0));
+        // A picture of the dialog for the reader's trial of a desktop, when one is asked for.
+        if (const QByteArray dir = qgetenv("ORVANE_SCREENSHOT_DIR"); !dir.isEmpty() && !dark) {
+            QVERIFY(edit->grab().save(QDir(QFile::decodeName(dir)).filePath(u"bookmarks-dialog.png"_qs)));
+        }
         edit->close();
     }
 

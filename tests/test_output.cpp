@@ -277,6 +277,12 @@ private Q_SLOTS:
         QCOMPARE(printed.last(), u"Orvane p.200"_qs);
         // Line for line as laid out, the word at each break of sheets kept.
         QCOMPARE(printed.join(u' ').simplified(), QString(text + u" Orvane p.200").simplified());
+        // The printed file for the reader's trial, when one is asked for.
+        if (const QByteArray dir = qgetenv("ORVANE_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            const QString copy = QDir(QFile::decodeName(dir)).filePath(u"printed-page-200.pdf"_qs);
+            QFile::remove(copy);
+            QVERIFY(QFile::copy(pdf, copy));
+        }
     }
 
     void printCopiesAndCancel()
