@@ -44,6 +44,24 @@ MsgAnswer ScriptedMessages::show(MsgIcon icon, const QString &title, const QStri
     return answer;
 }
 
+int ScriptedMessages::choose(MsgIcon icon, const QString &title, const QString &text, const QStringList &buttons)
+{
+    shown.push_back({icon, title, text, MsgButtons::Ok, buttons});
+    if (onShow) {
+        onShow(shown.back());
+    }
+    if (choiceAnswers.empty()) {
+        return -1;
+    }
+    const QString answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    // A caption the box does not have is a fault of the test, not a closed box.
+    if (!buttons.contains(answer)) {
+        qFatal("no button \"%s\" in the box: %s", qPrintable(answer), qPrintable(buttons.join(u", ")));
+    }
+    return int(buttons.indexOf(answer));
+}
+
 QStringList ScriptedMessages::texts() const
 {
     QStringList list;
@@ -86,6 +104,13 @@ std::optional<QString> ScriptedDialogs::saveFile(const QString &title, const QSt
     ++calls;
     saveRequests.push_back({title, filter, folder, fileName});
     return take(saveAnswers);
+}
+
+std::optional<QString> ScriptedDialogs::openFile(const QString &title, const QString &filter, const QString &folder)
+{
+    ++calls;
+    openRequests.push_back({title, filter, folder, QString()});
+    return take(openAnswers);
 }
 
 std::optional<QColor> ScriptedDialogs::color(const QColor &initial)

@@ -42,12 +42,14 @@ struct ShownMessage {
     QString title;
     QString text;
     MsgButtons buttons;
+    QStringList choices = {}; // the buttons of a box that asks for a choice
 };
 
 class ScriptedMessages : public MessageService {
 public:
     bool isShowing() const override { return false; }
     MsgAnswer show(MsgIcon icon, const QString &title, const QString &text, MsgButtons buttons) override;
+    int choose(MsgIcon icon, const QString &title, const QString &text, const QStringList &buttons) override;
 
     QStringList texts() const;
     void clear() { shown.clear(); }
@@ -55,6 +57,9 @@ public:
     std::vector<ShownMessage> shown;
     // Answers to Yes/No boxes, taken in order; an unscripted one is answered No.
     std::deque<MsgAnswer> answers;
+    // Captions of the buttons pressed in boxes that ask for a choice, in order; an unscripted box
+    // is closed without a choice.
+    std::deque<QString> choiceAnswers;
     // Runs while a box is up, as if the reader acted before answering.
     std::function<void(const ShownMessage &)> onShow;
 };
@@ -78,10 +83,13 @@ public:
     bool print(QPrinter &printer) override;
     std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &folder,
                                     const QString &fileName) override;
+    std::optional<QString> openFile(const QString &title, const QString &filter, const QString &folder) override;
     std::optional<QColor> color(const QColor &initial) override;
     std::optional<QFont> font(const QFont &initial) override;
 
     std::deque<std::optional<PrintChoice>> printAnswers;
+    std::deque<std::optional<QString>> openAnswers;
+    std::vector<SaveRequest> openRequests; // fileName unused
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<std::optional<QFont>> fontAnswers;

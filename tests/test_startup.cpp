@@ -83,8 +83,21 @@ private Q_SLOTS:
         QCOMPARE(messages.shown.size(), size_t(1));
         QCOMPARE(messages.shown[0].icon, MsgIcon::Critical);
         QCOMPARE(messages.shown[0].title, u"Orvane"_qs);
-        QCOMPARE(messages.shown[0].text,
-                 u"Unable to find: orv.mdb\r\n\r\nPlease make sure it is in the same directory as this program."_qs);
+        // The words as they always were, then each place searched on a line of its own.
+        const QStringList places = BookCandidates(QString());
+        QStringList lines{u"Unable to find: orv.mdb"_qs, QString(),
+                          u"Please make sure it is in the same directory as this program."_qs, QString(),
+                          u"Places searched:"_qs};
+        for (const QString &place : places) {
+            const QString full = QFileInfo(place).absoluteFilePath();
+            if (!lines.contains(full)) {
+                lines << full;
+            }
+        }
+        QCOMPARE(messages.shown[0].text, lines.join(u"\r\n"_qs));
+        QVERIFY(lines.contains(home.path(u"data/orv/orv.mdb"_qs)));
+        QVERIFY(lines.contains(home.path(u"cwd/orv.mdb"_qs)));
+        QVERIFY(lines.contains(home.path(u"shared2/vesperin/orv/orv.mdb"_qs)));
 
         // The main window is never shown.
         MainHarness h(home.path(u"missing.mdb"_qs), home);

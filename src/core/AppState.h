@@ -41,6 +41,9 @@ struct AppState {
 
     std::array<QString, kQueryTerms> gQueryTexts;
 
+    // The book the reader opened where it lies when none was found; tried first at every start.
+    QString BookPath;
+
     // The file name chosen in the last save dialog of the run, offered again by the next one.
     QString gLastSaveName;
 

@@ -4,6 +4,7 @@
 #include "BookSession.h"
 #include "DamageCheck.h"
 #include "FeatureContext.h"
+#include "FirstRun.h"
 #include "MainActions.h"
 #include "MainLayout.h"
 #include "Navigation.h"
@@ -203,7 +204,18 @@ bool FrmMain::Load(const QString &commandLineBook, QWidget *splash)
 {
     AppState &st = m_ctx.state;
     InitTables(st);
-    const std::optional<QString> book = LoadDataBase(commandLineBook, m_ctx.messages);
+    std::optional<QString> book = LoadDataBase(commandLineBook, m_ctx.messages, st.BookPath);
+    if (!book && commandLineBook.isEmpty()) {
+        if (splash) {
+            splash->hide();
+        }
+        if (const std::optional<FirstBook> first = ChooseFirstBook(m_ctx.messages, m_ctx.dialogs, InstalledDemoBook())) {
+            book = first->path;
+            if (first->keepPath) {
+                st.BookPath = first->path;
+            }
+        }
+    }
     if (!book) {
         return false;
     }

@@ -86,6 +86,7 @@ void LoadSettings(AppState &state, DisplayPrefs &prefs, const SettingsStore &sto
     s.ViewNote = readTruth(store, u"ViewNote", true) != 0;
     prefs.set(s);
     state.gCommunityName = store.read(u"CommunityName", kDefaultCommunity);
+    state.BookPath = store.read(u"BookPath", QString());
     for (int n = 0; n < kBookmarkSlots; ++n) {
         state.BookmarkText[size_t(n)] = store.read(slotKey(u"BookMarkText", n), QString());
         state.BookmarkSection[size_t(n)] = store.read(slotKey(u"BookMarkSection", n), QString());
@@ -107,6 +108,10 @@ bool SaveSettings(const AppState &state, const DisplaySettings &s, SettingsStore
     store.write(u"ViewNote"_qs, truthText(s.ViewNote));
     // Written as "Communityname", the case it has always had in the file.
     store.write(u"Communityname"_qs, state.gCommunityName);
+    // Only a reader who chose a book has one kept.
+    if (!state.BookPath.isEmpty()) {
+        store.write(u"BookPath"_qs, state.BookPath);
+    }
     for (int n = 0; n < kBookmarkSlots; ++n) {
         store.write(slotKey(u"BookMarkText", n), state.BookmarkText[size_t(n)]);
         store.write(slotKey(u"BookMarkSection", n), state.BookmarkSection[size_t(n)]);

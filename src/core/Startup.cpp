@@ -87,7 +87,7 @@ void CenterForm(QWidget *form)
     form->move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
 }
 
-QStringList BookCandidates(const QString &commandLineBook)
+QStringList BookCandidates(const QString &commandLineBook, const QString &keptBook)
 {
     if (!commandLineBook.isEmpty()) {
         return {commandLineBook};
@@ -103,6 +103,9 @@ QStringList BookCandidates(const QString &commandLineBook)
         return names;
     };
     QStringList names;
+    if (!keptBook.isEmpty()) {
+        names << keptBook;
+    }
     names << QDir(home).filePath(u"orv/" + kBookFile);
     for (const QString &dir : dataDirs) {
         names << QDir(dir).filePath(u"orv/" + kBookFile);
@@ -116,9 +119,11 @@ QStringList BookCandidates(const QString &commandLineBook)
     return names;
 }
 
-std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageService &messages)
+std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageService &messages,
+                                    const QString &keptBook)
 {
-    for (const QString &candidate : BookCandidates(commandLineBook)) {
+    const QStringList candidates = BookCandidates(commandLineBook, keptBook);
+    for (const QString &candidate : candidates) {
         if (FileExists(candidate)) {
             return candidate;
         }
@@ -126,7 +131,8 @@ std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageServi
     if (commandLineBook.isEmpty()) {
         messages.show(MsgIcon::Critical, kTitle,
                       u"Unable to find: " + kBookFile +
-                          u"\r\n\r\nPlease make sure it is in the same directory as this program.");
+                          u"\r\n\r\nPlease make sure it is in the same directory as this program." +
+                          PlacesSearched(candidates));
         return std::nullopt;
     }
     // The reader named the file, so say what is wrong with that name.
@@ -143,6 +149,19 @@ std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageServi
                       u"Unable to find: " + name + u"\r\n\r\nThere is no file of that name.");
     }
     return std::nullopt;
+}
+
+QString PlacesSearched(const QStringList &candidates)
+{
+    // Each place once, as a full path, so that the reader knows where a book may go.
+    QStringList shown;
+    for (const QString &candidate : candidates) {
+        const QString full = QDir::toNativeSeparators(QFileInfo(candidate).absoluteFilePath());
+        if (!shown.contains(full)) {
+            shown << full;
+        }
+    }
+    return u"\r\n\r\nPlaces searched:\r\n" + shown.join(u"\r\n"_qs);
 }
 
 QString NotABookMessage(const QString &path, const QString &reason)

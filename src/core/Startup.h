@@ -22,11 +22,17 @@ bool FileExists(const QString &path);
 // Centres a window on the screen.
 void CenterForm(QWidget *form);
 
-// The places searched for orv.mdb, in order; a path given on the command line comes first.
-QStringList BookCandidates(const QString &commandLineBook);
+// The places searched for orv.mdb, in order. A path given on the command line is the only one;
+// otherwise the path kept from an earlier run, when there is one, comes first.
+QStringList BookCandidates(const QString &commandLineBook, const QString &keptBook = QString());
 
-// The first candidate that exists; otherwise tells the reader and returns nothing.
-std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageService &messages);
+// The first candidate that exists; otherwise tells the reader (naming the places searched) and
+// returns nothing.
+std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageService &messages,
+                                    const QString &keptBook = QString());
+
+// The places, one a line, for the message of the missing book.
+QString PlacesSearched(const QStringList &candidates);
 
 // What keeps the file from being read as the book, in the reader's words; nothing for a good book.
 // Damage inside the file is found later, by DamageCheck.

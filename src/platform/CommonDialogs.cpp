@@ -33,6 +33,15 @@ std::optional<QString> QtCommonDialogs::saveFile(const QString &title, const QSt
     return chosen;
 }
 
+std::optional<QString> QtCommonDialogs::openFile(const QString &title, const QString &filter, const QString &folder)
+{
+    const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return chosen;
+}
+
 std::optional<QColor> QtCommonDialogs::color(const QColor &initial)
 {
     const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());

@@ -20,6 +20,8 @@ public:
     virtual bool print(QPrinter &printer) = 0;
     virtual std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &folder,
                                             const QString &fileName) = 0;
+    // An existing file to open, the dialog starting in folder.
+    virtual std::optional<QString> openFile(const QString &title, const QString &filter, const QString &folder) = 0;
     virtual std::optional<QColor> color(const QColor &initial) = 0;
     // Lists every font, with no effects section (colour, underline, strikeout).
     virtual std::optional<QFont> font(const QFont &initial) = 0;
@@ -30,6 +32,7 @@ public:
     bool print(QPrinter &printer) override;
     std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &folder,
                                     const QString &fileName) override;
+    std::optional<QString> openFile(const QString &title, const QString &filter, const QString &folder) override;
     std::optional<QColor> color(const QColor &initial) override;
     std::optional<QFont> font(const QFont &initial) override;
 };

@@ -2,16 +2,25 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace orv {
 
+namespace {
+
+constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
+                                        QMessageBox::Critical, QMessageBox::Question};
+
+} // namespace
+
 MsgAnswer QtMessageService::show(MsgIcon icon, const QString &title, const QString &text, MsgButtons buttons)
 {
-    static constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
-                                                  QMessageBox::Critical, QMessageBox::Question};
     QString shown = text;
     shown.replace(u"\r\n"_qs, u"\n"_qs);
-    QMessageBox box(icons[int(icon)], title, shown,
+    QMessageBox box(kIcons[int(icon)], title, shown,
                     buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(u"messageBox"_qs);
@@ -22,6 +31,30 @@ MsgAnswer QtMessageService::show(MsgIcon icon, const QString &title, const QStri
         return MsgAnswer::Ok;
     }
     return answer == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+int QtMessageService::choose(MsgIcon icon, const QString &title, const QString &text, const QStringList &buttons)
+{
+    QString shown = text;
+    shown.replace(u"\r\n"_qs, u"\n"_qs);
+    QMessageBox box(kIcons[int(icon)], title, shown, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setObjectName(u"messageBox"_qs);
+    std::vector<QAbstractButton *> pressable;
+    for (const QString &caption : buttons) {
+        QPushButton *b = box.addButton(caption, QMessageBox::AcceptRole);
+        b->setAccessibleName(QString(caption).remove(u'&'));
+        pressable.push_back(b);
+    }
+    if (!pressable.empty()) {
+        box.setDefaultButton(static_cast<QPushButton *>(pressable.front()));
+        // Escape and the close box choose the last button, which is the way out.
+        box.setEscapeButton(pressable.back());
+    }
+    ++m_depth;
+    box.exec();
+    --m_depth;
+    const auto at = std::find(pressable.begin(), pressable.end(), box.clickedButton());
+    return at == pressable.end() ? -1 : int(at - pressable.begin());
 }
 
 } // namespace orv

@@ -3,6 +3,7 @@
 // Every message box of the program goes through this interface, so tests can script the answers.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -19,12 +20,20 @@ public:
     virtual bool isShowing() const = 0;
     virtual MsgAnswer show(MsgIcon icon, const QString &title, const QString &text,
                            MsgButtons buttons = MsgButtons::Ok) = 0;
+    // A box with buttons of these captions; the index of the one pressed, -1 when the box was
+    // closed without one. A service that cannot ask answers -1.
+    virtual int choose(MsgIcon icon, const QString &title, const QString &text, const QStringList &buttons)
+    {
+        (void)icon, (void)title, (void)text, (void)buttons;
+        return -1;
+    }
 };
 
 class QtMessageService : public MessageService {
 public:
     bool isShowing() const override { return m_depth > 0; }
     MsgAnswer show(MsgIcon icon, const QString &title, const QString &text, MsgButtons buttons) override;
+    int choose(MsgIcon icon, const QString &title, const QString &text, const QStringList &buttons) override;
 
 private:
     int m_depth = 0;
