@@ -1,6 +1,5 @@
 #include "FrmAbout.h"
 
-#include "core/Startup.h"
 #include "platform/Deactivate.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"

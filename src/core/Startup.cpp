@@ -1,7 +1,6 @@
 #include "Startup.h"
 
 #include "AppContext.h"
-#include "FrmMain.h"
 #include "Settings.h"
 #include "platform/CommonDialogs.h"
 #include "platform/DataCursor.h"
@@ -9,6 +8,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Sqlite.h"
 #include "platform/Twips.h"
+#include "platform/Windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,7 +17,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -74,17 +73,6 @@ bool FileExists(const QString &path)
     }
     ::close(fd);
     return !QFileInfo(path).isDir();
-}
-
-void CenterForm(QWidget *form)
-{
-    const QScreen *screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
-    if (!screen) {
-        return;
-    }
-    const QRect area = screen->geometry();
-    const QSize size = form->frameGeometry().size();
-    form->move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
 }
 
 QStringList BookCandidates(const QString &commandLineBook, const QString &keptBook)

@@ -19,9 +19,6 @@ class MessageService;
 // present. A folder does not count.
 bool FileExists(const QString &path);
 
-// Centres a window on the screen.
-void CenterForm(QWidget *form);
-
 // The places searched for orv.mdb, in order. A path given on the command line is the only one;
 // otherwise the path kept from an earlier run, when there is one, comes first.
 QStringList BookCandidates(const QString &commandLineBook, const QString &keptBook = QString());

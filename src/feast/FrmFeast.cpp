@@ -6,7 +6,6 @@
 #include "core/AppContext.h"
 #include "core/BookSession.h"
 #include "core/PageText.h"
-#include "core/Startup.h"
 #include "core/TextHelpers.h"
 #include "platform/DataControl.h"
 #include "platform/DataCursor.h"

@@ -4,7 +4,6 @@
 #include "FrmFeast.h"
 #include "core/AppContext.h"
 #include "core/BookSession.h"
-#include "core/Startup.h"
 #include "core/TextHelpers.h"
 #include "platform/DataCursor.h"
 #include "platform/Messages.h"

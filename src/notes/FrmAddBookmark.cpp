@@ -1,7 +1,6 @@
 #include "FrmAddBookmark.h"
 
 #include "Bookmarks.h"
-#include "core/Startup.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 

@@ -1,7 +1,6 @@
 #include "FrmBookmarks.h"
 
 #include "core/AppContext.h"
-#include "core/Startup.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"

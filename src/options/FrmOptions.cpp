@@ -1,7 +1,6 @@
 #include "FrmOptions.h"
 
 #include "core/AppContext.h"
-#include "core/Startup.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Deactivate.h"
 #include "platform/Twips.h"

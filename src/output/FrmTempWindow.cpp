@@ -5,7 +5,6 @@
 #include "core/FeatureContext.h"
 #include "core/PageText.h"
 #include "core/PageView.h"
-#include "core/Startup.h"
 #include "platform/Messages.h"
 #include "platform/Windows.h"
 

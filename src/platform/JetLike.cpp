@@ -9,131 +9,18 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace orv::jet {
 
 using namespace Qt::StringLiterals;
 
 JetError::JetError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
 
-// ---------------------------------------------------------------------------------------------
-// Folding
-
 namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-// Stray bytes get code points above Unicode, so that no range or list can contain them.
-constexpr char32_t kStrayByteBase = 0x110000;
-
-constexpr bool isContinuation(unsigned char b)
-{
-    return (b & 0xC0) == 0x80;
-}
-
-constexpr unsigned char asciiFolded(unsigned char b)
-{
-    return (b >= 'A' && b <= 'Z') ? static_cast<unsigned char>(b + ('a' - 'A')) : b;
-}
-
-// Length (2..4) of the well-formed UTF-8 sequence at p, or 0. Overlong forms, surrogates and
-// values above U+10FFFF are not well formed.
-int decodeMultiByte(const unsigned char *p, std::size_t available, char32_t &cp)
-{
-    const unsigned char b0 = p[0];
-    if (b0 < 0xC2) {
-        return 0;
-    }
-    if (b0 < 0xE0) {
-        if (available < 2 || !isContinuation(p[1])) {
-            return 0;
-        }
-        cp = (char32_t(b0 & 0x1F) << 6) | char32_t(p[1] & 0x3F);
-        return 2;
-    }
-    if (b0 < 0xF0) {
-        if (available < 3) {
-            return 0;
-        }
-        const unsigned char lo = b0 == 0xE0 ? 0xA0 : 0x80;
-        const unsigned char hi = b0 == 0xED ? 0x9F : 0xBF;
-        if (p[1] < lo || p[1] > hi || !isContinuation(p[2])) {
-            return 0;
-        }
-        cp = (char32_t(b0 & 0x0F) << 12) | (char32_t(p[1] & 0x3F) << 6) | char32_t(p[2] & 0x3F);
-        return 3;
-    }
-    if (b0 < 0xF5) {
-        if (available < 4) {
-            return 0;
-        }
-        const unsigned char lo = b0 == 0xF0 ? 0x90 : 0x80;
-        const unsigned char hi = b0 == 0xF4 ? 0x8F : 0xBF;
-        if (p[1] < lo || p[1] > hi || !isContinuation(p[2]) || !isContinuation(p[3])) {
-            return 0;
-        }
-        cp = (char32_t(b0 & 0x07) << 18) | (char32_t(p[1] & 0x3F) << 12) | (char32_t(p[2] & 0x3F) << 6) |
-             char32_t(p[3] & 0x3F);
-        return 4;
-    }
-    return 0;
-}
-
-void appendUtf8(char32_t cp, std::string &out)
-{
-    if (cp < 0x80) {
-        out.push_back(char(cp));
-    } else if (cp < 0x800) {
-        out.push_back(char(0xC0 | (cp >> 6)));
-        out.push_back(char(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(char(0xE0 | (cp >> 12)));
-        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(char(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(char(0xF0 | (cp >> 18)));
-        out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(char(0x80 | (cp & 0x3F)));
-    }
-}
-
-// The character that starts at byte i of a folded text: its length in bytes and its code point.
-// A byte that does not start a well-formed sequence is a character of its own.
-inline std::size_t characterAt(std::string_view text, std::size_t i, char32_t &cp)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(text.data()) + i;
-    if (*p < 0x80) {
-        cp = *p;
-        return 1;
-    }
-    const int length = decodeMultiByte(p, text.size() - i, cp);
-    if (length == 0) {
-        cp = kStrayByteBase + *p;
-        return 1;
-    }
-    return std::size_t(length);
-}
-
-// Where the character that ends at byte q begins; q and the result are never below lowest.
-// Agrees with reading forwards: continuation bytes only ever follow their own lead byte.
-inline std::size_t previousCharacter(std::string_view text, std::size_t q, std::size_t lowest)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
-    for (std::size_t k = 1; k <= 4 && k <= q - lowest; ++k) {
-        if (!isContinuation(p[q - k])) {
-            char32_t cp;
-            if (k > 1 && decodeMultiByte(p + q - k, text.size() - (q - k), cp) == int(k)) {
-                return q - k;
-            }
-            break;
-        }
-    }
-    return q - 1;
-}
+using utf8::characterAt;
+using utf8::previousCharacter;
 
 // The code points of a UTF-16 text; a lone surrogate becomes U+FFFD, as in QString::toUtf8().
 std::vector<char32_t> codePoints(QStringView text)
@@ -153,149 +40,6 @@ std::vector<char32_t> codePoints(QStringView text)
     }
     return result;
 }
-
-char32_t foldedCodePoint(char32_t cp)
-{
-    return cp < 0x80 ? asciiFolded(static_cast<unsigned char>(cp)) : QChar::toCaseFolded(cp);
-}
-
-} // namespace
-
-namespace {
-
-// Writes cp as UTF-8 at out; returns the end.
-char *putUtf8(char32_t cp, char *out)
-{
-    if (cp < 0x80) {
-        *out++ = char(cp);
-    } else if (cp < 0x800) {
-        *out++ = char(0xC0 | (cp >> 6));
-        *out++ = char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        *out++ = char(0xE0 | (cp >> 12));
-        *out++ = char(0x80 | ((cp >> 6) & 0x3F));
-        *out++ = char(0x80 | (cp & 0x3F));
-    } else {
-        *out++ = char(0xF0 | (cp >> 18));
-        *out++ = char(0x80 | ((cp >> 12) & 0x3F));
-        *out++ = char(0x80 | ((cp >> 6) & 0x3F));
-        *out++ = char(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
-
-} // namespace
-
-namespace {
-
-// Folds the character that starts with the byte p[i] (not ASCII) into out; returns where the
-// next character starts.
-std::size_t foldOneAt(const unsigned char *p, std::size_t n, std::size_t i, char *&out)
-{
-    // Accented Latin, Greek and Cyrillic letters take two bytes: their folds come from a table.
-    static const auto twoByteFolds = [] {
-        std::array<char16_t, 0x800> table{};
-        for (char32_t cp = 0x80; cp < 0x800; ++cp) {
-            table[cp] = char16_t(QChar::toCaseFolded(cp));
-        }
-        return table;
-    }();
-    if (p[i] >= 0xC2 && p[i] < 0xE0 && i + 1 < n && isContinuation(p[i + 1])) {
-        out = putUtf8(twoByteFolds[(char32_t(p[i] & 0x1F) << 6) | char32_t(p[i + 1] & 0x3F)], out);
-        return i + 2;
-    }
-    char32_t cp;
-    const int length = decodeMultiByte(p + i, n - i, cp);
-    if (length == 0) {
-        *out++ = char(p[i]);
-        return i + 1;
-    }
-    const char32_t f = QChar::toCaseFolded(cp);
-    if (f == cp) {
-        std::memcpy(out, p + i, std::size_t(length));
-        out += length;
-    } else {
-        out = putUtf8(f, out);
-    }
-    return i + std::size_t(length);
-}
-
-} // namespace
-
-char *foldInto(std::string_view utf8, char *out)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
-    const std::size_t n = utf8.size();
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    // Book text is mostly ASCII: sixteen bytes are folded at a time, and a block with another
-    // character in it is stored up to that character, which keeps a first search of a large book
-    // at the speed of memory. Sixteen bytes may be stored ahead of what is kept; the room that
-    // foldedRoom() asks for covers them while sixteen bytes of input are left.
-    const __m128i beforeA = _mm_set1_epi8('A' - 1), afterZ = _mm_set1_epi8('Z' + 1);
-    const __m128i caseBit = _mm_set1_epi8(0x20);
-    while (i + 16 <= n) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-        const int high = _mm_movemask_epi8(v);
-        // Signed, bytes from 0x80 up are below 'A' and stay as they are.
-        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, beforeA), _mm_cmpgt_epi8(afterZ, v));
-        v = _mm_or_si128(v, _mm_and_si128(upper, caseBit));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
-        if (high == 0) {
-            i += 16;
-            out += 16;
-            continue;
-        }
-        const int ascii = __builtin_ctz(unsigned(high));
-        i += std::size_t(ascii);
-        out += ascii;
-        i = foldOneAt(p, n, i, out);
-    }
-#endif
-    while (i < n) {
-        if (p[i] < 0x80) {
-            *out++ = char(asciiFolded(p[i++]));
-        } else {
-            i = foldOneAt(p, n, i, out);
-        }
-    }
-    return out;
-}
-
-void appendFolded(std::string_view utf8, std::string &out)
-{
-    const std::size_t at = out.size();
-    out.resize(at + foldedRoom(utf8.size()));
-    char *end = foldInto(utf8, out.data() + at);
-    out.resize(std::size_t(end - out.data()));
-}
-
-std::string folded(QStringView text)
-{
-    std::string out;
-    out.reserve(std::size_t(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        if (u < 0x80) {
-            out.push_back(char(asciiFolded(static_cast<unsigned char>(u))));
-            continue;
-        }
-        char32_t cp = u;
-        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            cp = QChar::surrogateToUcs4(u, text[i + 1].unicode());
-            ++i;
-        } else if (QChar::isSurrogate(u)) {
-            cp = 0xFFFD;
-        }
-        appendUtf8(QChar::toCaseFolded(cp), out);
-    }
-    return out;
-}
-
-// ---------------------------------------------------------------------------------------------
-// LIKE patterns
-
-namespace {
 
 struct CharSet {
     bool negated = false;
@@ -433,7 +177,7 @@ public:
             if (position.kind != Position::Kind::Character) {
                 break;
             }
-            appendUtf8(position.cp, m_lead);
+            utf8::append(position.cp, m_lead);
         }
         m_isLiteral = m_length > 0 && std::all_of(positions.begin(), positions.end(), [](const Position &p) {
                           return p.kind == Position::Kind::Character;
@@ -777,7 +521,7 @@ LikePattern LikePattern::compile(QStringView pattern)
             current.tokens.push_back(std::move(token));
         }
         LikeToken &token = current.tokens.back();
-        appendUtf8(foldedCodePoint(cp), token.literal);
+        utf8::append(foldedCodePoint(cp), token.literal);
         ++token.characters;
         ++current.characters;
     };

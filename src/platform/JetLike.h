@@ -1,6 +1,8 @@
 #pragma once
 
-// Jet LIKE patterns over case-folded UTF-8 text, and the folding itself.
+// Jet LIKE patterns over case-folded UTF-8 text.
+
+#include "Fold.h"
 
 #include <QString>
 #include <QStringView>
@@ -21,18 +23,6 @@ public:
 private:
     QString m_message;
 };
-
-// Every text comparison works on folded text: simple Unicode case folding, code point by code
-// point, kept as UTF-8. Bytes that are not valid UTF-8 are copied unchanged.
-void appendFolded(std::string_view utf8, std::string &out);
-// The most bytes folding n bytes can take: a character may grow from two bytes to three.
-constexpr std::size_t foldedRoom(std::size_t n)
-{
-    return n + n / 2 + 4;
-}
-// Folds into room for foldedRoom(utf8.size()) bytes at out; returns the end of what it wrote.
-char *foldInto(std::string_view utf8, char *out);
-std::string folded(QStringView text);
 
 class LikePattern {
 public:

@@ -3,7 +3,6 @@
 #include "platform/KeepInFront.h"
 #include "core/AppContext.h"
 #include "core/BookSession.h"
-#include "core/Startup.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"

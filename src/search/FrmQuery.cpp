@@ -5,7 +5,6 @@
 #include "core/AppContext.h"
 #include "core/BookSession.h"
 #include "core/PageView.h"
-#include "core/Startup.h"
 #include "core/TextHelpers.h"
 #include "platform/DataCursor.h"
 #include "platform/KeepInFront.h"

@@ -3,7 +3,7 @@
 // Binds a multi-line text box to one field of a cursor: each arrival at a row shows the row's
 // value (empty for Null); a changed text is written to that row before the cursor leaves it.
 
-#include "DataCursor.h"
+#include "platform/DataCursor.h"
 
 #include <QObject>
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// Helpers every window of the program uses: placing a control in twips under its name, and
-// opening a modeless window once (a second request brings the open one to the front).
+// Helpers every window of the program uses: placing a control in twips under its name, centring a
+// window on its screen, and opening a modeless window once (a second request brings the open one
+// to the front).
 
 #include "Twips.h"
 
@@ -18,6 +19,9 @@ W *placeTwips(W *widget, const QString &name, double left, double top, double wi
     widget->setGeometry(twips::toPixels(left, top, width, height));
     return widget;
 }
+
+// Centres a window on the screen.
+void CenterForm(QWidget *form);
 
 // Shows the window held in slot, made by make() when none is open; it is deleted when closed.
 template <typename W, typename Make> W *showOnce(QPointer<W> &slot, Make &&make)

@@ -1,6 +1,6 @@
 #include "DataControl.h"
 
-#include "DataCursor.h"
+#include "platform/DataCursor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
