@@ -160,10 +160,11 @@ std::string fmt(std::optional<double> v, const std::string &unit)
     return buf;
 }
 
-// The first number a run printed, or -1.
+// The first number a run printed; nothing printed is 0 (rg -c prints no line for no match); -1
+// for a failed run.
 long firstNumber(const Run &r)
 {
-    return r.ms < 0 || r.out.empty() ? -1 : std::atol(r.out.c_str());
+    return r.ms < 0 ? -1 : r.out.empty() ? 0 : std::atol(r.out.c_str());
 }
 
 std::vector<double> numbers(const std::string &s)
