@@ -661,6 +661,54 @@ private Q_SLOTS:
             QVERIFY(r.menu().contains(u"H15 New"_qs));
         }
     }
+
+    // Two windows on one book: a bookmark added in either is kept at both exits; past nine, the
+    // later exit's additions are the ones left out, and that window says which.
+    void twoWindowsKeepEachOthersBookmarks_data()
+    {
+        QTest::addColumn<int>("firstAdds");
+        QTest::addColumn<int>("secondAdds");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("dropped");
+        QTest::addRow("one each") << 1 << 1 << QStringList{u"A1"_qs, u"B1"_qs} << QStringList();
+        QTest::addRow("eleven in all") << 6 << 5
+                                       << QStringList{u"A1"_qs, u"A2"_qs, u"A3"_qs, u"A4"_qs, u"A5"_qs, u"A6"_qs,
+                                                      u"B1"_qs, u"B2"_qs, u"B3"_qs}
+                                       << QStringList{u"B4"_qs, u"B5"_qs};
+    }
+
+    void twoWindowsKeepEachOthersBookmarks()
+    {
+        QFETCH(int, firstAdds);
+        QFETCH(int, secondAdds);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, dropped);
+        Book book;
+        Reader first(book.home);
+        Reader second(book.home);
+        QVERIFY(first.started && second.started);
+        for (int n = 1; n <= firstAdds; ++n) {
+            QVERIFY(first.addAt(n, u"A%1"_qs.arg(n)));
+        }
+        for (int n = 1; n <= secondAdds; ++n) {
+            QVERIFY(second.addAt(n + 10, u"B%1"_qs.arg(n)));
+        }
+        first.form().close();
+        second.form().close();
+        QCOMPARE(first.h.messages.texts(), QStringList());
+        if (dropped.isEmpty()) {
+            QCOMPARE(second.h.messages.texts(), QStringList());
+        } else {
+            QCOMPARE(second.h.messages.texts(),
+                     QStringList{u"Only nine bookmarks are kept. Another window of the program added bookmarks "
+                                 u"meanwhile, so these bookmarks added here were not kept:\r\n\r\n"_qs +
+                                 dropped.join(u"\r\n"_qs)});
+        }
+        TempHome &home = book.home;
+        Reader again(home);
+        QVERIFY(again.started);
+        QCOMPARE(again.texts(), padded(kept));
+    }
 };
 
 QTEST_MAIN(TestBookmarks)

@@ -3,7 +3,9 @@
 #include "TestSupport.h"
 #include "platform/DataCursor.h"
 #include "platform/Sqlite.h"
+#include "platform/TextFieldBinding.h"
 
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -280,6 +282,99 @@ private Q_SLOTS:
         // The connection is still usable after the failed transaction.
         cursor.moveNext();
         QCOMPARE(cursor.field(u"ID").toInt(), 2);
+    }
+
+    // Two windows on one book, or another program: a note is written only over the text its
+    // reader saw, and a text written elsewhere meanwhile stays, before the reader's.
+    void notesAreWrittenOnlyOverWhatWasShown_data()
+    {
+        QTest::addColumn<QString>("before");    // the note when both are shown it
+        QTest::addColumn<int>("elsewhere");     // 0 nobody, 1 a second cursor's box, 2 another program
+        QTest::addColumn<QString>("theirs");    // what was written there meanwhile
+        QTest::addColumn<QString>("expected");  // the note in the file after the reader's save
+        QTest::addColumn<bool>("toldChanged");
+
+        QTest::addRow("nobody else wrote") << "" << 0 << "" << "mine" << false;
+        QTest::addRow("a second window saved first") << "" << 1 << "theirs" << "theirs\r\nmine" << true;
+        QTest::addRow("another program wrote") << "old" << 2 << "new words" << "new words\r\nmine" << true;
+        QTest::addRow("the same text written there") << "" << 1 << "mine" << "mine" << false;
+        QTest::addRow("emptied there: nothing to keep") << "old" << 2 << "" << "mine" << false;
+    }
+
+    void notesAreWrittenOnlyOverWhatWasShown()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, elsewhere);
+        QFETCH(QString, theirs);
+        QFETCH(QString, expected);
+        QFETCH(bool, toldChanged);
+        Fixture f;
+        if (!before.isEmpty()) {
+            f.cursor.setField(u"note", before);
+        }
+        const auto openOn = [&f](DataCursor &cursor, QPlainTextEdit &box) {
+            cursor.setDatabaseName(f.path);
+            cursor.setRecordSource(u"tblMain"_qs);
+            cursor.refresh();
+            auto binding = std::make_unique<TextFieldBinding>(cursor, &box, u"note"_qs);
+            binding->arrivedAtRow();
+            return binding;
+        };
+        DataCursor mine;
+        QPlainTextEdit myBox;
+        const auto myBinding = openOn(mine, myBox);
+        int told = 0;
+        myBinding->setChangedElsewhereHandler([&told] { ++told; });
+        DataCursor other;
+        QPlainTextEdit otherBox;
+        const auto otherBinding = openOn(other, otherBox);
+        QCOMPARE(myBox.toPlainText(), before);
+        if (elsewhere == 1) {
+            otherBox.setPlainText(theirs);
+            QVERIFY(otherBinding->save());
+        } else if (elsewhere == 2) {
+            sql::Database db(f.path, sql::Database::Mode::ReadWrite);
+            sql::Statement st(db, "UPDATE tblMain SET note = ?1 WHERE ID = 1");
+            st.bind(1, theirs);
+            st.step();
+        }
+        myBox.setPlainText(u"mine"_qs);
+        QVERIFY(myBinding->save());
+        QCOMPARE(noteInFile(f.path, 1).toString(), expected);
+        QCOMPARE(told, toldChanged ? 1 : 0);
+        QCOMPARE(myBox.toPlainText(), QString(expected).replace(u"\r\n"_qs, u"\n"_qs)); // shows what it holds
+        // What was merged is what the box was last shown: a further edit goes over it unasked.
+        myBox.setPlainText(myBox.toPlainText() + u" again"_qs);
+        QVERIFY(myBinding->save());
+        QCOMPARE(noteInFile(f.path, 1).toString(), expected + u" again");
+        QCOMPARE(told, toldChanged ? 1 : 0);
+    }
+
+    // A REAL column is written the value it is given, as the rows in memory keep it.
+    void realFieldsKeepTheirFraction()
+    {
+        TempHome home;
+        const QString path = home.path(u"book.mdb"_qs);
+        {
+            sql::Database db(path, sql::Database::Mode::Create);
+            db.exec("CREATE TABLE tblMain (ID INTEGER, page REAL, body TEXT, note TEXT, roman TEXT)");
+            db.exec("INSERT INTO tblMain VALUES (1, 1.0, 'a', NULL, 'H'), (2, 2.0, 'b', NULL, 'H')");
+        }
+        DataCursor cursor;
+        cursor.setDatabaseName(path);
+        cursor.setRecordSource(u"tblMain"_qs);
+        cursor.refresh();
+        QCOMPARE(cursor.recordCount(), 2);
+        cursor.setField(u"page", 2.75);
+        QCOMPARE(cursor.field(u"page").toDouble(), 2.75);
+        sql::Database db(path, sql::Database::Mode::ReadOnly);
+        sql::Statement st(db, "SELECT page FROM tblMain WHERE ID = 1");
+        QVERIFY(st.step());
+        QCOMPARE(st.real(0), 2.75);
+        cursor.moveFirst();
+        QVERIFY(cursor.findFirst(u"page > 2.5"_qs));
+        QVERIFY(!cursor.noMatch());
+        QCOMPARE(cursor.field(u"ID").toInt(), 1);
     }
 
     void readOnlyFile()

@@ -82,6 +82,14 @@ FrmFeastSelect *search(FrmFeast *wizard)
     return list;
 }
 
+// From step 1 to the list of the writings found for theme, number of them asked for; nullptr
+// when a step on the way failed.
+FrmFeastSelect *listFor(FrmFeast *wizard, const QString &theme, int number = 1)
+{
+    toTheme(wizard, theme, number);
+    return QTest::currentTestFailed() ? nullptr : search(wizard);
+}
+
 void tick(FrmFeastSelect *list, const QList<int> &rows)
 {
     for (int row : rows) {
@@ -356,8 +364,7 @@ void TestFeast::communityNameWrittenOnLeavingStepOne()
     QCOMPARE(wizard->txtCommunityName->toPlainText(), kCommunity + u"London\nNorth");
 
     // The line break stands in the heading line of the writings.
-    toTheme(wizard, u"dawn"_qs, 1);
-    FrmFeastSelect *list = search(wizard);
+    FrmFeastSelect *list = listFor(wizard, u"dawn"_qs);
     QVERIFY(list);
     tick(list, {0});
     click(list->cmdFeastSelect[1]);
@@ -480,8 +487,7 @@ void TestFeast::ownCursorAndBar()
     QCOMPARE(before.id, 5);
     FrmFeast *wizard = openWizard(b.h);
     QVERIFY(wizard);
-    toTheme(wizard, u"unity"_qs, 1);
-    FrmFeastSelect *list = search(wizard);
+    FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
     // The wizard's bar moves the wizard's cursor over the rows found, and nothing else.
     DataCursor &cursor = wizard->feastCursor();
@@ -561,8 +567,7 @@ void TestFeast::atMostFiveHundredLines()
     QVERIFY(b.started);
     FrmFeast *wizard = openWizard(b.h);
     QVERIFY(wizard);
-    toTheme(wizard, u"grace"_qs);
-    FrmFeastSelect *list = search(wizard);
+    FrmFeastSelect *list = listFor(wizard, u"grace"_qs, 5);
     QVERIFY(list);
     QCOMPARE(list->windowTitle(), caption);
     QCOMPARE(list->lstFeast->count(), shown);
@@ -592,8 +597,7 @@ void TestFeast::writingsInListOrder()
     const MainPage before(b.h);
     FrmFeast *wizard = openWizard(b.h);
     QVERIFY(wizard);
-    toTheme(wizard, u"unity"_qs, 2);
-    FrmFeastSelect *list = search(wizard);
+    FrmFeastSelect *list = listFor(wizard, u"unity"_qs, 2);
     QVERIFY(list);
     QCOMPARE(list->lstFeast->count(), 7);
     QPointer<FrmFeastSelect> watched(list);
@@ -618,8 +622,7 @@ void TestFeast::okWithNothingChosen()
     QVERIFY(b.started);
     FrmFeast *wizard = openWizard(b.h);
     QVERIFY(wizard);
-    toTheme(wizard, u"unity"_qs, 1);
-    FrmFeastSelect *list = search(wizard);
+    FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
     b.h.messages.clear();
     click(list->cmdFeastSelect[1]);
@@ -648,8 +651,7 @@ void TestFeast::leavingTheList()
     const MainPage before(b.h);
     FrmFeast *wizard = openWizard(b.h);
     QVERIFY(wizard);
-    toTheme(wizard, u"unity"_qs, 1);
-    FrmFeastSelect *list = search(wizard);
+    FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
     tick(list, {0, 2});
     click(list->cmdFeastSelect[1]);
@@ -694,8 +696,7 @@ void TestFeast::newSearchReplacesOpenList()
     const MainPage before(b.h);
     FrmFeast *wizard = openWizard(b.h);
     QVERIFY(wizard);
-    toTheme(wizard, u"unity"_qs, 1);
-    FrmFeastSelect *first = search(wizard);
+    FrmFeastSelect *first = listFor(wizard, u"unity"_qs);
     QVERIFY(first);
     QPointer<FrmFeastSelect> old(first);
     tick(first, {3});
@@ -732,8 +733,7 @@ void TestFeast::closingWizardClosesList()
     const MainPage before(b.h);
     FrmFeast *wizard = openWizard(b.h);
     QVERIFY(wizard);
-    toTheme(wizard, u"unity"_qs, 1);
-    FrmFeastSelect *list = search(wizard);
+    FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
     tick(list, {0});
     QPointer<FrmFeast> watchedWizard(wizard);
@@ -757,8 +757,7 @@ void TestFeast::printsOneSheetPerWriting()
     const MainPage before(b.h);
     FrmFeast *wizard = openWizard(b.h);
     QVERIFY(wizard);
-    toTheme(wizard, u"unity"_qs, 3);
-    FrmFeastSelect *list = search(wizard);
+    FrmFeastSelect *list = listFor(wizard, u"unity"_qs, 3);
     QVERIFY(list);
     tick(list, {0, 1, 2});
     click(list->cmdFeastSelect[1]);
@@ -793,8 +792,7 @@ void TestFeast::printCancelled()
     QVERIFY(b.started);
     FrmFeast *wizard = openWizard(b.h);
     QVERIFY(wizard);
-    toTheme(wizard, u"unity"_qs, 1);
-    FrmFeastSelect *list = search(wizard);
+    FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
     tick(list, {0});
     click(list->cmdFeastSelect[1]);
@@ -824,8 +822,7 @@ void TestFeast::savesTheProgramme()
     FrmFeast *wizard = openWizard(b.h);
     QVERIFY(wizard);
     QPointer<FrmFeast> watched(wizard);
-    toTheme(wizard, u"unity"_qs, 3);
-    FrmFeastSelect *list = search(wizard);
+    FrmFeastSelect *list = listFor(wizard, u"unity"_qs, 3);
     QVERIFY(list);
     tick(list, {0, 2, 3});
     click(list->cmdFeastSelect[1]);
@@ -879,8 +876,7 @@ void TestFeast::saveOverExisting()
     FrmFeast *wizard = openWizard(b.h);
     QVERIFY(wizard);
     QPointer<FrmFeast> watched(wizard);
-    toTheme(wizard, u"dawn"_qs, 1);
-    FrmFeastSelect *list = search(wizard);
+    FrmFeastSelect *list = listFor(wizard, u"dawn"_qs);
     QVERIFY(list);
     tick(list, {0});
     click(list->cmdFeastSelect[1]);
@@ -916,8 +912,7 @@ void TestFeast::failedSaveReported()
     FrmFeast *wizard = openWizard(b.h);
     QVERIFY(wizard);
     QPointer<FrmFeast> watched(wizard);
-    toTheme(wizard, u"unity"_qs, 1);
-    FrmFeastSelect *list = search(wizard);
+    FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
     tick(list, {0});
     click(list->cmdFeastSelect[1]);
@@ -963,13 +958,13 @@ void TestFeast::accessibleNames()
     for (QWidget *w : wizard->findChildren<QWidget *>()) {
         if (w->isVisibleTo(wizard) && w->focusPolicy() != Qt::NoFocus && !w->inherits("QScrollBar") &&
             !w->inherits("QAbstractItemView") && w->parentWidget() && !w->parentWidget()->inherits("QComboBox")) {
-            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->metaObject()->className() + u' ' + w->objectName()));
+            QVERIFY2(!w->accessibleName().isEmpty(),
+                     qPrintable(QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName()));
         }
     }
 
     click(wizard->cmdPrevious[0]);
-    toTheme(wizard, u"unity"_qs, 1);
-    FrmFeastSelect *list = search(wizard);
+    FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
     QCOMPARE(list->lstFeast->accessibleName(), u"Click on those Writings you would like."_qs);
     QCOMPARE(list->famFeast->accessibleName(), u"Click on those Writings you would like."_qs);

@@ -178,6 +178,66 @@ private Q_SLOTS:
         QCOMPARE(noteInFile(p.book, 1).toString(), u"Stored"_qs);
     }
 
+    void aNoteChangedElsewhereKeepsBothTexts_data()
+    {
+        QTest::addColumn<bool>("secondWindow"); // or another program
+        QTest::addColumn<bool>("leave");        // the page is turned before the timer
+        QTest::addRow("a second window, saved on the timer") << true << false;
+        QTest::addRow("a second window, saved on leaving") << true << true;
+        QTest::addRow("another program, saved on the timer") << false << false;
+    }
+
+    // Both windows show section 1 with its empty note; the second saves a note first. The first
+    // reader's note then goes after it, and the reader is told; nothing is lost.
+    void aNoteChangedElsewhereKeepsBothTexts()
+    {
+        QFETCH(bool, secondWindow);
+        QFETCH(bool, leave);
+        Pane p(simpleSections(3));
+        std::unique_ptr<MainHarness> second;
+        if (secondWindow) {
+            second = std::make_unique<MainHarness>(p.book, p.home);
+            QVERIFY(second->start());
+            second->window->notePane().setAutoSaveDelay(kDelay);
+            QPlainTextEdit *other = ui(*second->form).txtNote;
+            other->setFocus();
+            QTest::keyClicks(other, u"From the other window"_qs);
+            QTRY_COMPARE(noteInFile(p.book, 1).toString(), u"From the other window"_qs);
+            QVERIFY(second->messages.shown.empty());
+        } else {
+            sql::Database db(p.book, sql::Database::Mode::ReadWrite);
+            db.exec("UPDATE tblMain SET note = 'From the other window' WHERE ID = 1");
+        }
+        p.note->activateWindow();
+        p.note->setFocus();
+        QCOMPARE(p.note->toPlainText().trimmed(), QString()); // still shows what it was shown
+        p.note->selectAll();
+        QTest::keyClicks(p.note, u"B"_qs);
+        if (leave) {
+            p.click(p.nav().nextButton());
+            QCOMPARE(p.id(), 2);
+        }
+        const QString both = u"From the other window\r\nB"_qs;
+        QTRY_COMPARE(noteInFile(p.book, 1).toString(), both);
+        ScriptedMessages &messages = p.h->messages;
+        QTRY_COMPARE(messages.shown.size(), size_t(1));
+        QCOMPARE(messages.shown[0].title, u"Orvane"_qs);
+        QVERIFY2(messages.shown[0].text.contains(u"note of this section was changed elsewhere"_qs),
+                 qPrintable(messages.shown[0].text));
+        if (!leave) {
+            QCOMPARE(p.note->toPlainText(), u"From the other window\nB"_qs);
+        }
+        // Written once: the timer writes nothing more, and neither window's exit loses a text.
+        waitPastTheDelay();
+        QCOMPARE(messages.shown.size(), size_t(1));
+        if (second) {
+            second->form->close();
+            QCOMPARE(second->messages.shown.size(), size_t(0));
+        }
+        p.h->form->close();
+        QCOMPARE(noteInFile(p.book, 1).toString(), both);
+    }
+
     void readOnlyBook_data()
     {
         QTest::addColumn<QString>("what");

@@ -257,7 +257,7 @@ private Q_SLOTS:
         QCOMPARE(m.icon, MsgIcon::Exclamation);
         QCOMPARE(m.title, u"Orvane"_qs);
         QCOMPARE(m.text, u"The page could not be printed.\r\n\r\nThe file " + QDir::toNativeSeparators(pdf) +
-                             u" could not be written.");
+                             u" could not be written: No such file or directory");
     }
 
     void sheetsAndCollatedCopies_data()

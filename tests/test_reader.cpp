@@ -700,7 +700,8 @@ private Q_SLOTS:
         QDir().mkpath(r.home.configFile()); // a folder stands where the file should go
         r.form().close();
         QCOMPARE(r.h->messages.shown.size(), size_t(1));
-        QVERIFY(r.h->messages.shown[0].text.startsWith(u"Your settings could not be saved."_qs));
+        QCOMPARE(r.h->messages.shown[0].text,
+                 u"The file " + r.home.configFile() + u" could not be written: Is a directory");
     }
 
     void savedNoteHeightDoesNotApply()

@@ -34,6 +34,49 @@ int countKeys(const QString &path, const QString &key)
     return count;
 }
 
+// One window of the program, as far as its settings go: read at its start, saved at its exit.
+struct Window {
+    explicit Window(const QString &path) : store(path, u"Settings"_qs) { LoadSettings(state, prefs, store); }
+    bool exit(QStringList *dropped = nullptr)
+    {
+        QString error;
+        const bool saved = SaveSettings(state, prefs.get(), store, &error, dropped);
+        if (!saved) {
+            qWarning("%s", qPrintable(error));
+        }
+        return saved;
+    }
+    void setFont(const QString &name)
+    {
+        DisplaySettings s = prefs.get();
+        s.FontName = name;
+        prefs.set(s);
+    }
+    void setBookmark(int slot, const QString &text)
+    {
+        state.BookmarkText[size_t(slot)] = text;
+        state.BookmarkSection[size_t(slot)] = u"H1"_qs;
+        state.BookmarkPage[size_t(slot)] = u"1"_qs;
+        state.BookmarkID[size_t(slot)] = text.isEmpty() ? u"-1"_qs : u"1"_qs;
+    }
+    SettingsStore store;
+    AppState state;
+    DisplayPrefs prefs;
+};
+
+QStringList bookmarkTexts(const QString &path)
+{
+    const Window w(path);
+    QStringList texts;
+    for (int n = 0; n < 9; ++n) {
+        texts << w.state.BookmarkText[size_t(n)];
+    }
+    while (!texts.isEmpty() && texts.back().isEmpty()) {
+        texts.removeLast();
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestSettings : public QObject {
@@ -131,6 +174,9 @@ private Q_SLOTS:
         QTest::addRow("font size word") << QByteArray("FontSize=large");
         QTest::addRow("font size too big") << QByteArray("FontSize=99999");
         QTest::addRow("font size zero") << QByteArray("FontSize=0");
+        QTest::addRow("font size largest number") << QByteArray("FontSize=32767");
+        QTest::addRow("font size past the dialog's") << QByteArray("FontSize=513");
+        QTest::addRow("font size negative") << QByteArray("FontSize=-12");
         QTest::addRow("sections per page out of range") << QByteArray("ParagraphsPerPage=11");
         QTest::addRow("sections per page word") << QByteArray("ParagraphsPerPage=four");
         QTest::addRow("colour word") << QByteArray("BackColor=blue");
@@ -302,6 +348,111 @@ private Q_SLOTS:
         QVERIFY(text.startsWith("[Settings]\n"));
     }
 
+    // Two windows read the one file at their start; the second to end must not undo what the
+    // first saved.
+    void secondExitKeepsTheFirstExitsChanges()
+    {
+        TempHome home;
+        writeIni(home.configFile(), "[Settings]\nFontName=Arial\nParagraphsPerPage=4\nCommunityName=Ours\n");
+        Window first(home.configFile());
+        Window second(home.configFile());
+        DisplaySettings s = first.prefs.get();
+        s.ParagraphsPerPage = 6;
+        first.prefs.set(s);
+        first.setFont(u"Courier"_qs);
+        first.setBookmark(0, u"First's"_qs);
+        second.setFont(u"Times"_qs);
+        second.state.gCommunityName = u"Theirs"_qs;
+        QVERIFY(first.exit());
+        QVERIFY(second.exit());
+        const Window after(home.configFile());
+        QCOMPARE(after.prefs.get().ParagraphsPerPage, 6);       // changed by the first alone
+        QCOMPARE(after.prefs.get().FontName, u"Times"_qs);      // changed by both: the later exit wins
+        QCOMPARE(after.state.gCommunityName, u"Theirs"_qs);     // changed by the second alone
+        QCOMPARE(bookmarkTexts(home.configFile()), QStringList{u"First's"_qs});
+    }
+
+    // The bookmarks are one list: what either window added stays, what one removed stays removed.
+    void bookmarksMergeAsOneList_data()
+    {
+        QTest::addColumn<QStringList>("firstSlots");  // the first window's slots at its exit
+        QTest::addColumn<QStringList>("secondSlots"); // the second's, exiting later
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("dropped");
+        // Both start with "Old" in slot 0.
+        QTest::addRow("each adds one") << QStringList{u"Old"_qs, u"A"_qs} << QStringList{u"Old"_qs, u"B"_qs}
+                                       << QStringList{u"Old"_qs, u"A"_qs, u"B"_qs} << QStringList();
+        QTest::addRow("first removes, second adds")
+            << QStringList{QString()} << QStringList{u"Old"_qs, u"B"_qs} << QStringList{u"B"_qs} << QStringList();
+        QTest::addRow("first adds, second removes")
+            << QStringList{u"Old"_qs, u"A"_qs} << QStringList{QString()} << QStringList{u"A"_qs} << QStringList();
+        QTest::addRow("first adds, second only tidies its empty slots")
+            << QStringList{u"Old"_qs, u"A"_qs} << QStringList{u"Old"_qs, QString(), QString()}
+            << QStringList{u"Old"_qs, u"A"_qs} << QStringList();
+        QTest::addRow("past nine the later exit's are dropped")
+            << QStringList{u"Old"_qs, u"A1"_qs, u"A2"_qs, u"A3"_qs, u"A4"_qs, u"A5"_qs}
+            << QStringList{u"Old"_qs, u"B1"_qs, u"B2"_qs, u"B3"_qs, u"B4"_qs, u"B5"_qs}
+            << QStringList{u"Old"_qs, u"A1"_qs, u"A2"_qs, u"A3"_qs, u"A4"_qs, u"A5"_qs, u"B1"_qs, u"B2"_qs, u"B3"_qs}
+            << QStringList{u"B4"_qs, u"B5"_qs};
+    }
+
+    void bookmarksMergeAsOneList()
+    {
+        QFETCH(QStringList, firstSlots);
+        QFETCH(QStringList, secondSlots);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, dropped);
+        TempHome home;
+        writeIni(home.configFile(), "[Settings]\nBookMarkText0=Old\nBookMarkSection0=H1\nBookMarkPage0=1\n"
+                                    "BookMarkID0=1\n");
+        Window first(home.configFile());
+        Window second(home.configFile());
+        for (int n = 0; n < firstSlots.size(); ++n) {
+            first.setBookmark(n, firstSlots[n]);
+        }
+        for (int n = 0; n < secondSlots.size(); ++n) {
+            second.setBookmark(n, secondSlots[n]);
+        }
+        QStringList firstDropped;
+        QStringList secondDropped;
+        QVERIFY(first.exit(&firstDropped));
+        QVERIFY(second.exit(&secondDropped));
+        QCOMPARE(firstDropped, QStringList());
+        QCOMPARE(secondDropped, dropped);
+        QCOMPARE(bookmarkTexts(home.configFile()), kept);
+    }
+
+    // A file that is there but may not be read holds the reader's settings: the run says so at
+    // its start, goes on with the defaults and leaves the file alone at its exit.
+    void unreadableFileIsNotWrittenOver()
+    {
+        TempHome home;
+        const QString book = home.path(u"orv.mdb"_qs);
+        writeBook(book, simpleSections(2));
+        const QByteArray old = "[Settings]\nFontName=Courier\nParagraphsPerPage=6\n";
+        writeIni(home.configFile(), old);
+        for (const QString &folder : {home.path(), home.path(u"config"_qs), home.path(u"config/orv"_qs)}) {
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7755)));
+        }
+        QVERIFY(QFile::setPermissions(home.configFile(), QFileDevice::WriteOwner | QFileDevice::WriteUser));
+        std::unique_ptr<MainHarness> h;
+        {
+            const AsOrdinaryUser user; // root reads any file
+            h = std::make_unique<MainHarness>(book, home);
+        }
+        LoadSettings(h->ctx->state, h->ctx->prefs, *h->store);
+        QVERIFY(h->start());
+        QCOMPARE(h->ctx->prefs.get().ParagraphsPerPage, DisplaySettings().ParagraphsPerPage);
+        QCOMPARE(h->messages.texts(),
+                 QStringList{u"The settings file " + home.configFile() +
+                             u" could not be read: Permission denied\r\n\r\nThe program starts with its usual "
+                             u"settings, and will not save them over that file."});
+        QCOMPARE(h->messages.shown[0].icon, MsgIcon::Exclamation);
+        h->form->close();
+        QCOMPARE(h->messages.shown.size(), size_t(1));
+        QCOMPARE(fileBytes(home.configFile()), old);
+    }
+
     void unwritableFileIsReported()
     {
         TempHome home;
@@ -310,7 +461,7 @@ private Q_SLOTS:
         AppState state;
         QString error;
         QVERIFY(!SaveSettings(state, DisplaySettings(), store, &error));
-        QVERIFY(error.contains(u"orv.ini"_qs));
+        QCOMPARE(error, u"Is a directory"_qs);
     }
 };
 

@@ -15,6 +15,8 @@
 #include "platform/DataControl.h"
 #include "platform/DataCursor.h"
 #include "platform/Messages.h"
+#include "platform/SettingsStore.h"
+#include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 
@@ -204,6 +206,9 @@ bool FrmMain::Load(const QString &commandLineBook, QWidget *splash)
 {
     AppState &st = m_ctx.state;
     InitTables(st);
+    if (!m_ctx.store.wasRead()) {
+        m_ctx.messages.show(MsgIcon::Exclamation, kTitle, SettingsUnreadMessage(m_ctx.store));
+    }
     std::optional<QString> book = LoadDataBase(commandLineBook, m_ctx.messages, st.BookPath);
     if (!book && commandLineBook.isEmpty()) {
         if (splash) {
@@ -290,8 +295,11 @@ void FrmMain::changeEvent(QEvent *event)
 void FrmMain::closeEvent(QCloseEvent *event)
 {
     QString error;
-    if (!SaveSettings(m_ctx.state, m_ctx.prefs.get(), m_ctx.store, &error)) {
-        m_ctx.messages.show(MsgIcon::Exclamation, kTitle, u"Your settings could not be saved.\r\n\r\n" + error);
+    QStringList dropped;
+    if (!SaveSettings(m_ctx.state, m_ctx.prefs.get(), m_ctx.store, &error, &dropped)) {
+        m_ctx.messages.show(MsgIcon::Exclamation, kTitle, CouldNotWriteMessage(m_ctx.store.filePath(), error));
+    } else if (!dropped.isEmpty()) {
+        m_ctx.messages.show(MsgIcon::Exclamation, kTitle, BookmarksDroppedMessage(dropped));
     }
     // Lets the settings box, if one was shown, close before the windows go.
     QCoreApplication::processEvents();

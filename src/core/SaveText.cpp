@@ -39,8 +39,7 @@ bool SaveTextFile(AppContext &ctx, const QString &path, const QString &text)
     if (WriteTextFile(path, text, &error)) {
         return true;
     }
-    ctx.messages.show(MsgIcon::Exclamation, kTitle,
-                      u"The file " + QDir::toNativeSeparators(path) + u" could not be written: " + error);
+    ctx.messages.show(MsgIcon::Exclamation, kTitle, CouldNotWriteMessage(path, error));
     return false;
 }
 

@@ -4,11 +4,20 @@
 #include "DisplayPrefs.h"
 #include "platform/SettingsStore.h"
 
+#include <QDir>
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
 #include <limits>
+#include <vector>
 
 namespace orv {
 
 namespace {
+
+// Slots 0 to 8 hold the reader's bookmarks; slot 9 is kept as it was found.
+constexpr int kListedBookmarks = 9;
 
 const QString kDefaultCommunity = u"The Local Spiritual Assembly of the Zentharis of "_qs;
 
@@ -61,7 +70,100 @@ qint32 toStored(const QColor &color)
     return qint32(quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16);
 }
 
+// A bookmark as its four slot keys hold it.
+struct SlotValues {
+    QString text, section, page, id;
+    bool operator==(const SlotValues &) const = default;
+};
+
+using ValueOf = std::function<QString(const QString &key)>;
+
+// The bookmarks of slots 0 to 8 in order: the slots with a description.
+std::vector<SlotValues> bookmarkList(const ValueOf &value)
+{
+    std::vector<SlotValues> list;
+    for (int n = 0; n < kListedBookmarks; ++n) {
+        SlotValues b{value(slotKey(u"BookMarkText", n)), value(slotKey(u"BookMarkSection", n)),
+                     value(slotKey(u"BookMarkPage", n)), value(slotKey(u"BookMarkID", n))};
+        if (!b.text.isEmpty()) {
+            list.push_back(b);
+        }
+    }
+    return list;
+}
+
+bool holds(const std::vector<SlotValues> &list, const SlotValues &b)
+{
+    return std::find(list.begin(), list.end(), b) != list.end();
+}
+
+// The bookmarks are one list: when another window saved its own changes to them since this run
+// read the file, the file's list loses what this run removed and gains what it added, after the
+// other window's. Past nine, this run's additions are the ones left out.
+void mergeBookmarks(const SettingsStore &mine, SettingsStore &onDisk, QStringList *dropped)
+{
+    const auto at = [](const SettingsStore &store, bool atStart) -> ValueOf {
+        return [&store, atStart](const QString &key) {
+            return atStart ? store.readAtStart(key, QString()) : store.read(key, QString());
+        };
+    };
+    const std::vector<SlotValues> base = bookmarkList(at(mine, true));
+    const std::vector<SlotValues> ours = bookmarkList(at(mine, false));
+    const std::vector<SlotValues> theirs = bookmarkList(at(onDisk, true));
+    if (theirs == base) {
+        return; // this run alone changed them, and its keys already say how
+    }
+    if (ours == base) {
+        // The other window alone changed them: its slots stand, also where this run only
+        // tidied an empty one.
+        for (int n = 0; n < kListedBookmarks; ++n) {
+            for (const char16_t *stem : {u"BookMarkText", u"BookMarkSection", u"BookMarkPage", u"BookMarkID"}) {
+                const QString key = slotKey(stem, n);
+                onDisk.write(key, onDisk.readAtStart(key, QString()));
+            }
+        }
+        return;
+    }
+    std::vector<SlotValues> merged;
+    for (const SlotValues &b : theirs) {
+        if (holds(ours, b) || !holds(base, b)) {
+            merged.push_back(b);
+        }
+    }
+    for (const SlotValues &b : ours) {
+        if (holds(base, b) || holds(merged, b)) {
+            continue;
+        }
+        if (int(merged.size()) < kListedBookmarks) {
+            merged.push_back(b);
+        } else if (dropped) {
+            dropped->append(b.text);
+        }
+    }
+    for (int n = 0; n < kListedBookmarks; ++n) {
+        const SlotValues b = size_t(n) < merged.size() ? merged[size_t(n)] : SlotValues{{}, {}, {}, u"-1"_qs};
+        onDisk.write(slotKey(u"BookMarkText", n), b.text);
+        onDisk.write(slotKey(u"BookMarkSection", n), b.section);
+        onDisk.write(slotKey(u"BookMarkPage", n), b.page);
+        onDisk.write(slotKey(u"BookMarkID", n), b.id);
+    }
+}
+
 } // namespace
+
+QString SettingsUnreadMessage(const SettingsStore &store)
+{
+    return u"The settings file " + QDir::toNativeSeparators(store.filePath()) + u" could not be read: " +
+           store.readError() +
+           u"\r\n\r\nThe program starts with its usual settings, and will not save them over that file.";
+}
+
+QString BookmarksDroppedMessage(const QStringList &dropped)
+{
+    return u"Only nine bookmarks are kept. Another window of the program added bookmarks meanwhile, so these "
+           u"bookmarks added here were not kept:\r\n\r\n" +
+           dropped.join(u"\r\n"_qs);
+}
 
 void LoadSettings(AppState &state, DisplayPrefs &prefs, const SettingsStore &store)
 {
@@ -69,7 +171,7 @@ void LoadSettings(AppState &state, DisplayPrefs &prefs, const SettingsStore &sto
     DisplaySettings s;
     s.FontName = store.read(u"FontName", defaults.FontName);
     s.FontSize = readNumber<qint16>(store, u"FontSize", qint16(defaults.FontSize));
-    if (s.FontSize <= 0) {
+    if (s.FontSize < kSmallestFontSize || s.FontSize > kLargestFontSize) {
         s.FontSize = defaults.FontSize;
     }
     s.FontBold = readNumber<qint16>(store, u"FontBold", 0) != 0;
@@ -95,8 +197,12 @@ void LoadSettings(AppState &state, DisplayPrefs &prefs, const SettingsStore &sto
     }
 }
 
-bool SaveSettings(const AppState &state, const DisplaySettings &s, SettingsStore &store, QString *errorText)
+bool SaveSettings(const AppState &state, const DisplaySettings &s, SettingsStore &store, QString *errorText,
+                  QStringList *droppedBookmarks)
 {
+    if (!store.wasRead()) {
+        return true; // the reader was told at start; their file is not replaced by the defaults
+    }
     store.write(u"ForeColor"_qs, QString::number(toStored(s.ForeColor)));
     store.write(u"BackColor"_qs, QString::number(toStored(s.BackColor)));
     store.write(u"FontName"_qs, s.FontName);
@@ -118,7 +224,8 @@ bool SaveSettings(const AppState &state, const DisplaySettings &s, SettingsStore
         store.write(slotKey(u"BookMarkPage", n), state.BookmarkPage[size_t(n)]);
         store.write(slotKey(u"BookMarkID", n), state.BookmarkID[size_t(n)]);
     }
-    return store.save(errorText);
+    return store.save(errorText,
+                      [&store, droppedBookmarks](SettingsStore &onDisk) { mergeBookmarks(store, onDisk, droppedBookmarks); });
 }
 
 } // namespace orv

@@ -21,6 +21,13 @@ NotePane::NotePane(const FeatureContext &ctx, const NoteControls &controls)
       m_binding(std::make_unique<TextFieldBinding>(ctx.book.cursor(), controls.txtNote, BookSession::kNote))
 {
     m_binding->setWriteFailedHandler([this](const QString &reason) { return onWriteFailed(reason); });
+    m_binding->setChangedElsewhereHandler([this] {
+        m_autoSave.stop();
+        m_ctx.app.messages.show(MsgIcon::Information, kTitle,
+                                u"The note of this section was changed elsewhere (in another window or by another "
+                                u"program) after it was shown here. Nothing was overwritten: the note now holds the "
+                                u"other text and, on a line of its own after it, yours."_qs);
+    });
     m_ui.txtNote->installEventFilter(this);
     m_ui.txtNote->viewport()->installEventFilter(this);
     m_ui.txtNote->viewport()->setMouseTracking(true);

@@ -1,6 +1,7 @@
 #include "FrmOptions.h"
 
 #include "core/AppContext.h"
+#include "core/Settings.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Deactivate.h"
 #include "platform/Twips.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orv {
@@ -133,7 +135,7 @@ void FrmOptions::cmdChangeFontClick()
     const double points = chosen->pointSizeF();
     // A font sized in pixels has no point size; it keeps the size it had.
     if (points > 0) {
-        WorkSettings.FontSize = std::max(1, WholePoints(points));
+        WorkSettings.FontSize = std::clamp(WholePoints(points), kSmallestFontSize, kLargestFontSize);
     }
     WorkSettings.FontName = chosen->family();
     WorkSettings.FontBold = chosen->bold();

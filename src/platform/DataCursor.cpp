@@ -894,6 +894,34 @@ struct DataCursor::Data {
         return -1;
     }
 
+    // What the book holds in a field of a row, a null QVariant for Null; none when the row is gone.
+    std::optional<QVariant> storedValue(int column, qint64 rowid)
+    {
+        sql::Statement &st = fetchStatement(column);
+        st.reset();
+        st.bind(1, rowid);
+        std::optional<QVariant> value;
+        if (st.step()) {
+            value.emplace();
+            if (!st.isNull(0)) {
+                // A column declared numeric may hold text in some rows; that text is what it holds.
+                switch (st.holdsText(0) ? jet::ColumnType::Text : snapshot.columns[size_t(column)].type) {
+                case jet::ColumnType::Integer:
+                    *value = st.integer(0);
+                    break;
+                case jet::ColumnType::Real:
+                    *value = st.real(0);
+                    break;
+                case jet::ColumnType::Text:
+                    *value = st.string(0);
+                    break;
+                }
+            }
+        }
+        st.reset();
+        return value;
+    }
+
     sql::Statement &fetchStatement(int column)
     {
         auto it = fetch.find(column);
@@ -1361,32 +1389,25 @@ QVariant DataCursor::field(QStringView name) const
         }
     }
     try {
-        sql::Statement &st = d->fetchStatement(column);
-        st.reset();
-        st.bind(1, rowid);
-        QVariant value;
-        if (st.step() && !st.isNull(0)) {
-            // A column declared numeric may hold text in some rows; that text is what it holds.
-            switch (st.holdsText(0) ? jet::ColumnType::Text : c.type) {
-            case jet::ColumnType::Integer:
-                value = st.integer(0);
-                break;
-            case jet::ColumnType::Real:
-                value = st.real(0);
-                break;
-            case jet::ColumnType::Text:
-                value = st.string(0);
-                break;
-            }
-        }
-        st.reset();
-        return value;
+        return d->storedValue(column, rowid).value_or(QVariant());
     } catch (const sql::Error &e) {
         throw bookError(e, m_databaseName);
     }
 }
 
 void DataCursor::setField(QStringView name, const QVariant &value)
+{
+    write(name, value, nullptr, {});
+}
+
+DataCursor::Written DataCursor::setFieldOver(QStringView name, const QVariant &expected, const QVariant &value,
+                                             const Merge &merge)
+{
+    return write(name, value, &expected, merge);
+}
+
+DataCursor::Written DataCursor::write(QStringView name, const QVariant &wanted, const QVariant *expected,
+                                      const Merge &merge)
 {
     const int column = d->snapshot.columnIndex(name);
     if (column < 0) {
@@ -1399,23 +1420,41 @@ void DataCursor::setField(QStringView name, const QVariant &value)
     const size_t row = walking ? 0 : size_t(d->rows[size_t(d->pos)]);
     const qint64 rowid = walking ? d->rowid : d->snapshot.rowids[row];
     Column &c = d->snapshot.columns[size_t(column)];
-    // A text is stored as text whatever the column's declared type says.
-    const bool text = !value.isNull() && value.typeId() == QMetaType::QString;
+    Written written{wanted};
+    const QVariant &value = written.value;
+    bool text = false;
     bool unchanged = false;
     try {
         const QString table = sql::quoteIdentifier(d->snapshot.table);
         const QString field = sql::quoteIdentifier(c.name);
         sql::Statement st(d->db, QString(u"UPDATE " + table + u" SET " + field + u" = ?1 WHERE rowid = ?2"));
-        if (value.isNull()) {
-            st.bindNull(1);
-        } else if (text || c.type == jet::ColumnType::Text) {
-            st.bind(1, value.toString());
-        } else {
-            st.bind(1, value.toLongLong());
-        }
-        st.bind(2, rowid);
         d->db.exec("BEGIN IMMEDIATE");
         try {
+            if (expected) {
+                // Checked inside the write transaction: nobody can write between the look and the write.
+                const std::optional<QVariant> stored = d->storedValue(column, rowid);
+                if (!stored) {
+                    throw CursorError(u"The section to write to is no longer in the book file %1."_qs.arg(
+                        QDir::toNativeSeparators(m_databaseName)));
+                }
+                const QString now = stored->toString();
+                if (now != expected->toString() && now != wanted.toString()) {
+                    written.value = merge ? merge(*stored) : wanted;
+                    written.changedElsewhere = true;
+                }
+            }
+            // A text is stored as text whatever the column's declared type says.
+            text = !value.isNull() && value.typeId() == QMetaType::QString;
+            if (value.isNull()) {
+                st.bindNull(1);
+            } else if (text || c.type == jet::ColumnType::Text) {
+                st.bind(1, value.toString());
+            } else if (c.type == jet::ColumnType::Real) {
+                st.bindReal(1, value.toDouble());
+            } else {
+                st.bind(1, value.toLongLong());
+            }
+            st.bind(2, rowid);
             // Nobody else has written since the rows were read: what is kept of them can follow
             // this write.
             unchanged = !walking && d->snapshot.stamp && readStamp(d->db.handle(), d->openedPath) == d->snapshot.stamp;
@@ -1459,7 +1498,7 @@ void DataCursor::setField(QStringView name, const QVariant &value)
         readAsText(c);
     }
     if (walking) {
-        return;
+        return written;
     }
     switch (c.type) {
     case jet::ColumnType::Integer:
@@ -1474,6 +1513,7 @@ void DataCursor::setField(QStringView name, const QVariant &value)
         c.foldedStale = true;
         break;
     }
+    return written;
 }
 
 void DataCursor::addBinding(RowBinding *binding)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -96,6 +97,16 @@ public:
     QVariant field(QStringView name) const;
     // Writes one field of the current row to the file at once. Throws CursorError.
     void setField(QStringView name, const QVariant &value);
+    // The same, but only over expected, what the field held when it was last seen. When it holds
+    // something else by then (written elsewhere meanwhile), merge turns that into the value
+    // written instead, so that neither is lost; without a merge the value is written anyway.
+    // The look and the write are one write transaction. Throws CursorError.
+    struct Written {
+        QVariant value; // what the field holds now
+        bool changedElsewhere = false;
+    };
+    using Merge = std::function<QVariant(const QVariant &stored)>;
+    Written setFieldOver(QStringView name, const QVariant &expected, const QVariant &value, const Merge &merge);
 
     void addBinding(RowBinding *binding);
     void removeBinding(RowBinding *binding);
@@ -112,6 +123,7 @@ private:
     bool moveTo(int position);
     bool walkTo(Walk step);
     void materialize() const;
+    Written write(QStringView name, const QVariant &value, const QVariant *expected, const Merge &merge);
     void arrive();
 
     struct Data;

@@ -1,14 +1,19 @@
 #include "SettingsStore.h"
 
+#include "TextFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace orv {
 
@@ -153,15 +158,57 @@ QString valueText(const QString &value)
     return text + u'"';
 }
 
+// An exclusive lock on the settings' folder, held while this object lives; the kernel lets it go
+// if the program dies, and nothing is left behind in the folder. Where it cannot be taken (a file
+// system without such locks) the save goes on without: the file is still replaced whole.
+class FolderLock {
+public:
+    explicit FolderLock(const QString &folder)
+        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+private:
+    int m_fd;
+};
+
 } // namespace
 
 SettingsStore::SettingsStore(const QString &filePath, const QString &section) : m_path(filePath), m_section(section)
 {
     QFile file(m_path);
-    if (QFileInfo(m_path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    if (QFileInfo(m_path).isDir()) {
         return;
     }
-    QByteArray content = file.readAll();
+    if (!file.open(QIODevice::ReadOnly)) {
+        // A file that is there but may not be read is not a first run: its settings are the
+        // reader's, and must not be replaced by the defaults.
+        if (QFileInfo::exists(m_path)) {
+            m_readError = file.errorString();
+        }
+        return;
+    }
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        m_readError = file.errorString();
+        return;
+    }
+    parse(content);
+    m_asRead = m_entries;
+}
+
+void SettingsStore::parse(QByteArray content)
+{
     if (content.startsWith("\xEF\xBB\xBF")) {
         content.remove(0, 3);
     }
@@ -219,15 +266,20 @@ void SettingsStore::write(const QString &key, const QString &value)
     m_entries[key.toCaseFolded()] = Entry{key, value};
 }
 
-bool SettingsStore::save(QString *errorText)
+QString SettingsStore::readAtStart(QStringView key, const QString &defaultValue) const
 {
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        if (errorText) {
-            *errorText = u"The folder %1 cannot be created."_qs.arg(QDir::toNativeSeparators(folder));
-        }
-        return false;
-    }
+    const auto it = m_asRead.find(key.toString().toCaseFolded());
+    return it == m_asRead.end() ? defaultValue : it->second.value;
+}
+
+bool SettingsStore::changedSinceRead(const QString &folded, const Entry &entry) const
+{
+    const auto it = m_asRead.find(folded);
+    return it == m_asRead.end() || it->second.value != entry.value;
+}
+
+QByteArray SettingsStore::content() const
+{
     QByteArray content = m_before;
     if (!content.isEmpty()) {
         content += '\n';
@@ -239,14 +291,43 @@ bool SettingsStore::save(QString *errorText)
     if (!m_after.isEmpty()) {
         content += '\n' + m_after;
     }
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    return content;
+}
+
+bool SettingsStore::save(QString *errorText, const Merge &merge)
+{
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(folder)) {
         if (errorText) {
-            *errorText = u"The settings file %1 cannot be written: %2"_qs.arg(QDir::toNativeSeparators(m_path),
-                                                                              file.errorString());
+            *errorText = u"The folder %1 cannot be created."_qs.arg(QDir::toNativeSeparators(folder));
         }
         return false;
     }
+    // Another window of the program may have saved since this one read the file. Under the lock
+    // the file is read again, and only what this run changed goes over it.
+    const FolderLock lock(folder);
+    SettingsStore onDisk(m_path, m_section);
+    if (!onDisk.m_readError.isEmpty()) {
+        if (errorText) {
+            *errorText = onDisk.m_readError;
+        }
+        return false;
+    }
+    for (const auto &[folded, entry] : m_entries) {
+        if (changedSinceRead(folded, entry)) {
+            onDisk.m_entries[folded] = entry;
+        }
+    }
+    if (merge) {
+        merge(onDisk);
+    }
+    if (!WriteFileWhole(m_path, onDisk.content(), errorText)) {
+        return false;
+    }
+    m_entries = onDisk.m_entries;
+    m_asRead = m_entries;
+    m_before = onDisk.m_before;
+    m_after = onDisk.m_after;
     return true;
 }
 

@@ -4,13 +4,16 @@
 // matched without regard to case, one entry per key whatever case it was written in (the last
 // one in the file wins). A value is the whole rest of its line after "=", whatever characters it
 // holds; only spaces around it are dropped, and a pair of double quotes around it is removed,
-// which is how a value with surrounding spaces is written. Writes reach the file atomically (a
-// new file renamed over the old), never as a half-written file; the file's other sections are
-// kept, lines that are not text are dropped.
+// which is how a value with surrounding spaces is written. Writes reach the file whole (a new
+// file, on disk, renamed over the old), never as a half-written file; the file's other sections
+// are kept, lines that are not text are dropped. A save writes only what changed since the file
+// was read, over the file as it stands then, so two windows of the program keep each other's
+// changes.
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <map>
 
 namespace orv {
@@ -27,17 +30,37 @@ public:
     // A value is one line: line breaks and other control characters (but tabs) become spaces.
     void write(const QString &key, const QString &value);
 
-    // Writes every entry to the file. On failure returns false and sets errorText.
-    bool save(QString *errorText = nullptr);
+    // Whether the file was read, or there was none; false when it is there but could not be read.
+    bool wasRead() const { return m_readError.isEmpty(); }
+    // Why the file could not be read.
+    QString readError() const { return m_readError; }
+    // The value the file held when it was read (or last saved).
+    QString readAtStart(QStringView key, const QString &defaultValue) const;
+
+    // Given the file as it stands at the save, with this store's changed entries already written
+    // into it; what it writes into that store is what is saved. readAtStart() there gives the
+    // file's values before this store's changes.
+    using Merge = std::function<void(SettingsStore &onDisk)>;
+
+    // Reads the file again under a lock on its folder, writes into it each entry whose value changed
+    // since this store read the file, runs merge, and writes the file whole. On failure returns
+    // false and sets errorText to the reason; the file stays as it was.
+    bool save(QString *errorText = nullptr, const Merge &merge = {});
 
 private:
     struct Entry {
         QString key;
         QString value;
     };
+    void parse(QByteArray content);
+    bool changedSinceRead(const QString &folded, const Entry &entry) const;
+    QByteArray content() const;
+
     QString m_path;
     QString m_section;
     std::map<QString, Entry> m_entries; // by folded key
+    std::map<QString, Entry> m_asRead;  // the entries as the file held them
+    QString m_readError;
     // The file's lines outside our section, as they stood, before and after its place.
     QByteArray m_before;
     QByteArray m_after;

@@ -66,6 +66,7 @@ public:
     bool isValid() const { return m_stmt != nullptr; }
     void bind(int index, qint64 value);
     void bind(int index, const QString &value);
+    void bindReal(int index, double value);
     void bindNull(int index);
     // UTF-8 bytes stored as a BLOB, which no column's declared type converts.
     void bindBytes(int index, const QByteArray &value);

@@ -1,15 +1,68 @@
 #include "PrintSheet.h"
 
+#include "platform/TextFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cerrno>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 
 namespace orv {
+
+namespace {
+
+// Qt's PDF engine does not report a write that failed: a file cut short on a full disk ends its
+// job as if it were whole. A whole file ends with "startxref", the offset of its cross-reference
+// table and "%%EOF", and that offset leads to the table; bytes lost anywhere on the way move it.
+bool isWholePdf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 32) {
+        return false;
+    }
+    const qint64 tail = std::min<qint64>(file.size(), 64);
+    if (!file.seek(file.size() - tail)) {
+        return false;
+    }
+    QByteArray end = file.read(tail).trimmed();
+    if (!end.endsWith("%%EOF")) {
+        return false;
+    }
+    end.chop(5);
+    const qsizetype at = end.lastIndexOf("startxref");
+    if (at < 0) {
+        return false;
+    }
+    bool ok = false;
+    const qint64 offset = end.mid(at + 9).trimmed().toLongLong(&ok);
+    return ok && offset > 0 && file.seek(offset) && file.read(4) == "xref";
+}
+
+// Why a file came out short, as near as can be told afterwards.
+QString whyCutShort(const QString &path)
+{
+    struct statvfs disk = {};
+    if (::statvfs(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &disk) == 0 && disk.f_bavail == 0) {
+        return qt_error_string(ENOSPC);
+    }
+    struct rlimit limit = {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        QFileInfo(path).size() >= qint64(limit.rlim_cur)) {
+        return qt_error_string(EFBIG);
+    }
+    return QCoreApplication::translate("PrintSheet", "it came out incomplete.");
+}
+
+} // namespace
 
 PrintSheet::PrintSheet(QPrinter &printer) : m_printer(printer) {}
 
@@ -31,10 +84,24 @@ bool PrintSheet::startSheet()
 {
     if (!m_painter) {
         PreparePrinter();
+        // A file is printed beside the one asked for and put in its place once it is whole, so
+        // that a job that fails leaves the old file as it was.
+        m_target = m_printer.outputFormat() == QPrinter::PdfFormat ? m_printer.outputFileName() : QString();
+        if (!m_target.isEmpty()) {
+            QString reason;
+            m_written = NewFileBeside(m_target, &reason);
+            if (m_written.isEmpty()) {
+                m_error = CouldNotWriteMessage(m_target, reason);
+                m_target.clear();
+                return false;
+            }
+            m_printer.setOutputFileName(m_written);
+        }
         m_painter = std::make_unique<QPainter>();
         if (!m_painter->begin(&m_printer)) {
             m_painter.reset();
-            const QString file = m_printer.outputFileName();
+            const QString file = m_target;
+            dropWritten();
             m_error = file.isEmpty() ? QCoreApplication::translate("PrintSheet", "The printer could not be started.")
                                      : QCoreApplication::translate("PrintSheet", "The file %1 could not be written.")
                                            .arg(QDir::toNativeSeparators(file));
@@ -121,9 +188,21 @@ bool PrintSheet::PrintText(const QString &text)
     return true;
 }
 
+void PrintSheet::dropWritten()
+{
+    if (m_target.isEmpty()) {
+        return;
+    }
+    QFile::remove(m_written);
+    m_printer.setOutputFileName(m_target);
+    m_target.clear();
+    m_written.clear();
+}
+
 bool PrintSheet::finish()
 {
     if (!m_painter) {
+        dropWritten();
         return m_error.isEmpty();
     }
     bool ok = m_error.isEmpty();
@@ -145,6 +224,26 @@ bool PrintSheet::finish()
         }
     }
     m_painter.reset();
+    if (!m_target.isEmpty()) {
+        const QString target = m_target;
+        const QString written = m_written;
+        m_printer.setOutputFileName(target);
+        m_target.clear();
+        m_written.clear();
+        QString reason;
+        if (!ok) {
+            QFile::remove(written);
+        } else if (!isWholePdf(written)) {
+            reason = whyCutShort(written);
+            QFile::remove(written);
+        } else if (ReplaceWithFile(written, target, &reason)) {
+            return true;
+        }
+        if (ok) {
+            m_error = CouldNotWriteMessage(target, reason);
+        }
+        return false;
+    }
     return ok;
 }
 

@@ -46,6 +46,8 @@ private:
     void PreparePrinter();
     bool startSheet();
     void drawSheet(const QString &text);
+    // Removes the file being printed and gives the printer back the name it was given.
+    void dropWritten();
 
     QPrinter &m_printer;
     std::unique_ptr<QPainter> m_painter;
@@ -54,6 +56,8 @@ private:
     QStringList m_printed; // the texts of the first set, for the further collated sets
     int m_sheets = 0;
     QString m_error;
+    QString m_target;  // the file the reader chose, while the job goes to m_written beside it
+    QString m_written;
 };
 
 } // namespace orv

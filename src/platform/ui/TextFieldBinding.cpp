@@ -104,8 +104,22 @@ bool TextFieldBinding::save()
     }
     const QString text = boxText(m_edit);
     try {
-        m_cursor.setField(m_field, text);
-        m_shown = text;
+        // The other text, then on a line of its own this one. A field emptied there, or left
+        // blank (a pane's one space for no note), holds nothing to keep.
+        const auto keepBoth = [&text](const QVariant &stored) -> QVariant {
+            const QString other = stored.toString();
+            return other.trimmed().isEmpty() ? text : other + u"\r\n" + text;
+        };
+        const DataCursor::Written written = m_cursor.setFieldOver(m_field, m_stored, text, keepBoth);
+        m_stored = written.value.toString();
+        if (written.changedElsewhere && m_stored != text) {
+            show(m_stored);
+            if (m_onChangedElsewhere) {
+                m_onChangedElsewhere();
+            }
+        } else {
+            m_shown = text;
+        }
         return true;
     } catch (const CursorError &e) {
         if (m_onWriteFailed && m_onWriteFailed(e.message())) {
@@ -130,6 +144,12 @@ void TextFieldBinding::arrivedAtRow()
     } catch (const CursorError &) {
         // A row without the field shows an empty box.
     }
+    m_stored = text;
+    show(text);
+}
+
+void TextFieldBinding::show(const QString &text)
+{
     if (boxText(m_edit) != text) {
         m_showingRow = true;
         showText(m_edit, text);

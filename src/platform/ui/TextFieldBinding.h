@@ -1,7 +1,8 @@
 #pragma once
 
 // Binds a multi-line text box to one field of a cursor: each arrival at a row shows the row's
-// value (empty for Null); a changed text is written to that row before the cursor leaves it.
+// value (empty for Null); a changed text is written to that row before the cursor leaves it, and
+// only over the value that was shown: one written elsewhere meanwhile is kept before the new text.
 
 #include "platform/DataCursor.h"
 
@@ -25,6 +26,9 @@ public:
     ~TextFieldBinding() override;
 
     void setWriteFailedHandler(WriteFailed handler) { m_onWriteFailed = std::move(handler); }
+    // Called after a save found that the row's value had been changed elsewhere since it was
+    // shown: both texts were kept, that one first, and the box now shows them.
+    void setChangedElsewhereHandler(std::function<void()> handler) { m_onChangedElsewhere = std::move(handler); }
     bool isChanged() const;
     // Writes a pending change now; false when it could not be written and was kept.
     bool save();
@@ -35,13 +39,17 @@ public:
     void arrivedAtRow() override;
 
 private:
+    void show(const QString &text);
+
     DataCursor &m_cursor;
     QPlainTextEdit *m_edit;
     QString m_field;
-    QString m_shown;
+    QString m_shown;  // the box's text when the row was shown or last saved
+    QString m_stored; // the field's value then: a save writes only over it
     bool m_keptThisTurn = false;
     bool m_showingRow = false;
     WriteFailed m_onWriteFailed;
+    std::function<void()> m_onChangedElsewhere;
 };
 
 } // namespace orv
