@@ -86,10 +86,11 @@ deb: build
 	cp $(BUILD)/package/orvane_*.deb .
 	@ls orvane_*.deb
 
-# The whole test suite under AddressSanitizer and UBSan, built with clang in its own folder.
+# The whole test suite under AddressSanitizer and UBSan, built with clang in its own folder; clang
+# warns of things GCC lets pass, and here a warning stops the build.
 test-sanitize: clang-deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DORVANE_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS="$(SANITIZE)"
+	    -DORVANE_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_FLAGS="$(SANITIZE)"
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 

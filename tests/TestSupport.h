@@ -1,8 +1,9 @@
 #pragma once
 
-// Shared fixtures: scripted message boxes and common dialogs, temporary XDG folders, small book
-// files written with SQLite, and a main window opened on a book.
+// Shared fixtures of the window tests: scripted message boxes and common dialogs, and a main
+// window opened on a book (the book files and temporary folders are BookFiles.h's).
 
+#include "BookFiles.h"
 #include "app/MainWindow.h"
 #include "core/AppContext.h"
 #include "core/BookSession.h"
@@ -100,40 +101,6 @@ public:
     int calls = 0;
 };
 
-// XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_DATA_DIRS pointed into a fresh temporary folder, and
-// the current directory moved there, for the life of the object.
-class TempHome {
-public:
-    TempHome();
-    ~TempHome();
-    QString path(const QString &relative = QString()) const;
-    QString configFile() const; // the settings file the program uses
-
-private:
-    QTemporaryDir m_dir;
-    QString m_oldCwd;
-    QByteArray m_old[4];
-};
-
-struct Section {
-    qint64 id;
-    qint64 page;
-    QVariant body;
-    QVariant roman = QString();
-    QVariant note = QVariant();
-};
-
-// Writes a book file with exactly these rows, in this order.
-void writeBook(const QString &path, const std::vector<Section> &sections);
-// n sections "Section <i> body." on pages 1.., headings "H<i>", IDs 1..n.
-std::vector<Section> simpleSections(int n, int perPage = 1);
-// The generated demo book, made once per test run into the given folder.
-QString demoBook(const QString &folder);
-
-QVariant noteInFile(const QString &path, qint64 id);
-// The whole content of a file (empty when it cannot be read).
-QByteArray fileBytes(const QString &path);
-
 // The main window's controls and menu entries, found by their object names.
 struct MainWidgets {
     explicit MainWidgets(const QWidget &form);
@@ -188,16 +155,6 @@ template <typename W> W *topLevel(const QString &name)
     }
     return found;
 }
-
-// File access checked as an ordinary user (nobody) for the life of the object, so that a file or
-// folder without write permission refuses a test run as root too.
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser();
-    ~AsOrdinaryUser();
-    AsOrdinaryUser(const AsOrdinaryUser &) = delete;
-    AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
-};
 
 class MainHarness;
 

@@ -1,6 +1,6 @@
 // The data cursor over real SQLite files: moves, finds, bookmarks, record sources, field writes.
 
-#include "TestSupport.h"
+#include "BookFiles.h"
 #include "platform/DataCursor.h"
 #include "platform/Sqlite.h"
 #include "platform/TextFieldBinding.h"

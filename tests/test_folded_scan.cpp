@@ -1,7 +1,7 @@
 // The one-pass search of a query's terms and the single-needle scan, each against the plain
 // row-by-row answer on the same folded text.
 
-#include "TestSupport.h"
+#include "BookFiles.h"
 #include "platform/JetLike.h"
 #include "platform/JetSql.h"
 #include "platform/MultiLiteral.h"

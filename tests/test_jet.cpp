@@ -12,7 +12,7 @@
 
 using namespace orv::jet;
 using namespace Qt::StringLiterals;
-using orv::test::errorOf;
+using namespace orv::test;
 
 // Every allocation in the program is counted, so that a test can show that matching a row
 // allocates nothing.
@@ -41,78 +41,29 @@ void operator delete(void *p, std::size_t) noexcept
 
 namespace {
 
-enum Column { Id, Page, Body, Note, Roman, Weight, Folio, ColumnCount };
-
-struct ColumnInfo {
-    const char16_t *name;
-    ColumnType type;
-};
-
-constexpr ColumnInfo kColumns[ColumnCount] = {
-    {u"ID", ColumnType::Integer}, {u"page", ColumnType::Integer}, {u"body", ColumnType::Text},
-    {u"note", ColumnType::Text},  {u"roman", ColumnType::Text},   {u"weight", ColumnType::Real},
-    {u"folio", ColumnType::Text}, // page numbers kept as text, as in a table made by hand
-};
-
-std::optional<ColumnRef> lookup(QStringView name)
+Cell text(const QString &value)
 {
-    for (int i = 0; i < ColumnCount; ++i) {
-        if (name.compare(QStringView(kColumns[i].name), Qt::CaseInsensitive) == 0) {
-            return ColumnRef{i, kColumns[i].type};
-        }
-    }
-    return std::nullopt;
+    return Cell::ofText(value.toStdString());
 }
 
-struct Cell {
-    bool null = true;
-    qint64 integer = 0;
-    double real = 0;
-    std::string folded;
-};
-
-Cell nullCell()
-{
-    return {};
-}
-
-Cell integerCell(qint64 value)
-{
-    return {false, value, 0, {}};
-}
-
-Cell realCell(double value)
-{
-    return {false, 0, value, {}};
-}
-
-Cell textCell(const QString &value)
-{
-    Cell cell{false, 0, 0, {}};
-    appendFolded(value.toStdString(), cell.folded);
-    return cell;
-}
-
-// A few rows of the book's table, with a Real column and a Text column of numbers besides. It counts every read that
-// the interface does not allow: a Null column read as a value, or a column read as the wrong type.
-class Rows : public RowValues {
+// A few rows of the book's table, with a Real column and a Text column of numbers besides.
+class Rows : public FakeRows {
 public:
     Rows()
+        : FakeRows({
+              {Cell::ofInteger(1), Cell::ofInteger(12), text(u"It was the best of times"_s), Cell::nullValue(),
+               text(u"CHAPTER XII"_s), Cell::ofReal(1.5), text(u"12"_s)},
+              {Cell::ofInteger(2), Cell::ofInteger(12), text(u"Élan and ÜBER things; a theme"_s), text(u"see page 3"_s),
+               text(u"Chapter I"_s), Cell::nullValue(), text(u" 012 "_s)},
+              {Cell::ofInteger(3), Cell::ofInteger(40), text(u"O'Brien said \"no\""_s), text(QString()),
+               text(u"Author's Note"_s), Cell::ofReal(2.0), text(u"4E1"_s)},
+              {Cell::ofInteger(4), Cell::nullValue(), text(u"a b c"_s), Cell::nullValue(), Cell::nullValue(),
+               Cell::nullValue(), text(u"12a"_s)},
+              {Cell::ofInteger(5), Cell::ofInteger(7), text(u"theme and variations"_s), text(u"a *starred* note"_s),
+               text(u"PREFACE"_s), Cell::ofReal(-3.25), Cell::nullValue()},
+          })
     {
-        m_rows.push_back({integerCell(1), integerCell(12), textCell(u"It was the best of times"_s), nullCell(),
-                          textCell(u"CHAPTER XII"_s), realCell(1.5), textCell(u"12"_s)});
-        m_rows.push_back({integerCell(2), integerCell(12), textCell(u"Élan and ÜBER things; a theme"_s),
-                          textCell(u"see page 3"_s), textCell(u"Chapter I"_s), nullCell(), textCell(u" 012 "_s)});
-        m_rows.push_back({integerCell(3), integerCell(40), textCell(u"O'Brien said \"no\""_s), textCell(QString()),
-                          textCell(u"Author's Note"_s), realCell(2.0), textCell(u"4E1"_s)});
-        m_rows.push_back(
-            {integerCell(4), nullCell(), textCell(u"a b c"_s), nullCell(), nullCell(), nullCell(), textCell(u"12a"_s)});
-        m_rows.push_back({integerCell(5), integerCell(7), textCell(u"theme and variations"_s),
-                          textCell(u"a *starred* note"_s), textCell(u"PREFACE"_s), realCell(-3.25), nullCell()});
     }
-
-    int count() const { return int(m_rows.size()); }
-    void select(int row) { m_row = row; }
 
     // The IDs of the rows that match, as "1,2".
     QString matching(const Criteria &criteria)
@@ -121,40 +72,11 @@ public:
         for (int r = 0; r < count(); ++r) {
             select(r);
             if (criteria.matches(*this)) {
-                ids << QString::number(m_rows[size_t(r)][Id].integer);
+                ids << QString::number(at(r, Id).integer);
             }
         }
         return ids.join(u',');
     }
-
-    bool isNull(int column) const override { return cell(column).null; }
-    qint64 integer(int column) const override { return read(column, ColumnType::Integer).integer; }
-    double real(int column) const override { return read(column, ColumnType::Real).real; }
-    std::string_view foldedText(int column) const override { return read(column, ColumnType::Text).folded; }
-
-    mutable int misuse = 0;
-
-private:
-    const Cell &cell(int column) const
-    {
-        if (column < 0 || column >= ColumnCount) {
-            ++misuse;
-            column = 0;
-        }
-        return m_rows[size_t(m_row)][size_t(column)];
-    }
-
-    const Cell &read(int column, ColumnType type) const
-    {
-        const Cell &c = cell(column);
-        if (c.null || column < 0 || column >= ColumnCount || kColumns[column].type != type) {
-            ++misuse;
-        }
-        return c;
-    }
-
-    std::vector<std::vector<Cell>> m_rows;
-    int m_row = 0;
 };
 
 } // namespace

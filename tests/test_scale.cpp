@@ -1,16 +1,12 @@
 // A book of more than a hundred thousand sections with IDs past 16 bits and gaps in its rows:
-// every find, query, seek, move and headers list gives what a plain walk over the rows gives.
+// every find, query and move of the cursor, and what it keeps between runs, gives what a plain
+// walk over the rows gives. The main window on the same book is test_scale_window's.
 
-#include "TestSupport.h"
-#include "core/BookSession.h"
-#include "core/MainActions.h"
+#include "ScaleBook.h"
 #include "platform/DataCursor.h"
 #include "platform/Sqlite.h"
-#include "search/FrmHeaders.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QListWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,80 +16,35 @@
 
 using namespace orv;
 using namespace orv::test;
+using namespace orv::test::scale;
 
 namespace {
 
-constexpr int kSections = 120000;
-const char *const kWords[] = {"unity", "garden", "river", "quiet", "morning", "light", "stone", "Ölwind"};
+// The criteria the reader's finds send, for words without quotes.
+const QString kTable = u"tblMain"_qs;
 
-// Section i: ID 40000 + 3i, on page 1 + i / 300 (no sections on pages 101 to 112), body made of
-// two words picked by i; every 7th body is Null.
-std::vector<Section> bigBook()
+QString idIs(qint64 id)
 {
-    std::vector<Section> sections;
-    sections.reserve(kSections);
-    for (int i = 0; i < kSections; ++i) {
-        int page = 1 + i / 300;
-        if (page > 100) {
-            page += 12;
-        }
-        QVariant body;
-        if (i % 7 != 3) {
-            body = u"Row %1 %2 and %3."_qs.arg(i)
-                       .arg(QString::fromUtf8(kWords[i % 8]))
-                       .arg(QString::fromUtf8(kWords[(i / 8) % 8]).toUpper());
-        }
-        sections.push_back({40000 + 3 * qint64(i), page, body, u"H%1"_qs.arg(i % 30)});
-    }
-    return sections;
+    return u"ID = " + QString::number(id);
 }
 
-// The rows as the reference sees them: in rowid order, after some rows were deleted.
-struct Reference {
-    std::vector<qint64> ids;
-    std::vector<qint64> pages;
-    std::vector<QVariant> bodies;
+QString bodyLike(const QString &word)
+{
+    return u"body like '*" + word + u"*'";
+}
 
-    int count() const { return int(ids.size()); }
-    bool holds(int r, const QString &word) const
-    {
-        return !bodies[size_t(r)].isNull() && bodies[size_t(r)].toString().contains(word, Qt::CaseInsensitive);
-    }
-    // The row a find lands on from row start (0 first, 1 last, 2 next, 3 previous), or -1.
-    int found(const QString &word, int direction, int start) const
-    {
-        const int n = count();
-        const bool forward = direction == 0 || direction == 2;
-        int r = direction == 0 ? 0 : direction == 1 ? n - 1 : direction == 2 ? start + 1 : start - 1;
-        for (; r >= 0 && r < n; r += forward ? 1 : -1) {
-            if (holds(r, word)) {
-                return r;
-            }
-        }
-        return -1;
-    }
-    // The IDs of the rows that hold one word of any and every word of also.
-    std::vector<qint64> selected(const QStringList &any, const QStringList &also) const
-    {
-        std::vector<qint64> out;
-        for (int r = 0; r < count(); ++r) {
-            const bool oneOf = std::any_of(any.begin(), any.end(), [&](const QString &w) { return holds(r, w); });
-            const bool all = std::all_of(also.begin(), also.end(), [&](const QString &w) { return holds(r, w); });
-            if (oneOf && all) {
-                out.push_back(ids[size_t(r)]);
-            }
-        }
-        return out;
-    }
-};
+QString noteLike(const QString &word)
+{
+    return u"note like '*" + word + u"*'";
+}
 
 // One find as a reader makes it: stand on row start, then find word in a direction. The ID the
 // cursor ends on, and whether it found nothing.
 std::pair<qint64, bool> findFrom(DataCursor &cursor, const Reference &ref, const QString &word, int direction,
                                  int start)
 {
-    cursor.findFirst(BookSession::idIs(ref.ids[size_t(start)]));
-    const QString criteria = BookSession::bodyLike(word);
+    cursor.findFirst(idIs(ref.ids[size_t(start)]));
+    const QString criteria = bodyLike(word);
     switch (direction) {
     case 0:
         cursor.findFirst(criteria);
@@ -155,7 +106,7 @@ void openBook(DataCursor &cursor, const QString &book, const QString &cacheFolde
 {
     cursor.setCacheFolder(cacheFolder);
     cursor.setDatabaseName(book);
-    cursor.setRecordSource(BookSession::kTable);
+    cursor.setRecordSource(kTable);
     cursor.refresh();
 }
 
@@ -199,25 +150,6 @@ bool tamper(const QString &entry)
     return f.write("zzqxy") == 5;
 }
 
-Reference readReference(const QString &path)
-{
-    Reference ref;
-    sql::Database db(path, sql::Database::Mode::ReadOnly);
-    sql::Statement st(db, "SELECT ID, page, body FROM tblMain ORDER BY rowid");
-    while (st.step()) {
-        ref.ids.push_back(st.integer(0));
-        ref.pages.push_back(st.integer(1));
-        ref.bodies.push_back(st.isNull(2) ? QVariant() : QVariant(st.string(2)));
-    }
-    return ref;
-}
-
-void deleteRows(const QString &path, const char *where)
-{
-    sql::Database db(path, sql::Database::Mode::ReadWrite);
-    db.exec((std::string("DELETE FROM tblMain WHERE ") + where).c_str());
-}
-
 } // namespace
 
 class TestScale : public QObject {
@@ -227,10 +159,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_path = m_home.path(u"big.mdb"_qs);
-        writeBook(m_path, bigBook());
-        // Gaps in the rowids, and the first and last rows gone.
-        deleteRows(m_path, "rowid % 97 = 5 OR rowid = 1 OR rowid = 120000");
-        m_ref = readReference(m_path);
+        m_ref = writeBigBook(m_path);
         QVERIFY(m_ref.count() > 100000);
     }
 
@@ -296,39 +225,6 @@ private Q_SLOTS:
         QCOMPARE(cursor.field(u"ID").toLongLong(), expected.back());
     }
 
-    void seeks_data()
-    {
-        QTest::addColumn<double>("page");
-        QTest::addColumn<qint64>("expectedPage"); // 0: nothing found, the cursor stays
-        QTest::newRow("a page with sections") << 57.0 << qint64(57);
-        QTest::newRow("no sections: the next page within ten") << 105.0 << qint64(113);
-        QTest::newRow("none within ten pages") << 101.0 << qint64(0);
-        QTest::newRow("the eleventh page has some") << 102.0 << qint64(0);
-        QTest::newRow("a fraction") << 12.5 << qint64(0);
-    }
-
-    void seeks()
-    {
-        QFETCH(double, page);
-        QFETCH(qint64, expectedPage);
-        TempHome home;
-        MainHarness h(m_path, home);
-        QVERIFY(h.start());
-        DataCursor &cursor = h.form->book().cursor();
-        const qint64 before = cursor.field(u"ID").toLongLong();
-        const bool landed = h.form->book().seekPage(page);
-        QCOMPARE(landed, expectedPage != 0);
-        if (expectedPage == 0) {
-            QCOMPARE(cursor.field(u"ID").toLongLong(), before);
-            return;
-        }
-        int first = -1;
-        for (int r = 0; r < m_ref.count() && first < 0; ++r) {
-            first = m_ref.pages[size_t(r)] == expectedPage ? r : -1;
-        }
-        QCOMPARE(cursor.field(u"ID").toLongLong(), m_ref.ids[size_t(first)]);
-    }
-
     void walkingMatchesTheSnapshot()
     {
         // The same moves, once on a cursor that has read nothing but the rows it stood on and once
@@ -371,31 +267,6 @@ private Q_SLOTS:
         QVERIFY(walked.contains(QString::number(m_ref.ids.back())));
     }
 
-    void headersFromTheMiddle()
-    {
-        TempHome home;
-        MainHarness h(m_path, home);
-        QVERIFY(h.start());
-        const int mid = m_ref.count() / 2;
-        h.form->book().cursor().findFirst(BookSession::idIs(m_ref.ids[size_t(mid)]));
-        h.form->actions().headersIndex->trigger();
-        FrmHeaders *w = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            w = w ? w : qobject_cast<FrmHeaders *>(top);
-        }
-        QVERIFY(w);
-        auto *list = w->findChild<QListWidget *>(u"lstAll"_qs);
-        QCOMPARE(list->count(), 500);
-        // The 500 lines are the 500 rows from the middle on (the bodies are shorter than a line).
-        for (int i = 0; i < 500; ++i) {
-            const size_t r = size_t(mid + i);
-            QCOMPARE(list->item(i)->text(), u" Page: %1  %2..."_qs.arg(m_ref.pages[r]).arg(m_ref.bodies[r].toString()));
-        }
-        list->setCurrentRow(499);
-        QTest::keyClick(list, Qt::Key_Return);
-        QTRY_COMPARE(h.form->book().cursor().field(u"ID").toLongLong(), m_ref.ids[size_t(mid + 499)]);
-    }
-
     void changeByAnotherProcessIsSeenAtTheNextFind_data()
     {
         QTest::addColumn<bool>("keeping");
@@ -411,14 +282,14 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(m_path, path));
         DataCursor cursor;
         openBook(cursor, path, keeping ? folder.filePath(u"orv"_qs) : QString());
-        cursor.findFirst(BookSession::bodyLike(u"zzqx"_qs));
+        cursor.findFirst(bodyLike(u"zzqx"_qs));
         QVERIFY(cursor.noMatch());
         {
             sql::Database other(path, sql::Database::Mode::ReadWrite);
             other.exec("UPDATE tblMain SET body = 'now with zzqx' WHERE rowid = 60000");
             other.exec("DELETE FROM tblMain WHERE rowid < 50000");
         }
-        cursor.findFirst(BookSession::bodyLike(u"zzqx"_qs));
+        cursor.findFirst(bodyLike(u"zzqx"_qs));
         QVERIFY(!cursor.noMatch());
         QCOMPARE(cursor.field(u"body").toString(), u"now with zzqx"_qs);
         cursor.moveFirst();
@@ -426,7 +297,7 @@ private Q_SLOTS:
         if (keeping) { // what was kept after the change serves the next run
             DataCursor next;
             openBook(next, path, folder.filePath(u"orv"_qs));
-            next.findLast(BookSession::bodyLike(u"zzqx"_qs));
+            next.findLast(bodyLike(u"zzqx"_qs));
             QCOMPARE(next.field(u"body").toString(), u"now with zzqx"_qs);
             sql::Database counting(path, sql::Database::Mode::ReadOnly);
             sql::Statement rows(counting, "SELECT count(*) FROM tblMain");
@@ -452,7 +323,7 @@ private Q_SLOTS:
         if (alreadyKept) {
             DataCursor earlier;
             open(earlier);
-            earlier.findFirst(BookSession::bodyLike(u"zzqx"_qs));
+            earlier.findFirst(bodyLike(u"zzqx"_qs));
             QVERIFY(!textEntryIn(folder.path()).isEmpty());
         }
         DataCursor cursor;
@@ -495,7 +366,7 @@ private Q_SLOTS:
         {
             DataCursor first;
             open(first);
-            first.findFirst(BookSession::bodyLike(u"zzqx"_qs));
+            first.findFirst(bodyLike(u"zzqx"_qs));
             QVERIFY(first.noMatch());
         }
         QVERIFY(tamper(textEntryIn(dir.path())));
@@ -503,7 +374,7 @@ private Q_SLOTS:
             // The entry is what a later run searches...
             DataCursor later;
             open(later);
-            later.findFirst(BookSession::bodyLike(u"zzqx"_qs));
+            later.findFirst(bodyLike(u"zzqx"_qs));
             QVERIFY(!later.noMatch());
             QCOMPARE(later.field(u"ID").toLongLong(), m_ref.ids[size_t(m_ref.found(u"unity"_qs, 0, 0))]);
         }
@@ -534,7 +405,7 @@ private Q_SLOTS:
         for (int run = 0; run < 2; ++run) { // the run after the change, and the one after that
             DataCursor after;
             open(after);
-            after.findFirst(BookSession::bodyLike(u"zzqx"_qs));
+            after.findFirst(bodyLike(u"zzqx"_qs));
             QCOMPARE(after.noMatch(), change != 2);
             if (change == 2) {
                 QCOMPARE(after.field(u"body").toString(), u"now with zzqx"_qs);
@@ -564,7 +435,7 @@ private Q_SLOTS:
         {
             DataCursor first;
             open(first);
-            first.findFirst(BookSession::bodyLike(u"zzqx"_qs));
+            first.findFirst(bodyLike(u"zzqx"_qs));
         }
         const QString text = textEntryIn(dir.path());
         const QStringList rows = entriesIn(dir.path()).filter(u".rows"_qs);
@@ -616,8 +487,8 @@ private Q_SLOTS:
         {
             DataCursor reader;
             open(reader);
-            reader.findFirst(BookSession::bodyLike(u"zzqx"_qs));
-            reader.findFirst(BookSession::noteLike(u"margin"_qs)); // the notes are kept too
+            reader.findFirst(bodyLike(u"zzqx"_qs));
+            reader.findFirst(noteLike(u"margin"_qs)); // the notes are kept too
             QVERIFY(reader.noMatch());
             QCOMPARE(entriesIn(dir.path()).filter(u".text-"_qs).size(), 2);
             QVERIFY(tamper(bodyEntryIn(dir.path())));
@@ -625,14 +496,14 @@ private Q_SLOTS:
                 sql::Database other(book, sql::Database::Mode::ReadWrite);
                 other.exec("UPDATE tblMain SET roman = 'x' WHERE rowid = 3");
             }
-            reader.findFirst(BookSession::idIs(noted));
+            reader.findFirst(idIs(noted));
             reader.setField(u"note", u"in the margin"_qs);
         }
         DataCursor next;
         open(next);
-        next.findFirst(BookSession::bodyLike(u"zzqx"_qs));
+        next.findFirst(bodyLike(u"zzqx"_qs));
         QCOMPARE(next.noMatch(), otherWroteFirst); // found only in the tampered entry
-        next.findFirst(BookSession::noteLike(u"margin"_qs));
+        next.findFirst(noteLike(u"margin"_qs));
         QVERIFY(!next.noMatch());
         QCOMPARE(next.field(u"ID").toLongLong(), noted);
     }

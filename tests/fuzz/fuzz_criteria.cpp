@@ -4,7 +4,7 @@
 // both. Input: one byte choosing criteria (even) or a record source (odd), then the text.
 
 #include "FuzzSupport.h"
-#include "platform/JetSql.h"
+#include "JetTestSupport.h"
 
 #include <cstdint>
 #include <limits>
@@ -13,76 +13,43 @@
 
 using namespace orv;
 using namespace orv::jet;
+using namespace orv::test;
 
 namespace {
 
-enum Column { Id, Page, Body, Note, Roman, Weight, ColumnCount };
-
-std::optional<ColumnRef> lookup(QStringView name)
+// A few rows of the book's table with the values at the edges: the extremes of the integers,
+// infinity and NaN, empty texts, stray bytes and the pattern characters.
+FakeRows rows()
 {
-    static const std::pair<const char16_t *, ColumnType> columns[ColumnCount] = {
-        {u"ID", ColumnType::Integer}, {u"page", ColumnType::Integer}, {u"body", ColumnType::Text},
-        {u"note", ColumnType::Text},  {u"roman", ColumnType::Text},   {u"weight", ColumnType::Real},
-    };
-    for (int i = 0; i < ColumnCount; ++i) {
-        if (name.compare(QStringView(columns[i].first), Qt::CaseInsensitive) == 0) {
-            return ColumnRef{i, columns[i].second};
-        }
-    }
-    return std::nullopt;
+    const auto text = [](const char *utf8) { return Cell::ofText(utf8); };
+    const auto integer = [](qint64 v) { return Cell::ofInteger(v); };
+    const auto real = [](double v) { return Cell::ofReal(v); };
+    const Cell null;
+    return FakeRows({
+        {integer(1), integer(12), text("It was the best of times"), null, text("CHAPTER XII"), real(1.5), text("12")},
+        {integer(2), null,
+         text("\xc3\x89lan and \xc3\x9c"
+              "BER; a theme 42"),
+         text("see page 3"), null, null, text(" 012 ")},
+        {integer(std::numeric_limits<qint64>::min()), integer(std::numeric_limits<qint64>::max()), text(""),
+         text("a *starred* [note] 'quoted' \"double\""), text("PREFACE"),
+         real(-std::numeric_limits<double>::infinity()), null},
+        {integer(0), integer(-7), text("\xff\xfe stray bytes \xe2\x82"), text("?#*"), text(""),
+         real(std::numeric_limits<double>::quiet_NaN()), text("4E1")},
+    });
 }
 
-struct Cell {
-    bool null = true;
-    qint64 integer = 0;
-    double real = 0;
-    std::string folded;
-};
-
-class Rows : public RowValues {
-public:
-    Rows()
-    {
-        const auto text = [](const char *utf8) {
-            Cell c{false, 0, 0, {}};
-            appendFolded(utf8, c.folded);
-            return c;
-        };
-        const auto integer = [](qint64 v) { return Cell{false, v, 0, {}}; };
-        const auto real = [](double v) { return Cell{false, 0, v, {}}; };
-        m_rows.push_back(
-            {integer(1), integer(12), text("It was the best of times"), Cell{}, text("CHAPTER XII"), real(1.5)});
-        m_rows.push_back({integer(2), Cell{},
-                          text("\xc3\x89lan and \xc3\x9c"
-                               "BER; a theme 42"),
-                          text("see page 3"), Cell{}, Cell{}});
-        m_rows.push_back({integer(std::numeric_limits<qint64>::min()), integer(std::numeric_limits<qint64>::max()),
-                          text(""), text("a *starred* [note] 'quoted' \"double\""), text("PREFACE"),
-                          real(-std::numeric_limits<double>::infinity())});
-        m_rows.push_back({integer(0), integer(-7), text("\xff\xfe stray bytes \xe2\x82"), text("?#*"), text(""),
-                          real(std::numeric_limits<double>::quiet_NaN())});
+// Each row read, and nothing read that the evaluator may not read.
+template <typename Match> void readEach(FakeRows &rows, const QString &text, Match &&match)
+{
+    for (int r = 0; r < rows.count(); ++r) {
+        rows.select(r);
+        match();
     }
-
-    std::size_t count() const { return m_rows.size(); }
-    void select(std::size_t row) { m_row = row; }
-
-    bool isNull(int column) const override { return cell(column).null; }
-    qint64 integer(int column) const override { return cell(column).integer; }
-    double real(int column) const override { return cell(column).real; }
-    std::string_view foldedText(int column) const override { return cell(column).folded; }
-
-private:
-    const Cell &cell(int column) const
-    {
-        if (column < 0 || column >= ColumnCount) {
-            fuzz::fail("the evaluator read a column that was never bound");
-        }
-        return m_rows[m_row][std::size_t(column)];
+    if (rows.misuse != 0) {
+        fuzz::fail("the evaluator read a column unbound, Null or of another type", text);
     }
-
-    std::vector<std::vector<Cell>> m_rows;
-    std::size_t m_row = 0;
-};
+}
 
 // Parsed and bound criteria, or nothing when they are refused.
 std::optional<Criteria> usable(const QString &text)
@@ -98,15 +65,14 @@ std::optional<Criteria> usable(const QString &text)
 
 void evaluate(const Criteria &criteria, const QString &text)
 {
-    Rows rows;
+    FakeRows table = rows();
     const std::optional<Criteria> negated = usable(u"NOT (" + text + u')');
-    for (std::size_t r = 0; r < rows.count(); ++r) {
-        rows.select(r);
-        const bool matches = criteria.matches(rows);
-        if (negated && matches && negated->matches(rows)) {
+    readEach(table, text, [&] {
+        const bool matches = criteria.matches(table);
+        if (negated && matches && negated->matches(table)) {
             fuzz::fail("a row matches both the criteria and NOT the criteria", text);
         }
-    }
+    });
     (void)criteria.singleContains();
 }
 
@@ -136,11 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         if (source.where) {
             source.where->bind(lookup);
-            Rows rows;
-            for (std::size_t r = 0; r < rows.count(); ++r) {
-                rows.select(r);
-                (void)source.where->matches(rows);
-            }
+            FakeRows table = rows();
+            readEach(table, text, [&] { (void)source.where->matches(table); });
         }
     } catch (const JetError &) {
     }
