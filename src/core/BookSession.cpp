@@ -47,6 +47,12 @@ bool BookSession::isWholeBook(const DataCursor &cursor)
     return cursor.recordSource().compare(kTable, Qt::CaseInsensitive) == 0;
 }
 
+void BookSession::setQueryDescription(const QString &terms)
+{
+    m_queryDescription = terms;
+    Q_EMIT queryChanged();
+}
+
 bool BookSession::isQueryApplied() const
 {
     return !isWholeBook(m_cursor);

@@ -34,6 +34,9 @@ public:
 
     // A query narrows the book whenever the record source is not the whole table.
     bool isQueryApplied() const;
+    // The terms of the query in force as the reader typed them, joined by AND and OR.
+    QString queryDescription() const { return m_queryDescription; }
+    void setQueryDescription(const QString &terms);
     // Back to every section of the book, from the first. False (the reader told) when the
     // refresh failed; the note pane may also refuse to let go of its row, which returns false
     // without a word.
@@ -62,6 +65,9 @@ public:
     // screen stays. Errors of the find are not reported.
     bool seekPage(double page, bool signedForm = false);
 
+Q_SIGNALS:
+    void queryChanged();
+
 private:
     // One find of the seek; false when the find could not run (or the note pane refused).
     bool seekOnce(const QString &criteria);
@@ -70,6 +76,7 @@ private:
     AppState &m_state;
     MessageService &m_messages;
     QString m_path;
+    QString m_queryDescription;
 };
 
 } // namespace orv

@@ -9,6 +9,7 @@
 #include "MainLayout.h"
 #include "Navigation.h"
 #include "PageView.h"
+#include "QueryStatus.h"
 #include "Settings.h"
 #include "SplitterBar.h"
 #include "Startup.h"
@@ -75,7 +76,8 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
         std::make_unique<MainLayout>(featureContext(), LayoutControls{m_client, famPage, txtMain, cmdBar, txtNote,
                                                                       famTextToLookFor, famMove, famQuery, famGoTo});
     m_navigation =
-        std::make_unique<Navigation>(featureContext(), NavigationControls{famMove, hsbMain, cmdLocate, cmbGoto});
+        std::make_unique<Navigation>(featureContext(), NavigationControls{famMove, hsbMain, cmdLocate, cmbGoto, txtMain});
+    m_queryStatus = new QueryStatus(*m_book, this);
     datMain->setErrorHandler(
         [this](const QString &message) { m_ctx.messages.show(MsgIcon::Exclamation, kTitle, message); });
     qApp->installEventFilter(this);

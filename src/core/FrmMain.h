@@ -23,6 +23,7 @@ class MainActions;
 class MainLayout;
 class Navigation;
 class PageView;
+class QueryStatus;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -45,6 +46,7 @@ public:
     PageView &pageView() const { return *m_pageView; }
     // The check for damage started by OpenBook; null before.
     DamageCheck *damageCheck() const { return m_damageCheck.get(); }
+    QueryStatus &queryStatus() const { return *m_queryStatus; }
     // What the window's features are handed.
     FeatureContext featureContext() const;
     FindControls findControls() const;
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<MainLayout> m_layout;
     std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<DamageCheck> m_damageCheck;
+    QueryStatus *m_queryStatus = nullptr;
 };
 
 } // namespace orv

@@ -42,12 +42,14 @@ struct NoteControls {
     SplitterBar *cmdBar;
 };
 
-// The page scroll bar in its frame, its floating page button, and the section list.
+// The page scroll bar in its frame, its floating page button, the section list, and the page
+// text, whose paging keys move through the book.
 struct NavigationControls {
     QGroupBox *famMove;
     QScrollBar *hsbMain;
     QPushButton *cmdLocate;
     QComboBox *cmbGoto;
+    QPlainTextEdit *txtMain;
 };
 
 // Everything the window's layout moves and sizes.

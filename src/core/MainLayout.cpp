@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +87,27 @@ MainLayout::MainLayout(const FeatureContext &ctx, const LayoutControls &controls
     for (int n = 0; n < 5; ++n) {
         actions.serve(actions.fontSize[size_t(n)], this, [this, n] { mnuFontClick(n); });
     }
+    // Keys of the whole window, in no menu: the menus stay as they have always been.
+    const auto windowKey = [this](const QString &name, const QList<QKeySequence> &keys, auto &&handler) {
+        auto *action = new QAction(window());
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        window()->addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    windowKey(u"actFontLarger"_qs,
+              {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+               QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Plus)},
+              [this] { stepFontSize(1); });
+    windowKey(u"actFontSmaller"_qs,
+              {QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Minus)},
+              [this] { stepFontSize(-1); });
+    windowKey(u"actFullScreen"_qs, {QKeySequence(Qt::Key_F11)}, [this] { toggleFullScreen(); });
+    // Qt would zoom the page on its own with Ctrl and the wheel, out of step with the menu.
+    m_ui.txtMain->viewport()->installEventFilter(this);
+    // The query's status line takes room from the client area when it shows, and gives it back.
+    m_ui.clientArea->installEventFilter(this);
     // The splitter lays the window out itself when it is let go; showing or hiding the note
     // pane does it here, wherever the change came from.
     connect(&prefs(), &DisplayPrefs::changed, this, [this](const DisplaySettings &before) {
@@ -95,6 +117,27 @@ MainLayout::MainLayout(const FeatureContext &ctx, const LayoutControls &controls
             Resize();
         }
     });
+}
+
+bool MainLayout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && watched == m_ui.clientArea) {
+        MainFormResize();
+        return false;
+    }
+    if (event->type() == QEvent::Wheel && watched == m_ui.txtMain->viewport()) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            m_wheelAngle += wheel->angleDelta().y();
+            while (std::abs(m_wheelAngle) >= QWheelEvent::DefaultDeltasPerStep) {
+                const int direction = m_wheelAngle > 0 ? 1 : -1;
+                m_wheelAngle -= direction * QWheelEvent::DefaultDeltasPerStep;
+                stepFontSize(direction);
+            }
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void MainLayout::Resize()
@@ -217,6 +260,29 @@ void MainLayout::mnuFontClick(int n)
     DisplaySettings s = prefs().get();
     s.FontSize = kFontSizes[n];
     prefs().set(s);
+}
+
+void MainLayout::stepFontSize(int direction)
+{
+    const int current = prefs().get().FontSize;
+    int chosen = -1;
+    for (int n = 0; n < 5; ++n) {
+        if (direction > 0 && kFontSizes[n] > current) {
+            chosen = n;
+            break;
+        }
+        if (direction < 0 && kFontSizes[n] < current) {
+            chosen = n;
+        }
+    }
+    if (chosen >= 0) {
+        m_ctx.actions.fontSize[size_t(chosen)]->trigger();
+    }
+}
+
+void MainLayout::toggleFullScreen()
+{
+    window()->setWindowState(window()->windowState() ^ Qt::WindowFullScreen);
 }
 
 } // namespace orv

@@ -31,6 +31,14 @@ public:
     void cmdBarMouseUp(QPoint position, Qt::MouseButton button);
     void mnuNoteWindowClick();
     void mnuFontClick(int n);
+    // The next larger (direction > 0) or smaller entry of the Font Size menu from the size in
+    // use, chosen as a click on it would; from a size between entries, the nearest one past it.
+    void stepFontSize(int direction);
+    // Full screen and back.
+    void toggleFullScreen();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Changes the note pane's height only when it differs, so the page is not redrawn for it.
@@ -41,6 +49,8 @@ private:
 
     FeatureContext m_ctx;
     LayoutControls m_ui;
+    // Wheel turns under one notch, kept until they add up to one.
+    int m_wheelAngle = 0;
 };
 
 } // namespace orv

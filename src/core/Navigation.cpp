@@ -11,6 +11,8 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -31,11 +33,114 @@ Navigation::Navigation(const FeatureContext &ctx, const NavigationControls &cont
     for (int n = 1; n <= 10; ++n) {
         actions.serve(actions.sectionsPerPage[size_t(n)], this, [this, n] { mnuParaClick(n); });
     }
+    m_ui.txtMain->installEventFilter(this);
     // The check mark follows the number of sections, wherever it was chosen.
     connect(&m_ctx.app.prefs, &DisplayPrefs::changed, this, [this] {
         const int n = m_ctx.app.prefs.get().ParagraphsPerPage;
         if (n >= 1 && n <= 10) {
             m_ctx.actions.sectionsPerPage[size_t(n)]->setChecked(true);
+        }
+    });
+}
+
+bool Navigation::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_ui.txtMain || event->type() != QEvent::KeyPress) {
+        return QObject::eventFilter(watched, event);
+    }
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const QScrollBar *scroll = m_ui.txtMain->verticalScrollBar();
+    if (modifiers == Qt::NoModifier) {
+        // Within the page the keys scroll it, as they always have.
+        if (key->key() == Qt::Key_PageDown && scroll->value() >= scroll->maximum()) {
+            pageForward();
+            return true;
+        }
+        if (key->key() == Qt::Key_PageUp && scroll->value() <= scroll->minimum()) {
+            pageBack();
+            return true;
+        }
+    } else if (modifiers == Qt::ControlModifier) {
+        DataCursor &cursor = m_ctx.book.cursor();
+        if (key->key() == Qt::Key_Home) {
+            runMove([&] { cursor.moveFirst(); });
+            return true;
+        }
+        if (key->key() == Qt::Key_End) {
+            runMove([&] { cursor.moveLast(); });
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+template <typename Move> void Navigation::runMove(Move &&move)
+{
+    if (!m_ctx.book.cursor().isOpen() || !m_ctx.book.cursor().hasCurrentRow()) {
+        return;
+    }
+    try {
+        move();
+    } catch (const CursorError &e) {
+        m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+    }
+}
+
+void Navigation::pageForward()
+{
+    runMove([this] {
+        DataCursor &cursor = m_ctx.book.cursor();
+        AppState &st = m_ctx.app.state;
+        const int sections = m_ctx.app.prefs.get().ParagraphsPerPage;
+        const DataCursor::Bookmark start = cursor.bookmark();
+        bool whole = true;
+        {
+            // One page drawn at the end, not one for every section stepped over.
+            st.gShowingPage = true;
+            const auto showAgain = qScopeGuard([&st] { st.gShowingPage = false; });
+            for (int i = 0; i < sections && whole; ++i) {
+                // The first step leaves the section whose note is in the pane, which saves it (or
+                // refuses, and nothing moves).
+                whole = !cursor.isLastRow() && cursor.moveNext();
+            }
+            // The page on screen already reaches the end of the book: it stays.
+            if (!whole && cursor.bookmark() != start) {
+                cursor.setBookmark(start);
+            }
+        }
+        if (whole) {
+            m_ctx.page.WriteTextToScreen();
+        }
+    });
+}
+
+void Navigation::pageBack()
+{
+    runMove([this] {
+        DataCursor &cursor = m_ctx.book.cursor();
+        AppState &st = m_ctx.app.state;
+        if (cursor.isFirstRow()) {
+            return;
+        }
+        const int sections = m_ctx.app.prefs.get().ParagraphsPerPage;
+        bool moved = false;
+        {
+            st.gShowingPage = true;
+            const auto showAgain = qScopeGuard([&st] { st.gShowingPage = false; });
+            for (int i = 0; i < sections && !cursor.isFirstRow(); ++i) {
+                if (!cursor.movePrevious()) {
+                    break;
+                }
+                moved = true;
+            }
+        }
+        if (moved) {
+            m_ctx.page.WriteTextToScreen();
+            // The reader came back from the top of the next page: the end of this one is in view.
+            QPlainTextEdit *text = m_ui.txtMain;
+            text->moveCursor(QTextCursor::End);
+            text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
         }
     });
 }

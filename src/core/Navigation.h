@@ -24,11 +24,21 @@ public:
     // The reader chose entry index of the section list.
     void cmbGotoClick(int index);
     void mnuParaClick(int n);
+    // One view page on or back (as many sections as a page holds), as the page's PageDown at
+    // its end and PageUp at its top do; back leaves the new page scrolled to its end.
+    void pageForward();
+    void pageBack();
 
     // A number as the scroll bar's texts show it: a space in the sign's place when positive.
     static QString withSignSpace(int value);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Runs a move of the cursor, telling the reader what the book refused.
+    template <typename Move> void runMove(Move &&move);
+
     FeatureContext m_ctx;
     NavigationControls m_ui;
 };

@@ -7,6 +7,7 @@
 #include "platform/DataCursor.h"
 #include "platform/Messages.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,25 @@ FindArea::FindArea(const FeatureContext &ctx, const FindControls &controls) : m_
         connect(m_ui.cmdFind[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdFindClick(i); });
     }
     m_ui.txtFind->installEventFilter(this);
+    // Keys of the whole window, in no menu: Ctrl+F goes to the find box, F3 (or Ctrl+G) is Next
+    // and Ctrl+Shift+G Previous from anywhere in it. Shift+F3, Previous on many desktops, has
+    // always chosen three sections per page here, and still does.
+    QWidget *window = m_ctx.window;
+    const auto windowKey = [&](const QString &name, const QList<QKeySequence> &keys, auto &&handler) {
+        auto *action = new QAction(window);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    windowKey(u"actFindBox"_qs, {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] {
+        m_ui.txtFind->setFocus(Qt::ShortcutFocusReason);
+        m_ui.txtFind->selectAll();
+    });
+    windowKey(u"actFindNext"_qs, {QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_G)},
+              [this] { cmdFindClick(0); });
+    windowKey(u"actFindPrevious"_qs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)}, [this] { cmdFindClick(1); });
 }
 
 void FindArea::cmdFindClick(int index)

@@ -172,6 +172,13 @@ void FrmQuery::DisplaySQLResults()
             throw;
         }
         m_findBox->setText(txtQuery[0]->text());
+        QString terms = u'"' + txtQuery[0]->text() + u'"';
+        for (int k = 1; k < kQueryBoxes; ++k) {
+            if (!txtQuery[size_t(k)]->text().isEmpty()) {
+                terms += u' ' + cboAndOr[size_t(k - 1)]->currentText() + u" \"" + txtQuery[size_t(k)]->text() + u'"';
+            }
+        }
+        m_ctx.book.setQueryDescription(terms);
         if (chkHeader->isChecked()) {
             ShowNumberFound(u"Clear"_qs);
             m_headers.show();
