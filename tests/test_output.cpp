@@ -381,6 +381,34 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(fileBytes(existing)), expected);
     }
 
+    void saveDialogReopensWhereItSaved()
+    {
+        // The name chosen last is offered again in the folder it was saved in, so that Enter in
+        // the dialog writes the same file; a folder gone since gives the first folder back.
+        OpenedBook b(pagesTwelveAndThirteen());
+        QVERIFY(b.started);
+        const QString folder = b.home.path(u"study/pages"_qs);
+        QVERIFY(QDir().mkpath(folder));
+        const QString saved = QDir(folder).filePath(u"page.txt"_qs);
+        b.h.dialogs.saveAnswers.push_back(saved);
+        b.h.form->actions().exportText->trigger();
+        QVERIFY(QFile::exists(saved));
+        const QString first = b.h.dialogs.saveRequests.at(0).folder;
+        QVERIFY(first != folder);
+
+        b.h.dialogs.saveAnswers.push_back(std::nullopt);
+        b.h.form->actions().exportText->trigger();
+        QCOMPARE(b.h.dialogs.saveRequests.back().folder, folder);
+        QCOMPARE(b.h.dialogs.saveRequests.back().fileName, u"page.txt"_qs);
+
+        QVERIFY(QDir(b.home.path(u"study"_qs)).removeRecursively());
+        b.h.dialogs.saveAnswers.push_back(std::nullopt);
+        b.h.form->actions().exportText->trigger();
+        QCOMPARE(b.h.dialogs.saveRequests.back().folder, first);
+        QCOMPARE(b.h.dialogs.saveRequests.back().fileName, u"page.txt"_qs);
+        QVERIFY(b.h.messages.shown.empty());
+    }
+
     void exportIntoAReadOnlyFolder()
     {
         OpenedBook b(pagesTwelveAndThirteen(u"my note"_qs));

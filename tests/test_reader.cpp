@@ -287,7 +287,7 @@ private Q_SLOTS:
     void noteKeepsItsLineEndsAndCharacters_data()
     {
         QTest::addColumn<QVariant>("stored");
-        QTest::addColumn<QString>("typed"); // '\n' is Enter, '\v' Shift+Enter
+        QTest::addColumn<QString>("typed"); // '\n' is Enter, '\v' Shift+Enter, '\t' Ctrl+Tab
         QTest::addColumn<QString>("written");
         QTest::addRow("typed in two lines") << QVariant() << u"first\nsecond"_qs << u"first\r\nsecond"_qs;
         QTest::addRow("a line break by Shift+Enter") << QVariant() << u"a\vb"_qs << u"a\r\nb"_qs;
@@ -314,6 +314,8 @@ private Q_SLOTS:
                 QTest::keyClick(pane, Qt::Key_Return);
             } else if (c == u'\v') {
                 QTest::keyClick(pane, Qt::Key_Return, Qt::ShiftModifier);
+            } else if (c == u'\t') {
+                QTest::keyClick(pane, Qt::Key_Tab, Qt::ControlModifier);
             } else {
                 QTest::keyClicks(pane, QString(c));
             }

@@ -44,8 +44,10 @@ struct AppState {
     // The book the reader opened where it lies when none was found; tried first at every start.
     QString BookPath;
 
-    // The file name chosen in the last save dialog of the run, offered again by the next one.
+    // The file name chosen in the last save dialog of the run and its folder, offered again by
+    // the next one.
     QString gLastSaveName;
+    QString gLastSaveFolder;
 
     // Guards against re-entry: cursor events run nested inside the operations that raise them.
     bool gShowingPage = false;

@@ -16,7 +16,11 @@ std::optional<QString> AskSaveTextPath(AppContext &ctx, const QString &title)
 {
     // A documents folder that was never made would open the dialog one level up, with the
     // folder's name filled in as the file's; the home folder is the place then.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The last name is offered where it was saved, so that Enter writes the same file again.
+    QString folder = ctx.state.gLastSaveFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
     if (!QFileInfo(folder).isDir()) {
         folder = QDir::homePath();
     }
@@ -25,7 +29,9 @@ std::optional<QString> AskSaveTextPath(AppContext &ctx, const QString &title)
     if (!chosen || chosen->isEmpty()) {
         return std::nullopt;
     }
-    ctx.state.gLastSaveName = QFileInfo(*chosen).fileName();
+    const QFileInfo file(*chosen);
+    ctx.state.gLastSaveName = file.fileName();
+    ctx.state.gLastSaveFolder = file.absolutePath();
     if (FileExists(*chosen) && ctx.messages.show(MsgIcon::Question, kTitle, u"File Exists. Overwrite it?"_qs,
                                                  MsgButtons::YesNo) != MsgAnswer::Yes) {
         return std::nullopt;

@@ -11,8 +11,8 @@ namespace orv {
 
 struct AppContext;
 
-// Asks for a file name with the save dialog titled title, starting in the reader's documents
-// folder and offering the name chosen last in this run. An existing file is replaced only after
+// Asks for a file name with the save dialog titled title, offering the name chosen last in this
+// run in the folder it was chosen in (at first the reader's documents folder). An existing file is replaced only after
 // the reader says Yes. Nothing when the reader cancelled or said No.
 std::optional<QString> AskSaveTextPath(AppContext &ctx, const QString &title);
 

@@ -14,13 +14,18 @@
 #include "platform/WaitCursor.h"
 #include "platform/Windows.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextCursor>
+
+#include <algorithm>
+#include <vector>
 
 namespace orv {
 
@@ -30,20 +35,6 @@ namespace {
 constexpr int kAway = -20000;
 constexpr int kFrameLeft = 1000;
 constexpr int kFrameTop = 105;
-
-// The wizard's layout was drawn for a smaller system font than the platform's; it is drawn larger
-// as a whole, so that every prompt shows whole and the steps keep their proportions.
-constexpr double kScale = 1.5;
-
-template <typename W> W *place(W *widget, const QString &name, double left, double top, double width, double height)
-{
-    return placeTwips(widget, name, left * kScale, top * kScale, width * kScale, height * kScale);
-}
-
-int scaled(double twips)
-{
-    return twips::toPixels(twips * kScale);
-}
 
 QString indexed(const QString &name, int index)
 {
@@ -59,7 +50,7 @@ QString signedNumber(qint64 value)
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QString &accessible,
                     double left, double top)
 {
-    auto *b = place(new QPushButton(caption, parent), name, left, top, 1065, 435);
+    auto *b = placeTwips(new QPushButton(caption, parent), name, left, top, 1065, 435);
     b->setAccessibleName(accessible);
     // Enter and Esc do nothing by themselves in the wizard.
     b->setAutoDefault(false);
@@ -70,13 +61,14 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 } // namespace
 
 FrmFeast::FrmFeast(const FeatureContext &ctx)
-    : QWidget(ctx.window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    : QDialog(ctx.window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
       m_ctx(ctx), m_feastCursor(std::make_unique<DataCursor>())
 {
     setObjectName(u"frmFeast"_qs);
     setWindowTitle(u"19-Day Feast Preparation Wizard"_qs);
-    setFixedSize(scaled(4365), scaled(2310));
+    setModal(false);
+    setFixedSize(twips::toPixels(4365), twips::toPixels(2310));
     buildControls();
 }
 
@@ -91,7 +83,7 @@ void FrmFeast::buildControls()
     QFont stepFont(u"MS Sans Serif"_qs);
     stepFont.setPointSizeF(13.5);
     const auto stepLabel = [&](const QString &name, const QString &text, double top) {
-        auto *label = place(new QLabel(text, this), name, 105, top, 855, 435);
+        auto *label = placeTwips(new QLabel(text, this), name, 105, top, 855, 435);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(stepFont);
         label->setAutoFillBackground(true);
@@ -105,7 +97,7 @@ void FrmFeast::buildControls()
     lblStep = stepLabel(u"lblStep"_qs, tr("Step"), 210);
     lblStepNumber = stepLabel(u"lblStepNumber"_qs, u"1 of 5"_qs, 630);
 
-    datFeast = place(new DataControl(*m_feastCursor, QString(), this), u"datFeast"_qs, 0, 1890, 1140, 330);
+    datFeast = placeTwips(new DataControl(*m_feastCursor, QString(), this), u"datFeast"_qs, 0, 1890, 1140, 330);
     datFeast->setAccessibleName(tr("Sections found"));
     datFeast->setErrorHandler(
         [this](const QString &message) { m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, message); });
@@ -123,12 +115,12 @@ void FrmFeast::buildControls()
     for (int i = 0; i < kSteps; ++i) {
         const QString caption = tr(captions[i]);
         famFeast[size_t(i)] =
-            place(new QGroupBox(caption, this), indexed(u"famFeast"_qs, i), kAway, kFrameTop, 3270, 2115);
+            placeTwips(new QGroupBox(caption, this), indexed(u"famFeast"_qs, i), kAway, kFrameTop, 3270, 2115);
         famFeast[size_t(i)]->setAccessibleName(caption);
         // The output step's buttons stand higher, so its text has less room.
         const double promptHeight = i == 4 ? 810 : 690;
-        auto *prompt = place(new QLabel(tr(prompts[i]), famFeast[size_t(i)]), indexed(u"lblPrompt"_qs, i), 105, 225,
-                             3060, promptHeight);
+        auto *prompt = placeTwips(new QLabel(tr(prompts[i]), famFeast[size_t(i)]), indexed(u"lblPrompt"_qs, i), 105,
+                                  225, 3060, promptHeight);
         prompt->setWordWrap(true);
         prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         lblPrompt[size_t(i)] = prompt;
@@ -142,19 +134,19 @@ void FrmFeast::buildControls()
         connect(cmdPrevious[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdPreviousClick(i); });
     }
 
-    txtCommunityName = place(new QPlainTextEdit(famFeast[0]), u"txtCommunityName"_qs, 105, 945, 2955, 540);
+    txtCommunityName = placeTwips(new QPlainTextEdit(famFeast[0]), u"txtCommunityName"_qs, 105, 945, 2955, 540);
     txtCommunityName->setAccessibleName(tr("Community Name"));
     txtCommunityName->setTabChangesFocus(true);
 
-    cmbFeastname = place(new QComboBox(famFeast[1]), u"cmbFeastname"_qs, 630, 945, 2430, 315);
+    cmbFeastname = placeTwips(new QComboBox(famFeast[1]), u"cmbFeastname"_qs, 630, 945, 2430, 315);
     cmbFeastname->setAccessibleName(tr("Feast Name"));
     cmbFeastname->setEditable(false);
 
-    cmbNumber = place(new QComboBox(famFeast[2]), u"cmbNumber"_qs, 840, 945, 1380, 315);
+    cmbNumber = placeTwips(new QComboBox(famFeast[2]), u"cmbNumber"_qs, 840, 945, 1380, 315);
     cmbNumber->setAccessibleName(tr("How Many Writings to Use"));
     cmbNumber->setEditable(false);
 
-    txtConcept = place(new QLineEdit(famFeast[3]), u"txtConcept"_qs, 210, 945, 2850, 330);
+    txtConcept = placeTwips(new QLineEdit(famFeast[3]), u"txtConcept"_qs, 210, 945, 2850, 330);
     txtConcept->setAccessibleName(tr("Topic for this Feast"));
 
     cmdOutput[0] = button(famFeast[4], u"cmdOutput(0)"_qs, tr("&Print"), tr("Print"), 840, 1050);
@@ -193,9 +185,75 @@ void FrmFeast::Load()
     cmbNumber->setCurrentIndex(4);
     cmbFeastname->setCurrentIndex(ComingFeast(st, m_ctx.app.clock.today()));
 
+    widenToText();
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     SetStep();
     txtCommunityName->setFocus();
+}
+
+void FrmFeast::widenToText()
+{
+    // The layout was drawn for a smaller font than the platform's. A prompt that would not show
+    // whole in its height gets wider, and so do the frames, the window and the community's name,
+    // the buttons on the right keeping their place at the frame's edge; a list grows to its
+    // longest entry, and a button to its caption (on the left towards the frame's edge, on the
+    // right with the frame).
+    int extra = 0;
+    for (const QLabel *prompt : lblPrompt) {
+        int fits = prompt->width() * 4;
+        if (prompt->heightForWidth(prompt->width()) <= prompt->height() ||
+            prompt->heightForWidth(fits) > prompt->height()) {
+            continue;
+        }
+        int cut = prompt->width();
+        while (fits - cut > 1) {
+            const int middle = (cut + fits) / 2;
+            (prompt->heightForWidth(middle) <= prompt->height() ? fits : cut) = middle;
+        }
+        extra = std::max(extra, fits - prompt->width());
+    }
+    const int textRight = lblPrompt[0]->geometry().right() + 1;
+    for (const QComboBox *list : {cmbFeastname, cmbNumber}) {
+        extra = std::max(extra, list->x() + list->sizeHint().width() - textRight);
+    }
+    const auto captionWidth = [](const QPushButton *b) {
+        const int margins = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                            2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        return b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&')) + margins;
+    };
+    std::vector<QPushButton *> left(cmdPrevious.begin(), cmdPrevious.end());
+    left.push_back(cmdOutput[0]);
+    std::vector<QPushButton *> right(cmdNext.begin(), cmdNext.end());
+    right.push_back(cmdOutput[1]);
+    right.push_back(cmdcancel);
+    int rightGrowth = 0;
+    for (const QPushButton *b : right) {
+        rightGrowth = std::max(rightGrowth, captionWidth(b) - b->width());
+    }
+    extra = std::max(extra, rightGrowth);
+
+    for (QPushButton *b : left) {
+        const int grow = std::max(0, captionWidth(b) - b->width());
+        b->setGeometry(b->x() - grow, b->y(), b->width() + grow, b->height());
+    }
+    for (QPushButton *b : right) {
+        const int width = std::max(b->width(), captionWidth(b));
+        b->setGeometry(b->x() + b->width() + extra - width, b->y(), width, b->height());
+    }
+    if (extra <= 0) {
+        return;
+    }
+    setFixedSize(width() + extra, height());
+    for (QGroupBox *frame : famFeast) {
+        frame->resize(frame->width() + extra, frame->height());
+    }
+    for (QLabel *prompt : lblPrompt) {
+        prompt->resize(prompt->width() + extra, prompt->height());
+    }
+    for (QComboBox *list : {cmbFeastname, cmbNumber}) {
+        list->resize(std::max(list->width(), list->sizeHint().width()), list->height());
+    }
+    txtCommunityName->resize(txtCommunityName->width() + extra, txtCommunityName->height());
 }
 
 FrmFeastSelect *FrmFeast::selectWindow() const
@@ -207,6 +265,10 @@ void FrmFeast::setStepNumber(int step)
 {
     m_step = step;
     SetStep();
+    // The button pressed has just gone out of sight with its frame; the reader goes on in the
+    // new step.
+    QWidget *const first[kSteps] = {txtCommunityName, cmbFeastname, cmbNumber, txtConcept, cmdOutput[0]};
+    first[m_step - 1]->setFocus();
 }
 
 void FrmFeast::SetStep()
@@ -215,12 +277,12 @@ void FrmFeast::SetStep()
     lblStepNumber->setText(number);
     lblStepNumber->setAccessibleName(number);
     for (QGroupBox *frame : famFeast) {
-        frame->move(scaled(kAway), scaled(kFrameTop));
+        frame->move(twips::toPixels(kAway), twips::toPixels(kFrameTop));
         // Out of sight is also out of reach of the keyboard and the screen reader.
         frame->hide();
     }
     QGroupBox *current = famFeast[size_t(m_step - 1)];
-    current->move(scaled(kFrameLeft), scaled(kFrameTop));
+    current->move(twips::toPixels(kFrameLeft), twips::toPixels(kFrameTop));
     current->show();
 }
 
@@ -256,7 +318,6 @@ void FrmFeast::cmdNextClick(int index)
         break;
     case 2:
         setStepNumber(4);
-        txtConcept->setFocus();
         break;
     case 3:
         if (TrimSpaces(txtConcept->text()).isEmpty()) {
@@ -356,7 +417,12 @@ void FrmFeast::closeEvent(QCloseEvent *event)
         m_select->close();
         m_select.clear();
     }
-    QWidget::closeEvent(event);
+    event->accept();
+}
+
+void FrmFeast::reject()
+{
+    // Esc does nothing by itself in the wizard.
 }
 
 void FrmFeast::cmdOutputClick(int index)

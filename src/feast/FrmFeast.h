@@ -5,9 +5,9 @@
 
 #include "core/FeatureContext.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QStringList>
-#include <QWidget>
 
 #include <array>
 #include <memory>
@@ -25,7 +25,7 @@ class DataControl;
 class DataCursor;
 class FrmFeastSelect;
 
-class FrmFeast : public QWidget {
+class FrmFeast : public QDialog {
     Q_OBJECT
 
 public:
@@ -78,9 +78,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void reject() override;
 
 private:
     void buildControls();
+    void widenToText();
     void showSelection();
     void setStepNumber(int step);
     // Back to the whole book after a search that found nothing or failed.

@@ -50,7 +50,6 @@ FrmFeastSelect::FrmFeastSelect(FrmFeast &wizard)
     cmdFeastSelect[0] =
         placeTwips(new QPushButton(tr("&Cancel"), this), u"cmdFeastSelect(0)"_qs, 6510, 4515, 1170, 435);
     cmdFeastSelect[0]->setAccessibleName(tr("Cancel"));
-    cmdFeastSelect[0]->setAutoDefault(false);
     for (int i = 0; i < 2; ++i) {
         connect(cmdFeastSelect[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdFeastSelectClick(i); });
     }

@@ -8,6 +8,7 @@
 #include "platform/TextFieldBinding.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -28,6 +29,9 @@ NotePane::NotePane(const FeatureContext &ctx, const NoteControls &controls)
                                 u"program) after it was shown here. Nothing was overwritten: the note now holds the "
                                 u"other text and, on a line of its own after it, yours."_qs);
     });
+    // Tab and Shift+Tab go on to the next control, as in any text box of the window; Ctrl+Tab
+    // types a tab (the event filter).
+    m_ui.txtNote->setTabChangesFocus(true);
     m_ui.txtNote->installEventFilter(this);
     m_ui.txtNote->viewport()->installEventFilter(this);
     m_ui.txtNote->viewport()->setMouseTracking(true);
@@ -81,6 +85,15 @@ bool NotePane::eventFilter(QObject *watched, QEvent *event)
     if ((watched == m_ui.txtNote && event->type() == QEvent::FocusOut) ||
         (watched == m_ui.txtNote->viewport() && event->type() == QEvent::MouseMove)) {
         replaceEmptyNote();
+    }
+    if (watched == m_ui.txtNote && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            if (!m_ui.txtNote->isReadOnly()) {
+                m_ui.txtNote->insertPlainText(u"\t"_qs);
+            }
+            return true;
+        }
     }
     // The one space that stands for no note is selected when the reader comes into the pane, so
     // that the first character typed replaces it. A click would put the text cursor beside it.

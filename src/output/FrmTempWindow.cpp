@@ -27,6 +27,8 @@ FrmTempWindow::FrmTempWindow(const FeatureContext &ctx)
     txtTempWindow = placeTwips(new QPlainTextEdit(this), u"txtTempWindow"_qs, 0, 0, 7815, 4575);
     txtTempWindow->setAccessibleName(tr("Temporary text"));
     txtTempWindow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the buttons; Ctrl+Tab types a tab (the event filter).
+    txtTempWindow->setTabChangesFocus(true);
     txtTempWindow->installEventFilter(this);
 
     // From left to right Copy, Select All, Close; created in that order for the tab order.
@@ -89,6 +91,10 @@ bool FrmTempWindow::eventFilter(QObject *watched, QEvent *event)
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
             cmdTemp[1]->click();
+            return true;
+        }
+        if (key->key() == Qt::Key_Tab && mods == Qt::ControlModifier) {
+            txtTempWindow->insertPlainText(u"\t"_qs);
             return true;
         }
     }

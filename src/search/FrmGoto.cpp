@@ -1,8 +1,8 @@
 #include "FrmGoto.h"
 
-#include "platform/KeepInFront.h"
 #include "core/AppContext.h"
 #include "core/BookSession.h"
+#include "platform/KeepInFront.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -34,6 +35,12 @@ FrmGoto::FrmGoto(const FeatureContext &ctx)
     cmbPage->setAccessibleName(tr("Page number"));
     cmbPage->lineEdit()->setAccessibleName(tr("Page number"));
     cmbPage->lineEdit()->installEventFilter(this);
+    // A screen reader names a combo box by its value and speaks its label beside it; the box has
+    // no caption on screen, so its label is one only the screen reader hears.
+    auto *label = new QLabel(tr("Page number"), this);
+    label->setObjectName(u"lblPage"_qs);
+    label->setBuddy(cmbPage);
+    label->hide();
 
     const QString captions[2] = {tr("&Go!"), tr("&Cancel")};
     const int lefts[2] = {210, 1365};
@@ -43,8 +50,8 @@ FrmGoto::FrmGoto(const FeatureContext &ctx)
         connect(b, &QPushButton::clicked, this, [this, i] { cmdGotoClick(i); });
         cmdGoto[size_t(i)] = b;
     }
+    // Go answers Enter in the page box; a focused button answers it itself.
     cmdGoto[0]->setDefault(true);
-    cmdGoto[1]->setAutoDefault(false);
 
     m_keeper = new KeepInFront(this, m_ctx.app.messages, [this] { cameBehind(); });
 }

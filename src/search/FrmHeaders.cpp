@@ -71,7 +71,6 @@ FrmHeaders::FrmHeaders(const FeatureContext &ctx)
     cmdOk->setDefault(true);
     cmdAll = placeTwips(new QPushButton(tr("&Close"), this), u"cmdAll"_qs, 6615, 4515, 1215, 375);
     cmdAll->setAccessibleName(tr("Close"));
-    cmdAll->setAutoDefault(false);
 
     connect(cmdOk, &QPushButton::clicked, this, &FrmHeaders::Jump);
     connect(cmdAll, &QPushButton::clicked, this, &FrmHeaders::cmdAllClick);

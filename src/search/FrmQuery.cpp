@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -48,6 +49,11 @@ FrmQuery::FrmQuery(const FeatureContext &ctx, QLineEdit *findBox, HeadersIndex &
         combo->addItems({u"AND"_qs, u"OR"_qs});
         combo->setEditable(false);
         combo->setAccessibleName(tr("AND or OR before term %1").arg(k + 1));
+        // A screen reader names the box by its value, six times "AND"; its label tells them apart.
+        auto *label = new QLabel(tr("Join of terms %1 and %2").arg(k).arg(k + 1), famQuery);
+        label->setObjectName(u"lblAndOr(%1)"_qs.arg(k - 1));
+        label->setBuddy(combo);
+        label->hide();
         cboAndOr[size_t(k - 1)] = combo;
         txtQuery[size_t(k)] = placeTwips(new QLineEdit(famQuery), u"txtQuery(%1)"_qs.arg(k), 1155, top, 4695, 285);
     }
