@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -20,6 +21,10 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
 
 namespace orv::test {
 
@@ -267,6 +272,68 @@ bool captionFits(const QPushButton *button)
 {
     const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
     return button->fontMetrics().horizontalAdvance(button->text().remove(u'&')) + margin <= button->width();
+}
+
+
+namespace {
+
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+int distance(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+} // namespace
+
+DrawnColours drawnColours(const QWidget *widget)
+{
+    QWidget *window = widget->window();
+    const QImage image =
+        window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    std::map<QRgb, int> count;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++count[image.pixel(x, y)];
+        }
+    }
+    DrawnColours drawn;
+    if (count.empty()) {
+        return drawn;
+    }
+    drawn.ground = QColor(std::max_element(count.begin(), count.end(), [](const auto &a, const auto &b) {
+                              return a.second < b.second;
+                          })->first);
+    drawn.text = drawn.ground;
+    for (const auto &[rgb, n] : count) {
+        if (distance(QColor(rgb), drawn.ground) > distance(drawn.text, drawn.ground)) {
+            drawn.text = QColor(rgb);
+        }
+    }
+    const double a = luminance(drawn.ground) + 0.05;
+    const double b = luminance(drawn.text) + 0.05;
+    drawn.contrast = std::max(a, b) / std::min(a, b);
+    return drawn;
+}
+
+DarkPalette::DarkPalette() : m_old(QApplication::palette())
+{
+    QPalette dark(QColor(0x31, 0x36, 0x3B), QColor(0x22, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xEF, 0xF0, 0xF1));
+    dark.setColor(QPalette::Text, QColor(0xEF, 0xF0, 0xF1));
+    dark.setColor(QPalette::ButtonText, QColor(0xEF, 0xF0, 0xF1));
+    dark.setColor(QPalette::Base, QColor(0x1B, 0x1E, 0x20));
+    QApplication::setPalette(dark);
+}
+
+DarkPalette::~DarkPalette()
+{
+    QApplication::setPalette(m_old);
 }
 
 } // namespace orv::test

@@ -14,6 +14,8 @@
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -163,6 +165,27 @@ void applyQuery(MainHarness &h, const QString &term);
 
 // The caption, with the button's margin on either side, fits in the button.
 bool captionFits(const QPushButton *button);
+
+// A widget as drawn in its window: its commonest colour (the ground), the one farthest from it
+// (the text) and the contrast ratio between the two (1 to 21).
+struct DrawnColours {
+    QColor ground;
+    QColor text;
+    double contrast = 1;
+};
+DrawnColours drawnColours(const QWidget *widget);
+
+// A dark desktop palette for the program, for the life of the object (light text on near-black).
+class DarkPalette {
+public:
+    DarkPalette();
+    ~DarkPalette();
+    DarkPalette(const DarkPalette &) = delete;
+    DarkPalette &operator=(const DarkPalette &) = delete;
+
+private:
+    QPalette m_old;
+};
 
 // A main window on a book, with scripted boxes and dialogs and a settings store in a TempHome.
 class MainHarness {

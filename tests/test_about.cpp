@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <optional>
+
 using namespace orv;
 using namespace orv::test;
 
@@ -56,7 +58,37 @@ private Q_SLOTS:
     void titleVersionAndFiles();
     void closes_data();
     void closes();
+    void titleReadsInEitherPalette_data();
+    void titleReadsInEitherPalette();
 };
+
+void TestAbout::titleReadsInEitherPalette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light desktop") << false;
+    QTest::newRow("dark desktop") << true;
+}
+
+// The blue title on the light face it was drawn for, whatever the desktop's palette.
+void TestAbout::titleReadsInEitherPalette()
+{
+    QFETCH(bool, dark);
+    std::optional<DarkPalette> palette;
+    if (dark) {
+        palette.emplace();
+    }
+    OpenedBook b(simpleSections(3));
+    QVERIFY(b.started);
+    FrmAbout *box = openAbout(*b.h.form);
+    QVERIFY(box);
+    const auto *title = box->findChild<QLabel *>(u"lblTitle"_qs);
+    QVERIFY(title);
+    const DrawnColours drawn = drawnColours(title);
+    QCOMPARE(drawn.text, QColor(0, 0, 255));
+    QVERIFY2(drawn.contrast >= 4.5, qPrintable(u"%1 on %2: %3"_qs.arg(drawn.text.name(), drawn.ground.name())
+                                                   .arg(drawn.contrast)));
+    box->close();
+}
 
 void TestAbout::titleVersionAndFiles()
 {

@@ -20,6 +20,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <optional>
+
 using namespace orv;
 using namespace orv::test;
 
@@ -483,6 +485,46 @@ private Q_SLOTS:
         QCOMPARE(r.menu(), (QStringList{u"H12 Two"_qs, u"H7  Renamed "_qs}));
         r.entry(4)->trigger();
         QCOMPARE(r.id(), 7);
+    }
+
+    void editDialogReadsInEitherPalette_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light desktop") << false;
+        QTest::newRow("dark desktop") << true;
+    }
+
+    // The grey frame keeps the dark text it was drawn for, and the red section names stand on the
+    // frame's own grey, whatever the desktop's palette.
+    void editDialogReadsInEitherPalette()
+    {
+        QFETCH(bool, dark);
+        std::optional<DarkPalette> palette;
+        if (dark) {
+            palette.emplace();
+        }
+        Book book;
+        Reader r(book.home);
+        QVERIFY(r.started);
+        QVERIFY(r.addAt(12, u"Twelve"_qs));
+        FrmBookmarks *edit = r.openEdit();
+        QVERIFY(edit);
+        for (const QString &name : {u"lblTitleSection(0)"_qs, u"lblTitleSection(1)"_qs, u"lblTitleSection(2)"_qs,
+                                    u"Label1(0)"_qs}) {
+            const auto *label = edit->findChild<QLabel *>(name);
+            QVERIFY2(label && !label->text().isEmpty(), qPrintable(name));
+            const DrawnColours drawn = drawnColours(label);
+            QVERIFY2(drawn.contrast >= 4.5, qPrintable(u"%1: %2 on %3, %4"_qs.arg(name, drawn.text.name(),
+                                                                                  drawn.ground.name())
+                                                           .arg(drawn.contrast)));
+        }
+        const auto *section = edit->findChild<QLabel *>(u"lblSection(0)"_qs);
+        QVERIFY(section);
+        QCOMPARE(section->text(), u"H12"_qs);
+        const DrawnColours drawn = drawnColours(section);
+        QCOMPARE(drawn.text, QColor(0xFF, 0, 0));
+        QCOMPARE(drawn.ground, QColor(0xC0, 0xC0, 0xC0));
+        edit->close();
     }
 
     void editDialogWithNoBookmarks_data()

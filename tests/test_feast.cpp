@@ -220,6 +220,7 @@ private Q_SLOTS:
     void newSearchReplacesOpenList();
     void closingWizardClosesList();
     void printsOneSheetPerWriting();
+    void aLongWritingGoesOnToFurtherSheets();
     void printCancelled();
     void savesTheProgramme();
     void saveOverExisting_data();
@@ -784,6 +785,46 @@ void TestFeast::printsOneSheetPerWriting()
     QVERIFY(wizard->isVisible());
     QCOMPARE(wizard->step(), 5);
     QVERIFY(before == MainPage(b.h));
+}
+
+void TestFeast::aLongWritingGoesOnToFurtherSheets()
+{
+    QString longBody = u"Unity"_qs;
+    for (int i = 1; i <= 1500; ++i) {
+        longBody += u" w%1"_qs.arg(i);
+    }
+    OpenedBook b({{1, 1, longBody, u"CHAPTER I"_qs}, {2, 2, u"Unity in short."_qs, u"CHAPTER II"_qs}});
+    QVERIFY(b.started);
+    b.h.ctx->state.gCommunityName = u"Riverside"_qs;
+    b.h.ctx->clock.today = [] { return QDate(2025, 12, 31); };
+    FrmFeast *wizard = openWizard(b.h);
+    QVERIFY(wizard);
+    toTheme(wizard, u"unity"_qs, 2);
+    FrmFeastSelect *list = search(wizard);
+    QVERIFY(list);
+    tick(list, {0, 1});
+    click(list->findChild<QPushButton *>(u"cmdFeastSelect(1)"_qs));
+    const QString pdf = b.home.path(u"feast.pdf"_qs);
+    b.h.dialogs.printAnswers.push_back(PrintChoice{pdf});
+    b.h.messages.clear();
+    click(wizard->findChild<QPushButton *>(u"cmdOutput(0)"_qs));
+    QVERIFY(b.h.messages.shown.empty());
+
+    // The long writing on the sheets it needs, its source line ending the last of them; the
+    // short one on a sheet of its own after it.
+    const int sheets = pdfPages(pdf);
+    QVERIFY2(sheets >= 3, qPrintable(QString::number(sheets)));
+    QString first;
+    for (int page = 1; page < sheets; ++page) {
+        const QString text = pdfPageText(pdf, page).simplified();
+        QCOMPARE(text.startsWith(u"Riverside"_qs), page == 1);
+        QCOMPARE(text.endsWith(u"Orvane p.1"_qs), page == sheets - 1);
+        first += u' ' + text;
+    }
+    QCOMPARE(first.simplified(),
+             u"Riverside - The Feast of Honour (December 31) CHAPTER I " + longBody + u" Orvane p.1");
+    QCOMPARE(pdfPageText(pdf, sheets).simplified(),
+             u"Riverside - The Feast of Honour (December 31) CHAPTER II Unity in short. Orvane p.2"_qs);
 }
 
 void TestFeast::printCancelled()

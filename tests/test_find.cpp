@@ -3,12 +3,18 @@
 #include "platform/DataCursor.h"
 #include "search/FindArea.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 
 using namespace orv;
 using namespace orv::test;
@@ -82,6 +88,8 @@ private Q_SLOTS:
     void refusedPattern_data();
     void refusedPattern();
     void accessibleNames();
+    void foundTextInThePageColoursInverted_data();
+    void foundTextInThePageColoursInverted();
 };
 
 void TestFind::wholeWord_data()
@@ -342,6 +350,65 @@ void TestFind::accessibleNames()
     }
     QCOMPARE(ui(*f.h->form).optFind[0]->accessibleName(), u"Whole Word"_qs);
     QVERIFY(ui(*f.h->form).optFind[1]->isChecked());
+}
+
+void TestFind::foundTextInThePageColoursInverted_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("white on blue, as at first") << QString() << QColor(Qt::white) << QColor(0, 0, 255);
+    // Colours are kept red in the low byte.
+    QTest::newRow("the reader's dark red on pale yellow")
+        << u"ForeColor=128\nBackColor=13434879\n"_qs << QColor(128, 0, 0) << QColor(255, 255, 204);
+}
+
+void TestFind::foundTextInThePageColoursInverted()
+{
+    QFETCH(QString, settings);
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    OpenedBook b(sectionsOf({u"Some hay, a needle, more hay."_qs}), Opening().withSettings(settings));
+    QVERIFY(b.started);
+    QPlainTextEdit *page = ui(*b.h.form).txtMain;
+    QLineEdit *find = ui(*b.h.form).txtFind;
+    QTest::keyClicks(find, u"needle"_qs);
+    QTest::mouseClick(ui(*b.h.form).cmdFind[Next], Qt::LeftButton);
+    // The selection keeps its place and length.
+    PageView &view = b.h.form->pageView();
+    QCOMPARE(view.selectionStart(), 12);
+    QCOMPARE(view.selectionLength(), 6);
+    QCOMPARE(view.selectedText(), u"needle"_qs);
+
+    // Drawn as the reader sees it, the focus on the button: inside the found word the
+    // page's text colour is the ground and its background colour the letters.
+    const QImage image = page->viewport()->grab().toImage();
+    QTextCursor from = page->textCursor();
+    QTextCursor to = from;
+    from.setPosition(from.selectionStart());
+    to.setPosition(to.selectionEnd());
+    const QRect word(QPoint(page->cursorRect(from).right() + 1, page->cursorRect(from).top()),
+                     QPoint(page->cursorRect(to).left() - 1, page->cursorRect(to).bottom()));
+    QVERIFY(word.width() > 10 && word.height() > 5);
+    std::map<QRgb, int> count;
+    int letters = 0; // nearer the page's background than its text colour
+    const auto distance = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    for (int y = word.top(); y <= word.bottom(); ++y) {
+        for (int x = word.left(); x <= word.right(); ++x) {
+            const QColor pixel(image.pixel(x, y));
+            ++count[pixel.rgb()];
+            letters += distance(pixel, background) < distance(pixel, text) ? 1 : 0;
+        }
+    }
+    const auto commonest = std::max_element(count.begin(), count.end(),
+                                            [](const auto &a, const auto &b) { return a.second < b.second; });
+    QCOMPARE(QColor(commonest->first), text);
+    QVERIFY2(letters > word.width() && letters < word.width() * word.height() / 2, qPrintable(QString::number(letters)));
+    // Beside it the page stands as ever.
+    const QRect before(QPoint(0, word.top()), QPoint(page->cursorRect(from).left() - 1, word.bottom()));
+    QCOMPARE(QColor(image.pixel(before.left() + 1, before.top())), background);
 }
 
 QTEST_MAIN(TestFind)

@@ -69,21 +69,37 @@ QStringList pdfLines(const QString &pdf, int page = 1)
 
 struct Word {
     QString text;
-    QRectF box; // points, from the top left of the page
+    QRectF box;    // points, from the top left of the page
+    int sheet = 1; // the PDF page it is on, from 1
 };
 
 std::vector<Word> pdfWords(const QString &pdf)
 {
     const QString html = run(u"pdftotext"_qs, {u"-bbox"_qs, pdf, u"-"_qs});
-    static const QRegularExpression word(u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+    static const QRegularExpression word(u"<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
                                          u"yMax=\"([\\d.]+)\">([^<]*)</word>"_qs);
     std::vector<Word> words;
+    int sheet = 0;
     for (const QRegularExpressionMatch &m : word.globalMatch(html)) {
+        if (m.captured(0) == u"<page ") {
+            ++sheet;
+            continue;
+        }
         const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
         const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
-        words.push_back({m.captured(5), QRectF(topLeft, bottomRight)});
+        words.push_back({m.captured(5), QRectF(topLeft, bottomRight), sheet});
     }
     return words;
+}
+
+// Every sheet of the PDF, as its lines.
+std::vector<QStringList> pdfSheets(const QString &pdf)
+{
+    std::vector<QStringList> sheets;
+    for (int page = 1; page <= pdfPages(pdf); ++page) {
+        sheets.push_back(pdfLines(pdf, page));
+    }
+    return sheets;
 }
 
 // The sheet's text box on a PDF page, in points: the printable area's corner plus the box.
@@ -183,9 +199,9 @@ private Q_SLOTS:
                  qPrintable(QString::number(words[0].box.top())));
     }
 
-    void aLongPageIsCutAtTheBox()
+    void aLongPageGoesOnToFurtherSheets()
     {
-        // An unbroken run longer than a line, then numbered words far beyond the box.
+        // An unbroken run longer than a line, then numbered words for several sheets.
         QString body = QString(300, u'x');
         for (int i = 1; i <= 3000; ++i) {
             body += u" w%1"_qs.arg(i, 4, 10, QChar(u'0'));
@@ -195,29 +211,72 @@ private Q_SLOTS:
         const QString pdf = b.home.path(u"long.pdf"_qs);
         b.h.dialogs.printAnswers.push_back(PrintChoice{pdf, 1});
         b.h.form->actions().print->trigger();
-        QCOMPARE(pdfPages(pdf), 1);
+        QVERIFY(b.h.messages.shown.empty());
+        const int sheets = pdfPages(pdf);
+        QVERIFY2(sheets >= 3, qPrintable(QString::number(sheets)));
 
         const std::vector<Word> words = pdfWords(pdf);
         const QRectF box = pdfBox().adjusted(-0.5, -0.5, 0.5, 0.5);
+        std::vector<double> bottoms(size_t(sheets) + 1, 0.0);
         int lastNumber = 0;
-        double bottom = 0;
+        int lastSheet = 1;
         QString run;
         for (const Word &w : words) {
             QVERIFY2(box.contains(w.box), qPrintable(w.text));
-            bottom = std::max(bottom, w.box.bottom());
+            QVERIFY(w.sheet >= lastSheet && w.sheet <= sheets);
+            lastSheet = w.sheet;
+            bottoms[size_t(w.sheet)] = std::max(bottoms[size_t(w.sheet)], w.box.bottom());
             if (w.text.startsWith(u'x')) {
+                QCOMPARE(w.sheet, 1);
                 run += w.text;
                 continue;
             }
-            // What fits comes in order, with nothing left out.
+            if (lastNumber == 3000) {
+                break; // the page line
+            }
+            // Everything comes, in order, from sheet to sheet.
             QCOMPARE(w.text, u"w%1"_qs.arg(lastNumber + 1, 4, 10, QChar(u'0')));
             ++lastNumber;
         }
         QCOMPARE(run, QString(300, u'x')); // broken at the box's right edge, not lost
-        QVERIFY2(lastNumber > 300 && lastNumber < 3000, qPrintable(QString::number(lastNumber)));
-        // Filled down to the box's bottom edge, less than a line short of it.
-        QVERIFY2(box.bottom() - bottom < 11.25 * 1.2, qPrintable(QString::number(box.bottom() - bottom)));
-        QVERIFY(!pdfLines(pdf).join(u' ').contains(u"Orvane"_qs));
+        QCOMPARE(lastNumber, 3000);
+        // Each sheet but the last is filled down to the box's bottom edge, less than a line short.
+        for (int sheet = 1; sheet < sheets; ++sheet) {
+            const double gap = box.bottom() - bottoms[size_t(sheet)];
+            QVERIFY2(gap < 11.25 * 1.2, qPrintable(u"sheet %1: %2"_qs.arg(sheet).arg(gap)));
+        }
+        // The page line ends the last sheet, and only that one.
+        for (int sheet = 1; sheet <= sheets; ++sheet) {
+            const QStringList lines = pdfLines(pdf, sheet);
+            QCOMPARE(lines.last() == u"Orvane p.7", sheet == sheets);
+            QCOMPARE(lines.join(u' ').contains(u"Orvane"_qs), sheet == sheets);
+        }
+    }
+
+    // The demo book's page 200 does not fit one sheet: all of it reaches the paper.
+    void demoPageTwoHundred()
+    {
+        QTemporaryDir books;
+        OpenedBook b({}, Opening().withBook(demoBook(books.path())));
+        QVERIFY(b.started);
+        QVERIFY(b.h.form->cursor().findFirst(u"page = 200"_qs));
+        const QString text = b.h.form->pageView().page().text();
+        QVERIFY(text.size() > 4000);
+        const QString pdf = b.home.path(u"page200.pdf"_qs);
+        b.h.dialogs.printAnswers.push_back(PrintChoice{pdf, 1});
+        b.h.form->actions().print->trigger();
+        QVERIFY(b.h.messages.shown.empty());
+
+        const std::vector<QStringList> sheets = pdfSheets(pdf);
+        QVERIFY2(sheets.size() >= 2, qPrintable(QString::number(sheets.size())));
+        QStringList printed;
+        for (const QStringList &sheet : sheets) {
+            QVERIFY(!sheet.isEmpty());
+            printed += sheet;
+        }
+        QCOMPARE(printed.last(), u"Orvane p.200"_qs);
+        // Line for line as laid out, the word at each break of sheets kept.
+        QCOMPARE(printed.join(u' ').simplified(), QString(text + u" Orvane p.200").simplified());
     }
 
     void printCopiesAndCancel()
@@ -297,6 +356,52 @@ private Q_SLOTS:
         for (int i = 0; i < sheets.size(); ++i) {
             QCOMPARE(pdfLines(pdf, i + 1), QStringList{sheets[i]});
         }
+    }
+
+    // A long text among others in one job: it takes the sheets it needs, the next text starts on a
+    // sheet of its own, and copies repeat every sheet.
+    void aLongTextInAJob()
+    {
+        QStringList numbered;
+        for (int i = 1; i <= 80; ++i) {
+            numbered << u"Line %1"_qs.arg(i);
+        }
+        const QStringList texts{u"Alpha"_qs, numbered.join(u"\r\n"), u"Gamma"_qs};
+        QTemporaryDir dir;
+        const auto job = [&](int copies, bool collate) {
+            const QString pdf = dir.filePath(u"job-%1-%2.pdf"_qs.arg(copies).arg(collate));
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setCopyCount(copies);
+            printer.setCollateCopies(collate);
+            PrintSheet sheet(printer);
+            bool ok = true;
+            for (const QString &text : texts) {
+                ok = sheet.PrintText(text) && ok;
+            }
+            ok = sheet.finish() && ok;
+            return ok && sheet.sheets() == pdfPages(pdf) ? pdfSheets(pdf) : std::vector<QStringList>();
+        };
+        const std::vector<QStringList> once = job(1, true);
+        QVERIFY2(once.size() >= 4, qPrintable(QString::number(once.size())));
+        QCOMPARE(once.front(), QStringList{u"Alpha"_qs});
+        QCOMPARE(once.back(), QStringList{u"Gamma"_qs});
+        QStringList middle;
+        for (size_t i = 1; i + 1 < once.size(); ++i) {
+            middle += once[i];
+        }
+        QCOMPARE(middle, numbered);
+
+        std::vector<QStringList> collated = once;
+        collated.insert(collated.end(), once.begin(), once.end());
+        QCOMPARE(job(2, true), collated);
+        std::vector<QStringList> uncollated;
+        for (const QStringList &sheet : once) {
+            uncollated.push_back(sheet);
+            uncollated.push_back(sheet);
+        }
+        QCOMPARE(job(2, false), uncollated);
     }
 
     // ---- Export

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 namespace orv {
 
@@ -46,9 +47,13 @@ FrmAbout::FrmAbout(MessageService &messages, QWidget *parent)
     QFont font(u"Times New Roman"_qs);
     font.setPointSizeF(15.75);
     lblTitle->setFont(font);
+    // The blue title on the light face it was made for, the style's own, also under a dark
+    // desktop palette, where it would stand on a near-black ground.
     QPalette palette = lblTitle->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    palette.setColor(QPalette::Window, style()->standardPalette().color(QPalette::Window));
     lblTitle->setPalette(palette);
+    lblTitle->setAutoFillBackground(true);
 
     txtVersion = addField(this, lblVersion, u"Version"_qs, tr("Version"), 960);
     txtBookFile = addField(this, lblBookFile, u"BookFile"_qs, tr("Book file"), 1620);

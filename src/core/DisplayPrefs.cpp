@@ -26,6 +26,10 @@ void DisplaySettings::applyTo(QWidget *box) const
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, ForeColor);
     palette.setColor(QPalette::Base, BackColor);
+    // A selection in the box's own colours, inverted, stands out as clearly as the text itself,
+    // whatever colours the reader chose.
+    palette.setColor(QPalette::Highlight, ForeColor);
+    palette.setColor(QPalette::HighlightedText, BackColor);
     box->setPalette(palette);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The Feast programme: one page per chosen writing, printed one sheet each or saved as a text
-// file with a page-break line after every writing.
+// The Feast programme: one page per chosen writing, printed each from a sheet of its own (on as
+// many as it needs) or saved as a text file with a page-break line after every writing.
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +23,7 @@ QString FeastWriting(const QString &community, const QString &feast, const QVari
 // The saved file: every writing followed by an empty line, the page-break line and an empty line.
 QString FeastProgrammeText(const QStringList &writings);
 
-// Asks for the printer, then prints every writing on a sheet of its own, as one job. Nothing
+// Asks for the printer, then prints every writing from a sheet of its own, as one job. Nothing
 // when the reader cancelled; a printer that fails is reported. Returns whether it printed.
 bool PrintFeastWritings(AppContext &app, const QStringList &writings);
 

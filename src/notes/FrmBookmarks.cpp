@@ -24,6 +24,7 @@ constexpr double kPageLeft = 1920, kPageWidth = 600;
 constexpr double kTextLeft = 2580, kTextWidth = 3720;
 constexpr double kClearLeft = 6390, kClearWidth = 900;
 constexpr double kFirstRowTop = 540, kRowPitch = 405, kRowHeight = 315;
+constexpr QColor kFrameGrey(0xC0, 0xC0, 0xC0);
 
 } // namespace
 
@@ -39,8 +40,11 @@ FrmBookmarks::FrmBookmarks(BookmarkSlots &bookmarks, MessageService &messages, Q
     const QString frameCaption = tr("Edit/Remove your bookmark");
     famBookMark = placeTwips(new QGroupBox(frameCaption, this), u"famBookMark"_qs, 120, 60, 7500, 4350);
     famBookMark->setAccessibleName(frameCaption);
+    // The grey ground takes the dark text it was made for, whatever the desktop's palette: its
+    // caption and the labels on it would be light on grey under a dark one.
     QPalette grey = famBookMark->palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    grey.setColor(QPalette::Window, kFrameGrey);
+    grey.setColor(QPalette::WindowText, Qt::black);
     famBookMark->setPalette(grey);
     famBookMark->setAutoFillBackground(true);
 
@@ -55,6 +59,7 @@ FrmBookmarks::FrmBookmarks(BookmarkSlots &bookmarks, MessageService &messages, Q
     QFont sectionFont(u"MS Sans Serif"_qs);
     sectionFont.setPointSizeF(8.25);
     sectionFont.setBold(true);
+    // The red names stand on the frame's own grey, not on the style's shade of it.
     QPalette red = famBookMark->palette();
     red.setColor(QPalette::WindowText, QColor(0xFF, 0, 0));
 
@@ -67,6 +72,7 @@ FrmBookmarks::FrmBookmarks(BookmarkSlots &bookmarks, MessageService &messages, Q
                                    kSectionWidth, kRowHeight);
         lblSection[i]->setFont(sectionFont);
         lblSection[i]->setPalette(red);
+        lblSection[i]->setAutoFillBackground(true);
         lblSection[i]->setAccessibleDescription(tr("Section, row %1").arg(row));
         Label1[i] =
             placeTwips(new QLabel(famBookMark), u"Label1(%1)"_qs.arg(r), kPageLeft, top, kPageWidth, kRowHeight);

@@ -1,7 +1,8 @@
 #pragma once
 
-// File, Print: the page on screen as one sheet, ending with the printed book's page of its first
-// section. The printer lives as long as the window, so the dialog offers the last choice again.
+// File, Print: the page on screen, on as many sheets as it needs, ending with the printed book's
+// page of its first section. The printer lives as long as the window, so the dialog offers the
+// last choice again.
 
 #include "core/FeatureContext.h"
 

@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
+#include <vector>
+
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 
@@ -116,71 +119,110 @@ bool PrintSheet::startSheet()
     return true;
 }
 
-void PrintSheet::drawSheet(const QString &text)
+namespace {
+
+// A text laid out in the sheet's box, line by line, each line placed on the sheet it falls on.
+class SheetText {
+public:
+    SheetText(const QString &text, QPrinter &printer)
+    {
+        // Twips on the paper: the sheet is laid out in inches whatever the printer's resolution.
+        const double perTwipX = printer.logicalDpiX() / 1440.0;
+        const double perTwipY = printer.logicalDpiY() / 1440.0;
+        m_box = QRectF(PrintSheet::kBoxLeft * perTwipX, PrintSheet::kBoxTop * perTwipY,
+                       PrintSheet::kBoxWidth * perTwipX, PrintSheet::kBoxHeight * perTwipY);
+        QFont font(u"Arial"_qs);
+        font.setPointSizeF(PrintSheet::kFontPoints);
+        font.setBold(true);
+        m_font = QFont(font, &printer);
+
+        // Line ends are CR LF in the program's texts. A word longer than the box breaks at its
+        // edge, as in a text box.
+        QString lines = text;
+        lines.replace(u"\r\n"_qs, u"\n"_qs);
+        lines.replace(u'\r', u'\n');
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+        // A line that would cross the box's bottom edge starts the next sheet, so every line
+        // reaches the paper whole.
+        double y = 0;
+        int sheet = 0;
+        for (const QString &paragraph : lines.split(u'\n')) {
+            auto &layout = m_paragraphs.emplace_back(std::make_unique<QTextLayout>(paragraph, m_font, &printer));
+            layout->setTextOption(option);
+            layout->beginLayout();
+            for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+                line.setLineWidth(m_box.width());
+                if (y > 0 && y + line.height() > m_box.height()) {
+                    ++sheet;
+                    y = 0;
+                }
+                line.setPosition(QPointF(0, y));
+                y += line.height();
+                m_lines.push_back({layout.get(), line.lineNumber(), sheet});
+            }
+            layout->endLayout();
+        }
+        m_sheets = sheet + 1;
+    }
+
+    int sheets() const { return m_sheets; }
+
+    void draw(QPainter &painter, int sheet) const
+    {
+        painter.save();
+        painter.setClipRect(m_box);
+        painter.setPen(Qt::black);
+        painter.setFont(m_font);
+        for (const Line &line : m_lines) {
+            if (line.sheet == sheet) {
+                line.layout->lineAt(line.number).draw(&painter, m_box.topLeft());
+            }
+        }
+        painter.restore();
+    }
+
+private:
+    struct Line {
+        const QTextLayout *layout;
+        int number;
+        int sheet;
+    };
+
+    QRectF m_box;
+    QFont m_font;
+    std::vector<std::unique_ptr<QTextLayout>> m_paragraphs;
+    std::vector<Line> m_lines;
+    int m_sheets = 1;
+};
+
+} // namespace
+
+bool PrintSheet::printSheets(const QString &text)
 {
-    // Twips on the paper: the sheet is laid out in inches whatever the printer's resolution.
-    const double perTwipX = m_printer.logicalDpiX() / 1440.0;
-    const double perTwipY = m_printer.logicalDpiY() / 1440.0;
-    const QRectF box(kBoxLeft * perTwipX, kBoxTop * perTwipY, kBoxWidth * perTwipX, kBoxHeight * perTwipY);
-    QFont font(u"Arial"_qs);
-    font.setPointSizeF(kFontPoints);
-    font.setBold(true);
-    const QFont printerFont(font, &m_printer);
-
-    // Line ends are CR LF in the program's texts. A word longer than the box breaks at its edge,
-    // as in a text box.
-    QString lines = text;
-    lines.replace(u"\r\n"_qs, u"\n"_qs);
-    lines.replace(u'\r', u'\n');
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-
-    m_painter->save();
-    m_painter->setClipRect(box);
-    m_painter->setPen(Qt::black);
-    m_painter->setFont(printerFont);
-    // Only whole lines reach the paper: the first line that would cross the box's bottom edge
-    // and everything after it are cut.
-    double y = 0;
-    bool full = false;
-    for (const QString &paragraph : lines.split(u'\n')) {
-        QTextLayout layout(paragraph, printerFont, &m_printer);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        int fitting = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(box.width());
-            if (y + line.height() > box.height()) {
-                full = true;
+    const SheetText laid(text, m_printer);
+    for (int sheet = 0; sheet < laid.sheets(); ++sheet) {
+        // Uncollated copies follow their sheet at once.
+        for (int copy = 1;; ++copy) {
+            if (!startSheet()) {
+                return false;
+            }
+            laid.draw(*m_painter, sheet);
+            ++m_sheets;
+            if (m_collate || copy >= m_copies) {
                 break;
             }
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-            ++fitting;
-        }
-        layout.endLayout();
-        for (int i = 0; i < fitting; ++i) {
-            layout.lineAt(i).draw(m_painter.get(), box.topLeft());
-        }
-        if (full) {
-            break;
         }
     }
-    m_painter->restore();
-    ++m_sheets;
+    return true;
 }
 
 bool PrintSheet::PrintText(const QString &text)
 {
-    // Uncollated copies follow their sheet at once; collated sets come at the end of the job.
-    for (int copy = 1;; ++copy) {
-        if (!startSheet()) {
-            return false;
-        }
-        drawSheet(text);
-        if (m_collate || copy >= m_copies) {
-            break;
-        }
+    // Collated sets come at the end of the job.
+    if (!printSheets(text)) {
+        return false;
     }
     if (m_collate && m_copies > 1) {
         m_printed.append(text);
@@ -209,11 +251,10 @@ bool PrintSheet::finish()
     // The further collated sets, each a whole run of the sheets printed.
     for (int set = 1; ok && set < m_copies && m_collate; ++set) {
         for (const QString &text : std::as_const(m_printed)) {
-            if (!startSheet()) {
+            if (!printSheets(text)) {
                 ok = false;
                 break;
             }
-            drawSheet(text);
         }
     }
     m_printed.clear();

@@ -1,9 +1,9 @@
 #pragma once
 
-// Printing texts as sheets: each text comes out on one sheet of its own, laid out as vector text
-// in the sheet's box (Arial 11.25 pt bold, word-wrapped), and what does not fit in the box, from
-// the first line that would cross its bottom edge, is cut off rather than carried onto another
-// sheet.
+// Printing texts as sheets: each text starts on a sheet of its own, laid out as vector text in the
+// sheet's box (Arial 11.25 pt bold, word-wrapped); a text that does not fit in the box goes on to
+// as many further sheets as it needs, the line that would cross the box's bottom edge starting the
+// next one.
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +23,7 @@ public:
     PrintSheet(const PrintSheet &) = delete;
     PrintSheet &operator=(const PrintSheet &) = delete;
 
-    // One sheet for text (one per copy asked for). False when the printer failed; errorString()
+    // The sheets for text (each once per copy asked for). False when the printer failed; errorString()
     // says why.
     bool PrintText(const QString &text);
     // Ends the job; false when the printer failed.
@@ -45,7 +45,8 @@ private:
     // Portrait, and the copies the dialog asked for when the printer cannot make them itself.
     void PreparePrinter();
     bool startSheet();
-    void drawSheet(const QString &text);
+    // Every sheet of text; uncollated, each sheet as many times as the copies asked for.
+    bool printSheets(const QString &text);
     // Removes the file being printed and gives the printer back the name it was given.
     void dropWritten();
 
