@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include <mutex>
@@ -36,30 +38,54 @@ struct DamageCheck::Worker {
         }
     }
 
-    // What is wrong with the file, empty when nothing is (or the check was stopped).
+    // What is wrong with the file, empty when nothing is (or the check was stopped). The first
+    // pass takes no lock, so that a note saved meanwhile never waits for it; a write during that
+    // pass can make sound pages look wrong, so damage is only reported when a second pass, under
+    // the ordinary shared lock, finds it too.
     QString run(const QString &path)
     {
+        const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
+        sqlite3 *unlocked = nullptr;
+        const int opened = sqlite3_open_v2(uri.constData(), &unlocked, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        QString first;
+        if (opened == SQLITE_OK) {
+            first = check(unlocked);
+        }
+        sqlite3_close(unlocked);
+        if (opened == SQLITE_OK && first.isEmpty()) {
+            return QString();
+        }
         try {
             sql::Database db(path, sql::Database::Mode::ReadOnly);
-            if (!attach(db.handle())) {
-                return QString();
-            }
-            QString result;
-            try {
-                // The check visits every page once: a cache of a few pages serves it as well as
-                // one the size of the file.
-                db.exec("PRAGMA cache_size = -64");
-                sql::Statement check(db, "PRAGMA quick_check(1)");
-                result = check.step() ? check.string(0) : QString();
-            } catch (const sql::Error &e) {
-                result = e.isBusy() || e.code() == SQLITE_INTERRUPT ? QString() : e.message();
-            }
-            const bool wasStopped = !attach(nullptr);
-            return wasStopped || result == u"ok" ? QString() : result;
+            return check(db.handle());
         } catch (const sql::Error &e) {
             // Busy is no sign of damage; anything else the engine says on opening is.
             return e.isBusy() ? QString() : e.message();
         }
+    }
+
+    QString check(sqlite3 *db)
+    {
+        if (!attach(db)) {
+            return QString();
+        }
+        QString result;
+        // The check visits every page once: a cache of a few pages serves it as well as one the
+        // size of the file.
+        sqlite3_exec(db, "PRAGMA cache_size = -64", nullptr, nullptr, nullptr);
+        sqlite3_stmt *st = nullptr;
+        int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(st);
+        }
+        if (rc == SQLITE_ROW) {
+            result = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        } else if (rc != SQLITE_BUSY && rc != SQLITE_INTERRUPT) {
+            result = QString::fromUtf8(sqlite3_errmsg(db));
+        }
+        sqlite3_finalize(st);
+        const bool wasStopped = !attach(nullptr);
+        return wasStopped || result == u"ok" ? QString() : result;
     }
 
     // Sets the connection a stop interrupts; false once stopped.
