@@ -14,10 +14,12 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Debian 12 packages the build, the tests (xprop of x11-utils reads window titles), the benchmarks and
-# the screenshots need.
+# the screenshots need. libmdb (mdbtools-dev, libmdb3) reads books in the Access format; the tests
+# check it against mdbtools' mdb-export and on mrtg-contrib's sample Access file.
 DEPS := build-essential cmake qt6-base-dev libsqlite3-dev libbenchmark-dev \
         xvfb xauth x11-utils imagemagick poppler-utils fonts-liberation2 fonts-dejavu-core sqlite3 ripgrep \
-        librsvg2-bin desktop-file-utils appstream dpkg-dev
+        librsvg2-bin desktop-file-utils appstream dpkg-dev \
+        mdbtools-dev libmdb3 mdbtools mrtg-contrib
 # Hyperscan (queries searched in one pass) is built for amd64 only; elsewhere the build goes without.
 ifeq ($(shell dpkg --print-architecture 2>/dev/null),amd64)
 DEPS += libhyperscan-dev
@@ -29,7 +31,7 @@ CLANG_DEPS := clang-14 libclang-rt-14-dev llvm-14
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := fuzz_criteria fuzz_like fuzz_settings fuzz_book fuzz_kept
+FUZZ_TARGETS := fuzz_criteria fuzz_like fuzz_settings fuzz_book fuzz_kept fuzz_access
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

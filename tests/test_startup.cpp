@@ -167,6 +167,18 @@ private Q_SLOTS:
         file.close();
 
         MainHarness h(path, home);
+        if (kind == u"jet") {
+            // A file in the Access format is converted, once the reader agrees; this header names
+            // no version this program reads.
+            h.messages.answers = {MsgAnswer::Yes};
+            QVERIFY(!h.form->Load(path));
+            QCOMPARE(h.messages.shown.size(), size_t(2));
+            QCOMPARE(h.messages.shown[1].icon, MsgIcon::Critical);
+            QVERIFY2(h.messages.shown[1].text.contains(u"is not a book database"_qs) &&
+                         h.messages.shown[1].text.contains(u"a later version of Access"_qs),
+                     qPrintable(h.messages.shown[1].text));
+            return;
+        }
         QVERIFY(h.form->Load(path));
         h.form->show();
         QVERIFY(!h.form->OpenBook());

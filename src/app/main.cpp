@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "platform/AccessFile.h"
 #include "platform/EndRequests.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 #include <QStyleFactory>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -15,9 +17,41 @@ void nameApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
 }
 
-// The command line is read before any window system is touched, so --help and --version work
-// without a display.
-QString bookFromCommandLine(int argc, char *argv[])
+QString oneLine(const QString &reason)
+{
+    return QString(reason).replace(u"\r\n\r\n"_qs, u" "_qs).replace(u"\r\n"_qs, u" "_qs);
+}
+
+// orvane --convert OLD NEW: the conversion a reader asks for, no window. libmdb still runs in a
+// child, so a file that crashes it gets a reason too.
+int convertCommand(const QStringList &files)
+{
+    const QString &jet = files[0];
+    if (orv::access::formatOf(jet) == orv::access::Format::None) {
+        std::fprintf(stderr, "orvane: %s is not a book in the Access (Jet) format.\n", qPrintable(jet));
+        return 1;
+    }
+    if (const std::optional<QString> problem =
+            orv::access::convertInChild(QCoreApplication::applicationFilePath(), jet, files[1])) {
+        std::fprintf(stderr, "orvane: cannot convert %s: %s\n", qPrintable(jet), qPrintable(oneLine(*problem)));
+        return 1;
+    }
+    return 0;
+}
+
+// The child that convertInChild starts: the reason, if any, on the last line of stderr.
+int convertChild(const QStringList &files)
+{
+    if (const std::optional<QString> problem = orv::access::convertHere(files[0], files[1])) {
+        std::fprintf(stderr, "orvane: %s\n", qPrintable(QString(*problem).replace(u"\r\n"_qs, u"\\n"_qs)));
+        return 1;
+    }
+    return 0;
+}
+
+// The command line is read before any window system is touched, so --help, --version and
+// --convert work without a display. A conversion ends the program here, with its exit code.
+QString bookFromCommandLine(int argc, char *argv[], std::optional<int> &exitCode)
 {
     QCoreApplication app(argc, argv);
     nameApplication();
@@ -27,6 +61,13 @@ QString bookFromCommandLine(int argc, char *argv[])
     parser.addVersionOption();
     parser.addPositionalArgument(u"book"_qs, u"The book database to open (default: orv.mdb, searched for)."_qs,
                                  u"[book]"_qs);
+    const QCommandLineOption convert(
+        u"convert"_qs, u"Convert OLD.mdb, a book in the Access (Jet) format, into NEW.mdb, a book of this program's "
+                       u"own form, and end; OLD.mdb stays as it is, NEW.mdb must not exist yet."_qs);
+    parser.addOption(convert);
+    QCommandLineOption child(QString::fromLatin1(orv::access::kChildOption));
+    child.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(child);
     // The window system's and the widgets' own options (--help-all names some) are left for
     // QApplication, which reads them from the same command line; single-dash words such as
     // "-platform" are such options, not runs of one-letter ones.
@@ -45,6 +86,14 @@ QString bookFromCommandLine(int argc, char *argv[])
     }
     parser.process(app);
     const QStringList books = parser.positionalArguments();
+    if (parser.isSet(convert) || parser.isSet(child)) {
+        if (books.size() != 2) {
+            std::fprintf(stderr, "orvane: --convert takes two files, OLD.mdb and NEW.mdb\n\n");
+            parser.showHelp(2);
+        }
+        exitCode = parser.isSet(child) ? convertChild(books) : convertCommand(books);
+        return {};
+    }
     if (books.size() > 1) {
         std::fprintf(
             stderr, "%s\n\n",
@@ -58,7 +107,11 @@ QString bookFromCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    const QString book = bookFromCommandLine(argc, argv);
+    std::optional<int> exitCode;
+    const QString book = bookFromCommandLine(argc, argv, exitCode);
+    if (exitCode) {
+        return *exitCode;
+    }
     QApplication app(argc, argv);
     nameApplication();
     // No display name: the window system would append it to every window title.

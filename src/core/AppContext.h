@@ -4,6 +4,8 @@
 #include "DisplayPrefs.h"
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
+
 namespace orv {
 
 class CommonDialogs;
@@ -24,6 +26,8 @@ struct AppContext {
     AppState state;
     DisplayPrefs prefs; // the display settings
     Clock clock;
+    // The program that converts a book of another format in a child process: this one.
+    QString converter = QCoreApplication::applicationFilePath();
 };
 
 // The title of every message box.

@@ -1,6 +1,7 @@
 #include "FrmMain.h"
 
 #include "AppContext.h"
+#include "BookCopy.h"
 #include "BookSession.h"
 #include "DamageCheck.h"
 #include "FeatureContext.h"
@@ -222,6 +223,13 @@ bool FrmMain::Load(const QString &commandLineBook, QWidget *splash)
                 st.BookPath = first->path;
             }
         }
+    }
+    if (book) {
+        book = BookToOpen(*book, m_ctx.converter, m_ctx.messages, [splash] {
+            if (splash) {
+                splash->hide();
+            }
+        });
     }
     if (!book) {
         return false;

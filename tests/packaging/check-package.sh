@@ -33,13 +33,20 @@ deb)
     cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >/dev/null
     deb=$(ls "$work"/out/orvane_*.deb)
     depends=$(dpkg-deb -f "$deb" Depends)
-    for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libsqlite3-0 qt6-qpa-plugins; do
+    for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libsqlite3-0 libmdb3 qt6-qpa-plugins; do
         [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] || fail "Depends lacks $needed: $depends"
     done
     dpkg-deb -x "$deb" "$work/root"
     version=$(QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/orvane" --version)
     expected="orvane $(dpkg-deb -f "$deb" Version)"
     [ "$version" = "$expected" ] || fail "--version said '$version', not '$expected'"
+    # The installed program converts an Access file in a child of itself: this one has no book table.
+    monitor=/usr/share/doc/mrtg-contrib/examples/contrib/monitor/Monitor.mdb
+    if "$work/root/usr/bin/orvane" --convert "$monitor" "$work/monitor.mdb" 2>"$work/convert.err"; then
+        fail "--convert took a file without tblMain"
+    fi
+    grep -q "It has no table tblMain." "$work/convert.err" || fail "--convert said: $(cat "$work/convert.err")"
+    [ ! -e "$work/monitor.mdb" ] || fail "--convert left a file"
     echo "Debian package: 1 passed, 0 failed"
     ;;
 *)

@@ -1,0 +1,566 @@
+#include "AccessFile.h"
+
+#include "Sqlite.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <mdbtools.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orv::access {
+
+namespace {
+
+constexpr int kJet3Page = 2048;
+constexpr int kJet4Page = 4096;
+// The part of the first page that Jet scrambles with a fixed key.
+constexpr int kScrambledAt = 0x18;
+
+uint32_t le32(const QByteArray &b, int at)
+{
+    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
+           uint32_t(uint8_t(b[at + 3])) << 24;
+}
+
+void rc4(const std::array<uint8_t, 4> &key, char *data, int n)
+{
+    std::array<uint8_t, 256> s{};
+    for (int i = 0; i < 256; ++i) {
+        s[size_t(i)] = uint8_t(i);
+    }
+    for (int i = 0, j = 0; i < 256; ++i) {
+        j = (j + s[size_t(i)] + key[size_t(i % 4)]) & 0xff;
+        std::swap(s[size_t(i)], s[size_t(j)]);
+    }
+    for (int k = 0, i = 0, j = 0; k < n; ++k) {
+        i = (i + 1) & 0xff;
+        j = (j + s[size_t(i)]) & 0xff;
+        std::swap(s[size_t(i)], s[size_t(j)]);
+        data[k] = char(uint8_t(data[k]) ^ s[(s[size_t(i)] + s[size_t(j)]) & 0xff]);
+    }
+}
+
+// The first page with its scrambled part made plain.
+QByteArray plainHeader(const QByteArray &file, Format format)
+{
+    QByteArray head = file.left(format == Format::Jet3 ? kJet3Page : kJet4Page);
+    rc4({0xc7, 0xda, 0x39, 0x6b}, head.data() + kScrambledAt, format == Format::Jet3 ? 126 : 128);
+    return head;
+}
+
+// Access keeps a database password in the header, in Jet 4 masked with the creation date's
+// whole days. libmdb would read such a file all the same; the reader locked it, so we do not.
+bool hasPassword(const QByteArray &head, Format format)
+{
+    if (format == Format::Jet3) {
+        return std::any_of(head.begin() + 0x42, head.begin() + 0x42 + 20, [](char c) { return c != 0; });
+    }
+    double created = 0;
+    std::memcpy(&created, head.constData() + 0x72, sizeof created);
+    uint32_t mask = 0;
+    if (std::isfinite(created) && created > -2147483648.0 && created < 2147483648.0) {
+        mask = uint32_t(int32_t(created));
+    }
+    for (int i = 0; i < 40; ++i) {
+        if ((uint8_t(head[0x42 + i]) ^ uint8_t(mask >> (8 * (i % 4)))) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString damaged(const QString &what) { return u"The file is damaged: " + what; }
+
+// Everything libmdb hands out, freed on every way out.
+struct MdbFile {
+    MdbHandle *mdb = nullptr;
+    MdbTableDef *table = nullptr;
+    ~MdbFile()
+    {
+        if (table) {
+            mdb_free_tabledef(table);
+        }
+        if (mdb) {
+            mdb_close(mdb);
+        }
+    }
+};
+
+QString declaredType(int jetType)
+{
+    switch (jetType) {
+    case MDB_BOOL:
+    case MDB_BYTE:
+    case MDB_INT:
+    case MDB_LONGINT:
+        return u"INTEGER"_qs;
+    case MDB_FLOAT:
+    case MDB_DOUBLE:
+        return u"REAL"_qs;
+    case MDB_BINARY:
+    case MDB_OLE:
+        return u"BLOB"_qs;
+    default:
+        return u"TEXT"_qs;
+    }
+}
+
+// Jet opens a table by name in primary-key order; rows equal in the key keep their stored order.
+void sortByPrimaryKey(MdbTableDef *table, std::vector<std::vector<QVariant>> &rows)
+{
+    if (!table->indices) {
+        return;
+    }
+    const MdbIndex *primary = nullptr;
+    for (guint i = 0; i < table->indices->len; ++i) {
+        const auto *index = static_cast<const MdbIndex *>(g_ptr_array_index(table->indices, i));
+        if (index->index_type == 1 && index->num_keys > 0) {
+            primary = index;
+            break;
+        }
+    }
+    if (!primary) {
+        return;
+    }
+    std::vector<std::pair<int, bool>> keys; // column, descending
+    for (unsigned k = 0; k < primary->num_keys && k < MDB_MAX_IDX_COLS; ++k) {
+        const int column = primary->key_col_num[k] - 1;
+        if (column < 0 || column >= int(table->num_cols)) {
+            return;
+        }
+        keys.emplace_back(column, primary->key_col_order[k] == MDB_DESC);
+    }
+    const auto compare = [](const QVariant &a, const QVariant &b) {
+        if (a.isNull() || b.isNull()) {
+            return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+        }
+        if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString) {
+            return a.toString().compare(b.toString(), Qt::CaseInsensitive);
+        }
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto &r, const auto &s) {
+        for (const auto &[column, descending] : keys) {
+            const int c = compare(r[size_t(column)], s[size_t(column)]);
+            if (c != 0) {
+                return descending ? c > 0 : c < 0;
+            }
+        }
+        return false;
+    });
+}
+
+std::optional<QString> readRows(MdbHandle *mdb, MdbTableDef *table, qint64 fileSize, const QString &name, bool keyOrder,
+                                Table &out)
+{
+    std::array<MdbField, MDB_MAX_COLS> fields{};
+    // A damaged page chain could go round for ever; a table never has more rows than bytes.
+    qint64 guard = fileSize;
+    while (mdb_fetch_row(table)) {
+        if (--guard < 0) {
+            return damaged(u"its table " + name + u" goes round in a circle.");
+        }
+        // mdb_fetch_row leaves the row's page loaded; read the row again for what binding loses:
+        // whether a text is Null or empty.
+        int start = 0;
+        size_t size = 0;
+        if (table->cur_row == 0 || mdb_find_row(mdb, int(table->cur_row - 1), &start, &size) != 0) {
+            return damaged(u"a row of its table " + name + u" cannot be found.");
+        }
+        start &= 0x1fff;
+        if (mdb_crack_row(table, start, size, fields.data()) < 0) {
+            return damaged(u"a row of its table " + name + u" cannot be read.");
+        }
+        std::vector<QVariant> row;
+        for (unsigned i = 0; i < table->num_cols; ++i) {
+            const auto *col = static_cast<const MdbColumn *>(g_ptr_array_index(table->columns, i));
+            const MdbField &f = fields[i];
+            const unsigned char *buf = mdb->pg_buf;
+            const bool inPage = f.start >= 0 && f.siz >= 0 && size_t(f.start) + size_t(f.siz) <= size_t(mdb->fmt->pg_size);
+            if (col->col_type == MDB_BOOL) {
+                row.emplace_back(qint64(f.is_null ? 0 : 1)); // a yes/no keeps its value in the null mask
+                continue;
+            }
+            if (f.is_null || !inPage) {
+                row.emplace_back();
+                continue;
+            }
+            switch (col->col_type) {
+            case MDB_BYTE:
+                row.emplace_back(f.siz >= 1 ? qint64(buf[f.start]) : QVariant());
+                break;
+            case MDB_INT:
+                row.emplace_back(f.siz >= 2 ? qint64(int16_t(uint16_t(buf[f.start] | buf[f.start + 1] << 8))) : QVariant());
+                break;
+            case MDB_LONGINT:
+                row.emplace_back(f.siz >= 4 ? qint64(int32_t(mdb_get_int32(mdb->pg_buf, f.start))) : QVariant());
+                break;
+            case MDB_FLOAT:
+                row.emplace_back(f.siz >= 4 ? double(mdb_get_single(mdb->pg_buf, f.start)) : QVariant());
+                break;
+            case MDB_DOUBLE:
+                row.emplace_back(f.siz >= 8 ? mdb_get_double(mdb->pg_buf, f.start) : QVariant());
+                break;
+            case MDB_BINARY:
+                row.emplace_back(QByteArray(reinterpret_cast<const char *>(buf + f.start), f.siz));
+                break;
+            case MDB_OLE:
+                // Pictures and other objects are nothing the book holds.
+                row.emplace_back();
+                break;
+            case MDB_NUMERIC: {
+                char *text = mdb_numeric_to_string(mdb, f.start, col->col_scale, col->col_prec);
+                row.emplace_back(QString::fromUtf8(text));
+                g_free(text);
+                break;
+            }
+            default: {
+                // libmdb writes a text into a buffer of the bind size and cuts it there: make the
+                // buffer larger than the text can become in UTF-8.
+                qint64 stored = f.siz;
+                if (col->col_type == MDB_MEMO && f.siz >= MDB_MEMO_OVERHEAD) {
+                    const uint32_t header = uint32_t(mdb_get_int32(mdb->pg_buf, f.start));
+                    stored = (header & 0x80000000u) ? f.siz - MDB_MEMO_OVERHEAD : qint64(header & 0x3fffffffu);
+                    if (stored > fileSize) {
+                        return damaged(u"a memo of its table " + name + u" is longer than the file.");
+                    }
+                }
+                mdb_set_bind_size(mdb, size_t(3 * stored + 16));
+                char *text = mdb_col_to_string(mdb, mdb->pg_buf, f.start, col->col_type, f.siz);
+                const QString value = text ? QString::fromUtf8(text) : QString();
+                g_free(text);
+                if (col->col_type == MDB_MEMO && stored > 0 && value.isEmpty()) {
+                    return damaged(u"the long text of a row of its table " + name + u" cannot be found.");
+                }
+                // An empty text is not Null.
+                row.emplace_back(value.isNull() ? QString(u""_qs) : value);
+                break;
+            }
+            }
+        }
+        out.rows.push_back(std::move(row));
+    }
+    if (out.rows.size() < table->num_rows) {
+        return u"The file is damaged or cut short: its table " + name + u" should hold " +
+               QString::number(table->num_rows) + u" rows, but only " + QString::number(out.rows.size()) +
+               u" can be read.";
+    }
+    if (keyOrder) {
+        sortByPrimaryKey(table, out.rows);
+    }
+    return std::nullopt;
+}
+
+void putSource(sql::Database &db, const Source &source)
+{
+    db.exec("CREATE TABLE IF NOT EXISTS orvSource (path TEXT, size INTEGER, mtime_ns INTEGER, sha256 TEXT)");
+    db.exec("DELETE FROM orvSource");
+    sql::Statement put(db, "INSERT INTO orvSource VALUES (?, ?, ?, ?)");
+    put.bind(1, source.path);
+    put.bind(2, source.size);
+    put.bind(3, source.mtimeNs);
+    put.bind(4, QString::fromLatin1(source.sha256));
+    put.step();
+}
+
+std::optional<QString> writeBook(const Table &table, const Source &source, const QString &path)
+{
+    try {
+        sql::Database db(path, sql::Database::Mode::Create);
+        QStringList defs;
+        QStringList marks;
+        for (qsizetype i = 0; i < table.columns.size(); ++i) {
+            defs << sql::quoteIdentifier(table.columns[i]) + u' ' + table.declaredTypes[i];
+            marks << u"?"_qs;
+        }
+        db.exec("BEGIN");
+        sql::Statement(db, QString(u"CREATE TABLE tblMain (" + defs.join(u", ") + u')')).step();
+        sql::Statement insert(db, QString(u"INSERT INTO tblMain VALUES (" + marks.join(u", ") + u')'));
+        // The notes as the Jet file holds them: what later changes there are measured against.
+        db.exec("CREATE TABLE orvJetNotes (row INTEGER PRIMARY KEY, note TEXT)");
+        sql::Statement base(db, "INSERT INTO orvJetNotes VALUES (?, ?)");
+        int noteColumn = 0;
+        while (table.columns[noteColumn].compare(u"note"_qs, Qt::CaseInsensitive) != 0) {
+            ++noteColumn; // readBook made sure there is one
+        }
+        qint64 rowid = 0;
+        for (const auto &row : table.rows) {
+            for (size_t i = 0; i < row.size(); ++i) {
+                const QVariant &v = row[i];
+                const int at = int(i) + 1;
+                if (v.isNull()) {
+                    insert.bindNull(at);
+                } else if (v.typeId() == QMetaType::LongLong) {
+                    insert.bind(at, v.toLongLong());
+                } else if (v.typeId() == QMetaType::Double) {
+                    insert.bindReal(at, v.toDouble());
+                } else if (v.typeId() == QMetaType::QByteArray) {
+                    insert.bindBytes(at, v.toByteArray());
+                } else {
+                    insert.bind(at, v.toString());
+                }
+            }
+            insert.step();
+            insert.reset();
+            base.bind(1, ++rowid);
+            const QVariant &note = row[size_t(noteColumn)];
+            note.isNull() ? base.bindNull(2) : base.bind(2, note.toString());
+            base.step();
+            base.reset();
+        }
+        putSource(db, source);
+        db.exec("COMMIT");
+    } catch (const sql::Error &e) {
+        return u"The copy could not be written: " + e.message();
+    }
+    return std::nullopt;
+}
+
+std::optional<Source> statNow(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        return std::nullopt;
+    }
+    Source s;
+    s.path = QFileInfo(path).absoluteFilePath();
+    s.size = qint64(st.st_size);
+    s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return s;
+}
+
+} // namespace
+
+Format formatOfHeader(const QByteArray &head)
+{
+    static const QByteArray magic("\x00\x01\x00\x00Standard Jet DB", 19);
+    if (head.size() < 0x18 || !head.startsWith(magic)) {
+        return Format::None;
+    }
+    // Later versions (Access 2007 on) name their engine differently; anything else past the
+    // name is a Jet file of a version we may not read, which readBook says.
+    return le32(head, 0x14) == 0 ? Format::Jet3 : Format::Jet4;
+}
+
+Format formatOf(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return Format::None;
+    }
+    return formatOfHeader(f.read(0x18));
+}
+
+std::variant<Table, QString> readTable(const QByteArray &file, const QString &name, Order order)
+{
+    const Format format = formatOfHeader(file);
+    if (format == Format::None) {
+        return u"It is not a Jet (Access) database."_qs;
+    }
+    const uint32_t version = le32(file, 0x14);
+    if (version > 1) {
+        return u"It was made by a later version of Access than this program reads (Access 97 to 2003)."_qs;
+    }
+    const int page = format == Format::Jet3 ? kJet3Page : kJet4Page;
+    if (file.size() < 3 * page || file.size() % page != 0) {
+        return u"The file is cut short: it ends in the middle of page " + QString::number(file.size() / page + 1) + u'.';
+    }
+    if (hasPassword(plainHeader(file, format), format)) {
+        return u"It is protected by a password. Remove the password in Access (or save a copy without one) and "
+               u"try again."_qs;
+    }
+    MdbFile jet;
+    jet.mdb = mdb_open_buffer(const_cast<char *>(file.constData()), size_t(file.size()), MDB_NOFLAGS);
+    if (!jet.mdb) {
+        return damaged(u"its first page cannot be read."_qs);
+    }
+    // Dates in one form whatever the locale.
+    mdb_set_date_fmt(jet.mdb, "%Y-%m-%d %H:%M:%S");
+    if (!mdb_read_catalog(jet.mdb, MDB_TABLE)) {
+        return damaged(u"its list of tables cannot be read."_qs);
+    }
+    const QByteArray wanted = name.toUtf8();
+    MdbCatalogEntry *entry = nullptr;
+    for (guint i = 0; i < jet.mdb->num_catalog && i < jet.mdb->catalog->len; ++i) {
+        auto *e = static_cast<MdbCatalogEntry *>(g_ptr_array_index(jet.mdb->catalog, i));
+        if (e->object_type == MDB_TABLE && g_ascii_strcasecmp(e->object_name, wanted.constData()) == 0) {
+            entry = e;
+            break;
+        }
+    }
+    if (!entry) {
+        return u"It has no table " + name + u'.';
+    }
+    jet.table = mdb_read_table(entry);
+    if (!jet.table || !mdb_read_columns(jet.table)) {
+        return damaged(u"the definition of its table " + name + u" cannot be read.");
+    }
+    if (jet.table->num_cols > MDB_MAX_COLS || jet.table->num_cols != jet.table->columns->len) {
+        return damaged(u"its table " + name + u" has more columns than a Jet table can.");
+    }
+    mdb_read_indices(jet.table);
+    Table table;
+    for (unsigned i = 0; i < jet.table->num_cols; ++i) {
+        const auto *col = static_cast<const MdbColumn *>(g_ptr_array_index(jet.table->columns, i));
+        table.columns << QString::fromUtf8(col->name);
+        table.declaredTypes << declaredType(col->col_type);
+    }
+    if (table.columns.size() != QSet<QString>(table.columns.begin(), table.columns.end()).size()) {
+        return damaged(u"its table " + name + u" names a column twice.");
+    }
+    mdb_rewind_table(jet.table);
+    if (const std::optional<QString> problem =
+            readRows(jet.mdb, jet.table, file.size(), name, order == Order::Jet, table)) {
+        return *problem;
+    }
+    return table;
+}
+
+std::variant<Table, QString> readBook(const QByteArray &file)
+{
+    std::variant<Table, QString> read = readTable(file, u"tblMain"_qs, Order::Jet);
+    if (const Table *table = std::get_if<Table>(&read)) {
+        for (const char16_t *needed : {u"ID", u"page", u"body", u"note", u"roman"}) {
+            if (!table->columns.contains(QString::fromUtf16(needed), Qt::CaseInsensitive)) {
+                return u"Its table tblMain has no field " + QString::fromUtf16(needed) + u'.';
+            }
+        }
+        if (table->rows.empty()) {
+            return u"Its table tblMain holds no sections."_qs;
+        }
+    }
+    return read;
+}
+
+std::optional<Source> statOf(const QString &path) { return statNow(path); }
+
+std::optional<QString> convertHere(const QString &jetPath, const QString &out)
+{
+    const std::optional<Source> before = statNow(jetPath);
+    QFile in(jetPath);
+    if (!before || !in.open(QIODevice::ReadOnly)) {
+        return u"Unable to open: " + QDir::toNativeSeparators(jetPath) + u"\r\n\r\n" + in.errorString();
+    }
+    const QByteArray bytes = in.readAll();
+    in.close();
+    if (bytes.size() != before->size || statNow(jetPath) != before) {
+        return u"The file changed while it was being read. Try again when nothing else is writing it."_qs;
+    }
+    std::variant<Table, QString> read = readBook(bytes);
+    if (const QString *reason = std::get_if<QString>(&read)) {
+        return *reason;
+    }
+    Source source = *before;
+    source.sha256 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    return writeBook(std::get<Table>(read), source, out);
+}
+
+std::optional<QString> convertInChild(const QString &program, const QString &jetPath, const QString &out,
+                                      int timeoutMs)
+{
+    const QFileInfo target(out);
+    if (target.exists() || target.isSymLink()) {
+        return u"There is already a file " + QDir::toNativeSeparators(out) + u"; it is left as it is."_qs;
+    }
+    if (!QDir().mkpath(target.absolutePath())) {
+        return u"The folder " + QDir::toNativeSeparators(target.absolutePath()) + u" cannot be made."_qs;
+    }
+    // A name of our own, taken before the child starts, so nothing else is written over.
+    QString part;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        part = target.absoluteFilePath() + u".part-" +
+               QString::number(QRandomGenerator::global()->generate(), 16);
+        fd = ::open(QFile::encodeName(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    }
+    if (fd < 0) {
+        return u"The copy cannot be written in " + QDir::toNativeSeparators(target.absolutePath()) + u": " +
+               qt_error_string(errno);
+    }
+    ::close(fd);
+    const auto fail = [&](const QString &reason) -> std::optional<QString> {
+        QFile::remove(part);
+        QFile::remove(part + u"-journal");
+        return reason;
+    };
+    QProcess child;
+    child.setProgram(program);
+    child.setArguments({u"--"_qs + QString::fromLatin1(kChildOption), jetPath, part});
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.start();
+    if (!child.waitForStarted(30000)) {
+        return fail(u"The converter could not be started: " + child.errorString());
+    }
+    if (!child.waitForFinished(timeoutMs)) {
+        child.kill();
+        child.waitForFinished(5000);
+        return fail(damaged(u"reading it did not come to an end."_qs));
+    }
+    if (child.exitStatus() != QProcess::NormalExit) {
+        return fail(damaged(u"reading it stopped the converter."_qs));
+    }
+    if (child.exitCode() != 0) {
+        // The child's reason is its last line that starts with the program's name.
+        const QStringList lines = QString::fromUtf8(child.readAllStandardError()).split(u'\n');
+        const QString prefix = u"orvane: "_qs;
+        for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+            if (it->startsWith(prefix)) {
+                return fail(it->mid(prefix.size()).replace(u"\\n"_qs, u"\r\n"_qs).trimmed());
+            }
+        }
+        return fail(damaged(u"the converter gave up on it."_qs));
+    }
+    // link() gives the name only when nothing holds it yet: never over another book.
+    if (::link(QFile::encodeName(part).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+        const int error = errno;
+        return fail(u"The copy could not be named " + QDir::toNativeSeparators(out) + u": " + qt_error_string(error));
+    }
+    QFile::remove(part);
+    // The new name on disk, too.
+    const int dir = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return std::nullopt;
+}
+
+std::optional<Source> recordedSource(const QString &copyPath)
+{
+    try {
+        sql::Database db(copyPath, sql::Database::Mode::ReadOnly);
+        sql::Statement get(db, "SELECT path, size, mtime_ns, sha256 FROM orvSource");
+        if (!get.step()) {
+            return std::nullopt;
+        }
+        Source s;
+        s.path = get.string(0);
+        s.size = get.integer(1);
+        s.mtimeNs = get.integer(2);
+        s.sha256 = get.string(3).toLatin1();
+        return s;
+    } catch (const sql::Error &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace orv::access
