@@ -1,6 +1,7 @@
 // Finding the book database, and files that are not a book.
 
 #include "TestSupport.h"
+#include "app/Program.h"
 #include "core/DamageCheck.h"
 #include "core/FrmMain.h"
 #include "core/Startup.h"
@@ -34,6 +35,51 @@ class TestStartup : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { sql::Database::setBusyTimeout(300); }
+
+    // Start-up's boxes come out from under the splash, which stays on top of every window.
+    void splashIsHiddenBeforeAnyStartUpBox_data()
+    {
+        QTest::addColumn<QString>("book"); // relative to the home; empty: none named
+        QTest::addColumn<bool>("unreadableSettings");
+        QTest::addColumn<int>("boxes");
+        QTest::addRow("the book named is missing") << u"missing.mdb"_qs << false << 1;
+        QTest::addRow("no book anywhere") << QString() << false << 2; // not found, then the way on
+        QTest::addRow("settings that cannot be read") << u"missing.mdb"_qs << true << 2;
+    }
+
+    void splashIsHiddenBeforeAnyStartUpBox()
+    {
+        QFETCH(QString, book);
+        QFETCH(bool, unreadableSettings);
+        QFETCH(int, boxes);
+        TempHome home;
+        std::optional<AsOrdinaryUser> user;
+        if (unreadableSettings) {
+            QDir().mkpath(QFileInfo(home.configFile()).absolutePath());
+            QFile settings(home.configFile());
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write("[Settings]\nFontName=Courier\n");
+            settings.close();
+            for (const QString &folder : {home.path(), home.path(u"config"_qs), home.path(u"config/orv"_qs)}) {
+                QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7755)));
+            }
+            QVERIFY(QFile::setPermissions(home.configFile(), QFileDevice::WriteOwner | QFileDevice::WriteUser));
+            user.emplace();
+        }
+        ScriptedMessages messages;
+        ScriptedDialogs dialogs;
+        int underSplash = 0;
+        messages.onShow = [&underSplash](const ShownMessage &) {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                underSplash += w->objectName() == u"frmSplash" && w->isVisible() ? 1 : 0;
+            }
+        };
+        const int code = RunProgram(book.isEmpty() ? QString() : home.path(book), messages, dialogs);
+        user.reset();
+        QCOMPARE(code, 1);
+        QCOMPARE(int(messages.shown.size()), boxes);
+        QCOMPARE(underSplash, 0);
+    }
 
     void candidateOrder_data()
     {

@@ -8,9 +8,19 @@
 
 namespace orv {
 
+class CommonDialogs;
+class EndRequests;
+class MessageService;
+
 // Tables, settings, splash, then the main window with its features. Returns the program's exit
 // code. afterFirstPage runs once the first page is drawn (the start-up benchmark ends the run
-// there).
-int StartMain(const QString &commandLineBook, const std::function<void()> &afterFirstPage = {});
+// there). An end asked for through ends ends the program as File, Exit does, also while start-up
+// still shows a box of its own.
+int StartMain(const QString &commandLineBook, const std::function<void()> &afterFirstPage = {},
+              EndRequests *ends = nullptr);
+
+// The same with the message boxes and common dialogs given (tests script them).
+int RunProgram(const QString &commandLineBook, MessageService &messages, CommonDialogs &dialogs,
+               EndRequests *ends = nullptr, const std::function<void()> &afterFirstPage = {});
 
 } // namespace orv

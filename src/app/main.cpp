@@ -118,6 +118,5 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
     // A logout, a shutdown, kill or Ctrl+C ends the program as File, Exit does.
     orv::EndRequests endRequests;
-    QObject::connect(&endRequests, &orv::EndRequests::requested, &app, [] { orv::closeTopLevelWindow(u"frmMain"_qs); });
-    return orv::StartMain(book);
+    return orv::StartMain(book, {}, &endRequests);
 }
