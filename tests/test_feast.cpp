@@ -682,11 +682,11 @@ void TestFeast::leavingTheList()
         // Nothing left to put out: no sheet, and an empty file.
         const QString pdf = b.home.path(u"nothing.pdf"_qs);
         b.h.dialogs.printAnswers.push_back(PrintChoice{pdf});
-        wizard->cmdOutputClick(0);
+        wizard->cmdOutputClick(OutputButton::Print);
         QVERIFY(!QFile::exists(pdf) || pdfPages(pdf) <= 0);
         const QString file = b.home.path(u"nothing.txt"_qs);
         b.h.dialogs.saveAnswers.push_back(file);
-        wizard->cmdOutputClick(1);
+        wizard->cmdOutputClick(OutputButton::SaveToDisk);
         QCOMPARE(bytesOrMissing(file), QByteArray());
     }
     QVERIFY(before == MainPage(b.h));

@@ -148,7 +148,7 @@ void FrmFeast::buildControls()
     cmdOutput[0] = button(famFeast[4], u"cmdOutput(0)"_qs, tr("&Print"), tr("Print"), 840, 1050);
     cmdOutput[1] = button(famFeast[4], u"cmdOutput(1)"_qs, tr("&Save to Disk"), tr("Save to Disk"), 1995, 1050);
     for (int i = 0; i < 2; ++i) {
-        connect(cmdOutput[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdOutputClick(i); });
+        connect(cmdOutput[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdOutputClick(OutputButton(i)); });
     }
     cmdcancel = button(famFeast[4], u"cmdcancel"_qs, tr("&Cancel"), tr("Cancel"), 1995, 1575);
     connect(cmdcancel, &QPushButton::clicked, this, &FrmFeast::cmdcancelClick);
@@ -454,14 +454,17 @@ void FrmFeast::reject()
     // Esc does nothing by itself in the wizard.
 }
 
-void FrmFeast::cmdOutputClick(int index)
+void FrmFeast::cmdOutputClick(OutputButton index)
 {
-    if (index == 0) {
+    switch (index) {
+    case OutputButton::Print:
         PrintFeastWritings(m_ctx.app, gFeastWritings);
-        return;
+        break;
+    case OutputButton::SaveToDisk:
+        SaveFeastWritings(m_ctx.app, gFeastWritings);
+        close();
+        break;
     }
-    SaveFeastWritings(m_ctx.app, gFeastWritings);
-    close();
 }
 
 } // namespace orv
