@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -19,7 +20,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace orv;
 using namespace orv::test;
@@ -387,6 +392,82 @@ private Q_SLOTS:
         for (QPushButton *button : wizard->findChildren<QPushButton *>()) {
             QVERIFY2(captionFits(button), qPrintable(button->objectName()));
             QVERIFY(button->geometry().right() < button->parentWidget()->width());
+        }
+    }
+
+    void everyCaptionFitsTheDesktopFont_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QString>("window");
+        for (const double points : {9.0, 14.0}) {
+            for (const char *name : {"frmMain", "frmGoto", "frmHeaders", "frmQuery", "frmoptions", "frmAbout",
+                                     "frmTempWindow", "frmNoteSearch", "frmAddBookMark", "frmBookMark", "frmFeast",
+                                     "frmFeastSelect"}) {
+                QTest::addRow("%s, %g pt", name, points) << points << QString::fromLatin1(name);
+            }
+        }
+    }
+
+    // The controls take the desktop's font and the layouts grow with it: every caption whole and
+    // no two controls over each other, at the usual size (9 pt) and a larger one.
+    void everyCaptionFitsTheDesktopFont()
+    {
+        QFETCH(double, points);
+        QFETCH(QString, window);
+        const QFont usual = QApplication::font();
+        QFont desktop = usual;
+        desktop.setPointSizeF(points);
+        QApplication::setFont(desktop);
+        const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
+        // A twip is as many pixels more as the font is larger than the usual one.
+//X
+
+        OpenedBook b(book(), Opening().withSize(QSize(1600, 1000)));
+        QVERIFY(b.started);
+        QWidget *w = window == u"frmMain" ? b.h.form : openWindow(b.h, window);
+        QVERIFY(w);
+        QTest::qWait(50);
+        const auto shown = [w](const QWidget *c) {
+            return c->isVisibleTo(w) && QRect(QPoint(0, 0), w->size()).intersects(QRect(c->mapTo(w, QPoint(0, 0)), c->size()));
+        };
+        for (const QWidget *c : w->findChildren<QWidget *>()) {
+            if (!shown(c)) {
+                continue;
+            }
+            const QString name = c->objectName();
+            if (const auto *label = qobject_cast<const QLabel *>(c); label && !label->text().isEmpty()) {
+                if (label->wordWrap()) {
+                    QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(name));
+                } else {
+                    QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name + u": " + label->text()));
+                    QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(name));
+                }
+            } else if (const auto *button = qobject_cast<const QPushButton *>(c)) {
+                QVERIFY2(captionFits(button), qPrintable(name + u": " + button->text()));
+                // The splitter bar is as low as the page leaves room for; its caption is a hint.
+                QVERIFY2(name == u"cmdBar" || button->fontMetrics().height() + 4 <= button->height(),
+                         qPrintable(name));
+            } else if (const auto *check = qobject_cast<const QAbstractButton *>(c); check && !check->text().isEmpty()) {
+                QVERIFY2(check->sizeHint().width() <= check->width(), qPrintable(name + u": " + check->text()));
+            } else if (const auto *frame = qobject_cast<const QGroupBox *>(c)) {
+                QVERIFY2(frame->fontMetrics().horizontalAdvance(frame->title()) + 10 <= frame->width(),
+                         qPrintable(name + u": " + frame->title()));
+            } else if (qobject_cast<const QLineEdit *>(c) || qobject_cast<const QComboBox *>(c)) {
+                QVERIFY2(c->fontMetrics().height() + 2 <= c->height(), qPrintable(name));
+            }
+            // Controls side by side in one parent stand apart; the two step labels of the wizard,
+            // one colour, touch by the rounding of a twip, and its navigator bar reaches under the
+            // step frame as drawn.
+            if (c->parentWidget() && !c->isWindow()) {
+                for (const QWidget *other : c->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                    if (other != c && shown(other) && !other->isWindow() && !other->objectName().isEmpty() &&
+                        !name.isEmpty() && other->objectName() < name && other->objectName() != u"datFeast") {
+                        const QRect over = c->geometry().intersected(other->geometry());
+                        QVERIFY2(over.isEmpty() || std::min(over.width(), over.height()) <= twips::toPixels(15) + 1,
+                                 qPrintable(name + u" over " + other->objectName()));
+                    }
+                }
+            }
         }
     }
 };

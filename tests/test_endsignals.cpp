@@ -133,7 +133,7 @@ void TestEndSignals::signalDuringAStartUpBoxEndsAsExitDoes_data()
 {
     QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("box");
-    for (const QString box : {u"missing book"_qs, u"read-only notice"_qs}) {
+    for (const QString &box : {u"missing book"_qs, u"read-only notice"_qs}) {
         QTest::addRow("SIGTERM, %s", qPrintable(box)) << int(SIGTERM) << box;
         QTest::addRow("SIGHUP, %s", qPrintable(box)) << int(SIGHUP) << box;
         QTest::addRow("SIGINT, %s", qPrintable(box)) << int(SIGINT) << box;

@@ -98,10 +98,11 @@ MainLayout::MainLayout(const FeatureContext &ctx, const LayoutControls &controls
     };
     windowKey(u"actFontLarger"_qs,
               {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-               QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Plus)},
+               QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))},
               [this] { stepFontSize(1); });
     windowKey(u"actFontSmaller"_qs,
-              {QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Minus)},
+              {QKeySequence(Qt::CTRL | Qt::Key_Minus),
+               QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))},
               [this] { stepFontSize(-1); });
     windowKey(u"actFullScreen"_qs, {QKeySequence(Qt::Key_F11)}, [this] { toggleFullScreen(); });
     // Qt would zoom the page on its own with Ctrl and the wheel, out of step with the menu.

@@ -1,7 +1,8 @@
 #pragma once
 
 // Places and sizes of windows and controls are kept in twips (1/1440 inch) and converted with
-// the screen's logical DPI: at 96 DPI a pixel is 15 twips.
+// the screen's logical DPI: at 96 DPI a pixel is 15 twips. A desktop font larger than the one the
+// layouts were drawn for makes a twip as many times more pixels as the font is larger.
 
 #include <QPoint>
 #include <QRect>
