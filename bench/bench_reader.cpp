@@ -217,7 +217,7 @@ void headersIndex(benchmark::State &state, const Book &book)
     for (auto _ : state) {
         w.form->actions().headersIndex->trigger();
         auto *window = w.form->findChild<FrmHeaders *>(u"frmHeaders"_qs);
-        lines = window->lstAll->count();
+        lines = window->findChild<QListWidget *>(u"lstAll"_qs)->count();
         window->close();
         state.PauseTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "DialogWidgets.h"
 #include "core/Settings.h"
 #include "core/SplitterBar.h"
 #include "platform/DataControl.h"
@@ -266,8 +267,8 @@ void applyQuery(MainHarness &h, const QString &term)
     ui(*h.form).cmdQuery[0]->click();
     FrmQuery *dialog = topLevel<FrmQuery>(u"frmQuery"_qs);
     QVERIFY(dialog);
-    QTest::keyClicks(dialog->txtQuery[0], term);
-    dialog->cmdQuery[0]->click();
+    QTest::keyClicks(ui(dialog).txtQuery[0], term);
+    ui(dialog).cmdQuery[0]->click();
 }
 
 bool captionFits(const QPushButton *button)

@@ -3,6 +3,8 @@
 #include "platform/DataCursor.h"
 #include "search/FindArea.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -409,6 +411,11 @@ void TestFind::foundTextInThePageColoursInverted()
     // Beside it the page stands as ever.
     const QRect before(QPoint(0, word.top()), QPoint(page->cursorRect(from).left() - 1, word.bottom()));
     QCOMPARE(QColor(image.pixel(before.left() + 1, before.top())), background);
+    // A picture of the window for the reader's trial of a desktop, when one is asked for.
+    if (const QByteArray dir = qgetenv("ORVANE_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        const QString file = settings.isEmpty() ? u"found-text.png"_qs : u"found-text-reader-colours.png"_qs;
+        QVERIFY(b.h.form->window()->grab().save(QDir(QFile::decodeName(dir)).filePath(file)));
+    }
 }
 
 QTEST_MAIN(TestFind)

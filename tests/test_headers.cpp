@@ -1,3 +1,4 @@
+#include "DialogWidgets.h"
 #include "TestSupport.h"
 #include "core/PageView.h"
 #include "platform/DataCursor.h"
@@ -42,7 +43,7 @@ FrmHeaders *openHeaders(MainHarness &h)
 QList<qint64> listedIds(const FrmHeaders *w)
 {
     QList<qint64> ids;
-    for (int i = 0; i < w->lstAll->count(); ++i) {
+    for (int i = 0; i < ui(w).lstAll->count(); ++i) {
         ids << w->HeaderIDs[size_t(i)];
     }
     return ids;
@@ -121,7 +122,7 @@ void TestHeaders::listStopsAtFiveHundred()
     goToId(h, m_demoIds[100]);
     const FrmHeaders *w = openHeaders(h);
     QVERIFY(w);
-    QCOMPARE(w->lstAll->count(), 500);
+    QCOMPARE(ui(w).lstAll->count(), 500);
     QCOMPARE(listedIds(w), m_demoIds.mid(100, 500));
     QCOMPARE(w->windowTitle(), u"All headers from current page onward (500 displayed)"_qs);
 }
@@ -134,7 +135,7 @@ void TestHeaders::listRunsToTheEndOfTheBook()
     const qsizetype start = m_demoIds.size() - 37;
     goToId(h, m_demoIds[start]);
     const FrmHeaders *w = openHeaders(h);
-    QCOMPARE(w->lstAll->count(), 37);
+    QCOMPARE(ui(w).lstAll->count(), 37);
     QCOMPARE(listedIds(w), m_demoIds.mid(start));
     QCOMPARE(w->windowTitle(), u"All headers from current page onward (37 displayed)"_qs);
 }
@@ -173,9 +174,9 @@ void TestHeaders::lineFormat()
     QVERIFY(opened.started);
     MainHarness &h = opened.h;
     const FrmHeaders *w = openHeaders(h);
-    QCOMPARE(w->lstAll->count(), 2);
-    QCOMPARE(w->lstAll->item(0)->text(), line);
-    QCOMPARE(w->lstAll->item(1)->text(), u" Page: 8  Second...."_qs);
+    QCOMPARE(ui(w).lstAll->count(), 2);
+    QCOMPARE(ui(w).lstAll->item(0)->text(), line);
+    QCOMPARE(ui(w).lstAll->item(1)->text(), u" Page: 8  Second...."_qs);
 }
 
 void TestHeaders::startingRow_data()
@@ -208,8 +209,8 @@ void TestHeaders::startingRow()
     const FrmHeaders *w = openHeaders(h);
     QCOMPARE(listedIds(w), ids);
     QCOMPARE(w->windowTitle(), caption);
-    QCOMPARE(w->lstAll->currentRow(), 0);
-    QVERIFY(w->lstAll->item(0)->isSelected());
+    QCOMPARE(ui(w).lstAll->currentRow(), 0);
+    QVERIFY(ui(w).lstAll->item(0)->isSelected());
     QCOMPARE(currentId(h), pageStart);
 }
 
@@ -227,7 +228,7 @@ void TestHeaders::openingLeavesCursorAndPage()
     QVERIFY(!page.isEmpty());
 
     const FrmHeaders *w = openHeaders(h);
-    QCOMPARE(w->lstAll->count(), 500);
+    QCOMPARE(ui(w).lstAll->count(), 500);
     QCOMPARE(qint64(w->HeaderIDs[0]), id);
     QCOMPARE(currentId(h), id);
     QCOMPARE(h.form->pageView().page().text(), page);
@@ -269,20 +270,20 @@ void TestHeaders::jump()
     QPointer<FrmHeaders> w = openHeaders(h);
     QVERIFY(QTest::qWaitForWindowExposed(w.data()));
     if (line > 0) {
-        w->lstAll->setCurrentRow(line);
+        ui(w).lstAll->setCurrentRow(line);
     }
     QSignalSpy keptInFront(w.data(), &FrmHeaders::keptInFront);
     if (how == u"double-click") {
-        QListWidgetItem *item = w->lstAll->item(line);
-        w->lstAll->scrollToItem(item);
-        const QPoint at = w->lstAll->visualItemRect(item).center();
+        QListWidgetItem *item = ui(w).lstAll->item(line);
+        ui(w).lstAll->scrollToItem(item);
+        const QPoint at = ui(w).lstAll->visualItemRect(item).center();
         // The view takes a double-click only on the item its press went to, as with a real mouse.
-        QTest::mouseClick(w->lstAll->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(w->lstAll->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(ui(w).lstAll->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(ui(w).lstAll->viewport(), Qt::LeftButton, {}, at);
     } else if (how == u"enter") {
-        QTest::keyClick(w->lstAll, Qt::Key_Return);
+        QTest::keyClick(ui(w).lstAll, Qt::Key_Return);
     } else {
-        QTest::mouseClick(w->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(ui(w).cmdOk, Qt::LeftButton);
     }
     QTRY_VERIFY(w.isNull());
     QCOMPARE(currentId(h), id);
@@ -298,10 +299,10 @@ void TestHeaders::noSelectedLineDoesNothing()
     MainHarness &h = opened.h;
     goToId(h, 4);
     FrmHeaders *w = openHeaders(h);
-    w->lstAll->setCurrentRow(-1);
-    w->lstAll->clearSelection();
+    ui(w).lstAll->setCurrentRow(-1);
+    ui(w).lstAll->clearSelection();
     QSignalSpy moves(&h.form->cursor(), &DataCursor::reposition);
-    QTest::mouseClick(w->cmdOk, Qt::LeftButton);
+    QTest::mouseClick(ui(w).cmdOk, Qt::LeftButton);
     QVERIFY(w->isVisible());
     QCOMPARE(moves.count(), 0);
     QCOMPARE(currentId(h), 4);
@@ -324,9 +325,9 @@ void TestHeaders::closeLeavesCursor()
     QPointer<FrmHeaders> w = openHeaders(h);
     QSignalSpy moves(&h.form->cursor(), &DataCursor::reposition);
     if (escape) {
-        QTest::keyClick(w->lstAll, Qt::Key_Escape);
+        QTest::keyClick(ui(w).lstAll, Qt::Key_Escape);
     } else {
-        QTest::mouseClick(w->cmdAll, Qt::LeftButton);
+        QTest::mouseClick(ui(w).cmdAll, Qt::LeftButton);
     }
     QTRY_VERIFY(w.isNull());
     QCOMPARE(moves.count(), 0);
@@ -358,8 +359,8 @@ void TestHeaders::idsOfAnySize()
     h.messages.clear();
     QPointer<FrmHeaders> w = openHeaders(h);
     QCOMPARE(listedIds(w), ids);
-    w->lstAll->setCurrentRow(line);
-    QTest::mouseClick(w->cmdOk, Qt::LeftButton);
+    ui(w).lstAll->setCurrentRow(line);
+    QTest::mouseClick(ui(w).cmdOk, Qt::LeftButton);
     QTRY_VERIFY(w.isNull());
     QCOMPARE(currentId(h), ids[line]);
     QVERIFY(h.messages.shown.empty());
@@ -415,8 +416,8 @@ void TestHeaders::errorPath()
     // Every line it did list still leads to its section.
     if (!listed.isEmpty()) {
         QPointer<const FrmHeaders> guard(w);
-        w->lstAll->setCurrentRow(int(listed.size()) - 1);
-        w->cmdOk->click();
+        ui(w).lstAll->setCurrentRow(int(listed.size()) - 1);
+        ui(w).cmdOk->click();
         QTRY_VERIFY(guard.isNull());
         QCOMPARE(currentId(h), listed.last());
         QVERIFY(h.messages.shown.empty());
@@ -442,8 +443,8 @@ void TestHeaders::staysInFront()
     QVERIFY(w->isVisible());
 
     // The jump hands the front to the main window without a word.
-    w->lstAll->setCurrentRow(2);
-    w->cmdOk->click();
+    ui(w).lstAll->setCurrentRow(2);
+    ui(w).cmdOk->click();
     QTRY_VERIFY(w.isNull());
     QCOMPARE(keptInFront.count(), 1);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(h.form));
@@ -456,10 +457,10 @@ void TestHeaders::accessibleNames()
     QVERIFY(opened.started);
     MainHarness &h = opened.h;
     const FrmHeaders *w = openHeaders(h);
-    QCOMPARE(w->lstAll->accessibleName(), u"Double-Click the Paragraph to View"_qs);
-    QCOMPARE(w->cmdOk->accessibleName(), u"Go to this text"_qs);
-    QCOMPARE(w->cmdAll->accessibleName(), u"Close"_qs);
-    QVERIFY(w->cmdOk->isDefault());
+    QCOMPARE(ui(w).lstAll->accessibleName(), u"Double-Click the Paragraph to View"_qs);
+    QCOMPARE(ui(w).cmdOk->accessibleName(), u"Go to this text"_qs);
+    QCOMPARE(ui(w).cmdAll->accessibleName(), u"Close"_qs);
+    QVERIFY(ui(w).cmdOk->isDefault());
 }
 
 QTEST_MAIN(TestHeaders)

@@ -2,6 +2,7 @@
 // apostrophes, First/Next/Previous from the page on screen, under a query, the selection in the
 // note pane, and the dialog staying open while the reader edits the note found.
 
+#include "DialogWidgets.h"
 #include "TestSupport.h"
 #include "core/AppContext.h"
 #include "core/MainActions.h"
@@ -72,7 +73,7 @@ FrmNoteSearch *openNoteSearch(MainHarness &h)
 
 void click(FrmNoteSearch *dialog, int index)
 {
-    QTest::mouseClick(dialog->cmdNoteSearch[size_t(index)], Qt::LeftButton);
+    QTest::mouseClick(ui(dialog).cmdNoteSearch[size_t(index)], Qt::LeftButton);
 }
 
 QString selectedInNote(const MainHarness &h)
@@ -122,23 +123,23 @@ void TestNoteSearch::opening()
     QVERIFY(h.form->actions().noteWindow->isChecked());
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), u"Search Notes"_qs);
-    QCOMPARE(dialog->txtNoteSearch->text(), QString());
-    QCOMPARE(dialog->lblNoteSearch->text(), u"Find what:"_qs);
-    QCOMPARE(dialog->txtNoteSearch->accessibleName(), u"Find what"_qs);
+    QCOMPARE(ui(dialog).txtNoteSearch->text(), QString());
+    QCOMPARE(ui(dialog).lblNoteSearch->text(), u"Find what:"_qs);
+    QCOMPARE(ui(dialog).txtNoteSearch->accessibleName(), u"Find what"_qs);
     const QStringList names = {u"Find First"_qs, u"Close"_qs, u"Find Next"_qs, u"Find Previous"_qs};
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(dialog->cmdNoteSearch[size_t(i)]->accessibleName(), names[i]);
+        QCOMPARE(ui(dialog).cmdNoteSearch[size_t(i)]->accessibleName(), names[i]);
     }
-    QVERIFY(dialog->cmdNoteSearch[First]->isDefault());
+    QVERIFY(ui(dialog).cmdNoteSearch[First]->isDefault());
     // Every caption shows whole in the platform font, and nothing overlaps or sticks out.
-    QList<QWidget *> controls = {dialog->lblNoteSearch, dialog->txtNoteSearch};
-    for (QPushButton *b : dialog->cmdNoteSearch) {
+    QList<QWidget *> controls = {ui(dialog).lblNoteSearch, ui(dialog).txtNoteSearch};
+    for (QPushButton *b : ui(dialog).cmdNoteSearch) {
         controls << b;
     }
     for (QWidget *w : controls) {
         if (auto *b = qobject_cast<QPushButton *>(w)) {
             QVERIFY2(captionFits(b), qPrintable(w->objectName()));
-        } else if (w == dialog->lblNoteSearch) {
+        } else if (w == ui(dialog).lblNoteSearch) {
             QVERIFY(w->width() >= w->sizeHint().width());
         }
         QVERIFY2(dialog->rect().contains(w->geometry()), qPrintable(w->objectName()));
@@ -157,15 +158,15 @@ void TestNoteSearch::opening()
     const QRect screen = dialog->screen()->geometry();
     QCOMPARE(dialog->frameGeometry().top(), screen.top());
     QCOMPARE(dialog->frameGeometry().right(), screen.right());
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dialog->txtNoteSearch));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ui(dialog).txtNoteSearch));
 
     // A second Ctrl+Y keeps the one dialog and its text; opening the pane again changes nothing.
-    QTest::keyClicks(dialog->txtNoteSearch, u"unity"_qs);
+    QTest::keyClicks(ui(dialog).txtNoteSearch, u"unity"_qs);
     dialog->move(100, 200);
     QVERIFY(openNoteSearch(h) == dialog);
     QCOMPARE(dialog->pos(), QPoint(100, 200));
     QCOMPARE(h.form->findChildren<FrmNoteSearch *>().size(), 1);
-    QCOMPARE(dialog->txtNoteSearch->text(), u"unity"_qs);
+    QCOMPARE(ui(dialog).txtNoteSearch->text(), u"unity"_qs);
     QCOMPARE(h.messages.texts(), QStringList());
 }
 
@@ -184,9 +185,9 @@ void TestNoteSearch::closing()
     MainHarness &h = opened.h;
     QPointer<FrmNoteSearch> dialog = openNoteSearch(h);
     QVERIFY(dialog);
-    QTest::keyClicks(dialog->txtNoteSearch, u"unity"_qs);
+    QTest::keyClicks(ui(dialog).txtNoteSearch, u"unity"_qs);
     if (esc) {
-        QTest::keyClick(dialog->txtNoteSearch, Qt::Key_Escape);
+        QTest::keyClick(ui(dialog).txtNoteSearch, Qt::Key_Escape);
     } else {
         click(dialog, Close);
     }
@@ -195,7 +196,7 @@ void TestNoteSearch::closing()
     // Each opening starts empty.
     dialog = openNoteSearch(h);
     QVERIFY(dialog);
-    QCOMPARE(dialog->txtNoteSearch->text(), QString());
+    QCOMPARE(ui(dialog).txtNoteSearch->text(), QString());
 }
 
 void TestNoteSearch::findFirst_data()
@@ -230,8 +231,8 @@ void TestNoteSearch::findFirst()
     QPointer<FrmNoteSearch> dialog = openNoteSearch(h);
     QVERIFY(dialog);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(dialog.data()));
-    QTest::keyClicks(dialog->txtNoteSearch, text);
-    QTest::keyClick(dialog->txtNoteSearch, Qt::Key_Return);
+    QTest::keyClicks(ui(dialog).txtNoteSearch, text);
+    QTest::keyClick(ui(dialog).txtNoteSearch, Qt::Key_Return);
 
     QCOMPARE(h.messages.texts(), QStringList());
     QCOMPARE(currentId(h), id);
@@ -239,7 +240,7 @@ void TestNoteSearch::findFirst()
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ui(*h.form).txtNote));
     QCOMPARE(selectedInNote(h), selected);
     QVERIFY(dialog && dialog->isVisible());
-    QCOMPARE(dialog->txtNoteSearch->text(), text);
+    QCOMPARE(ui(dialog).txtNoteSearch->text(), text);
 }
 
 void TestNoteSearch::nextAndPrevious()
@@ -249,7 +250,7 @@ void TestNoteSearch::nextAndPrevious()
     MainHarness &h = opened.h;
     QPointer<FrmNoteSearch> dialog = openNoteSearch(h);
     QVERIFY(dialog);
-    QTest::keyClicks(dialog->txtNoteSearch, u"unity"_qs);
+    QTest::keyClicks(ui(dialog).txtNoteSearch, u"unity"_qs);
 
     // From the first page, whose first section's note matches: Next goes on after it.
     const struct {
@@ -291,7 +292,7 @@ void TestNoteSearch::underQuery()
     QCOMPARE(h.form->cursor().recordCount(), 5);
     QPointer<FrmNoteSearch> dialog = openNoteSearch(h);
     QVERIFY(dialog);
-    QTest::keyClicks(dialog->txtNoteSearch, u"unity"_qs);
+    QTest::keyClicks(ui(dialog).txtNoteSearch, u"unity"_qs);
     h.messages.clear();
 
     click(dialog, Next);
@@ -301,8 +302,8 @@ void TestNoteSearch::underQuery()
     QCOMPARE(h.messages.texts(), (QStringList{kNoMoreText, kNoMoreNotes + u"unity"}));
     QCOMPARE(currentId(h), 3);
     h.messages.clear();
-    dialog->txtNoteSearch->clear();
-    QTest::keyClicks(dialog->txtNoteSearch, u"last"_qs);
+    ui(dialog).txtNoteSearch->clear();
+    QTest::keyClicks(ui(dialog).txtNoteSearch, u"last"_qs);
     click(dialog, First);
     QCOMPARE(h.messages.texts(), (QStringList{kNoMoreText, kNoMoreNotes + u"last"}));
     QCOMPARE(currentId(h), 3);
@@ -325,7 +326,7 @@ void TestNoteSearch::emptyText()
         QCOMPARE(h.messages.texts(), QStringList{u"Please enter text to search for."_qs});
         QCOMPARE(h.messages.shown[0].icon, MsgIcon::Information);
         QVERIFY(dialog && dialog->isVisible());
-        QCOMPARE(dialog->focusWidget(), static_cast<QWidget *>(dialog->txtNoteSearch));
+        QCOMPARE(dialog->focusWidget(), static_cast<QWidget *>(ui(dialog).txtNoteSearch));
         QCOMPARE(currentId(h), 1);
     }
 }
@@ -338,7 +339,7 @@ void TestNoteSearch::patternRefused()
     QVERIFY(h.form->cursor().findFirst(u"ID = 4"_qs));
     QPointer<FrmNoteSearch> dialog = openNoteSearch(h);
     QVERIFY(dialog);
-    QTest::keyClicks(dialog->txtNoteSearch, u"[unity"_qs);
+    QTest::keyClicks(ui(dialog).txtNoteSearch, u"[unity"_qs);
     click(dialog, First);
     // Told why, rather than the dialog vanishing without a word.
     QCOMPARE(h.messages.shown.size(), size_t(1));
@@ -356,7 +357,7 @@ void TestNoteSearch::editTheNoteFound()
     MainHarness &h = opened.h;
     QPointer<FrmNoteSearch> dialog = openNoteSearch(h);
     QVERIFY(dialog);
-    QTest::keyClicks(dialog->txtNoteSearch, u"Unity"_qs);
+    QTest::keyClicks(ui(dialog).txtNoteSearch, u"Unity"_qs);
     click(dialog, Next);
     QCOMPARE(currentId(h), 3);
     click(dialog, Next);

@@ -2,6 +2,7 @@
 // sections per page tried on the sample, handed to the main window with OK, and dropped by
 // Cancel, Esc or turning to the main window.
 
+#include "DialogWidgets.h"
 #include "TestSupport.h"
 #include "core/MainActions.h"
 #include "core/PageView.h"
@@ -140,12 +141,12 @@ struct Reader {
     {
         h().dialogs.fontAnswers = {fontOf(u"DejaVu Sans Mono"_qs, 20, true, true)};
         h().dialogs.colorAnswers = {QColor(0x20, 0x30, 0x40), QColor(0xF0, 0xE0, 0xD0)};
-        QTest::mouseClick(d->cmdChangeFont, Qt::LeftButton);
-        QTest::mouseClick(d->cmdColor, Qt::LeftButton);
-        QTest::mouseClick(d->cmdBackColor, Qt::LeftButton);
-        d->cboParagraphsPerPage->setFocus();
+        QTest::mouseClick(ui(d).cmdChangeFont, Qt::LeftButton);
+        QTest::mouseClick(ui(d).cmdColor, Qt::LeftButton);
+        QTest::mouseClick(ui(d).cmdBackColor, Qt::LeftButton);
+        ui(d).cboParagraphsPerPage->setFocus();
         for (int i = 0; i < 3; ++i) {
-            QTest::keyClick(d->cboParagraphsPerPage, Qt::Key_Down);
+            QTest::keyClick(ui(d).cboParagraphsPerPage, Qt::Key_Down);
         }
     }
 
@@ -196,37 +197,37 @@ void TestOptions::dialogShowsTheSettingsInUse()
     QVERIFY(std::abs(d->frameGeometry().center().y() - screen.center().y()) <= 2);
 
     QCOMPARE(d->WorkSettings, s);
-    QCOMPARE(d->cboParagraphsPerPage->count(), 10);
-    QCOMPARE(d->cboParagraphsPerPage->itemText(0), u"1"_qs);
-    QCOMPARE(d->cboParagraphsPerPage->itemText(9), u"10"_qs);
-    QCOMPARE(d->cboParagraphsPerPage->currentText(), u"9"_qs);
-    QCOMPARE(d->txtSample->text(), u"Sample"_qs);
-    QCOMPARE(d->txtSample->font().family(), s.FontName);
-    QCOMPARE(d->txtSample->font().pointSize(), 15);
-    QVERIFY(d->txtSample->font().italic());
-    QVERIFY(!d->txtSample->font().bold());
-    QCOMPARE(d->txtSample->palette().color(QPalette::Text), s.ForeColor);
-    QCOMPARE(d->txtSample->palette().color(QPalette::Base), s.BackColor);
+    QCOMPARE(ui(d).cboParagraphsPerPage->count(), 10);
+    QCOMPARE(ui(d).cboParagraphsPerPage->itemText(0), u"1"_qs);
+    QCOMPARE(ui(d).cboParagraphsPerPage->itemText(9), u"10"_qs);
+    QCOMPARE(ui(d).cboParagraphsPerPage->currentText(), u"9"_qs);
+    QCOMPARE(ui(d).txtSample->text(), u"Sample"_qs);
+    QCOMPARE(ui(d).txtSample->font().family(), s.FontName);
+    QCOMPARE(ui(d).txtSample->font().pointSize(), 15);
+    QVERIFY(ui(d).txtSample->font().italic());
+    QVERIFY(!ui(d).txtSample->font().bold());
+    QCOMPARE(ui(d).txtSample->palette().color(QPalette::Text), s.ForeColor);
+    QCOMPARE(ui(d).txtSample->palette().color(QPalette::Base), s.BackColor);
 
     // What a screen reader calls each control.
-    QCOMPARE(d->cboParagraphsPerPage->accessibleName(), u"# of sections to display per page"_qs);
-    QCOMPARE(d->Label1->text(), u"# of sections to display per page"_qs);
-    QCOMPARE(d->txtSample->accessibleName(), u"Sample"_qs);
-    QCOMPARE(d->famGeneral->accessibleName(), u"General settings"_qs);
-    QCOMPARE(d->famFont->accessibleName(), u"Display font"_qs);
-    const QList<std::pair<QPushButton *, QString>> buttons = {{d->cmdChangeFont, u"Font"_qs},
-                                                              {d->cmdColor, u"Text Color"_qs},
-                                                              {d->cmdBackColor, u"Back Color"_qs},
-                                                              {d->cmdOptions[0], u"Ok"_qs},
-                                                              {d->cmdOptions[1], u"Cancel"_qs}};
+    QCOMPARE(ui(d).cboParagraphsPerPage->accessibleName(), u"# of sections to display per page"_qs);
+    QCOMPARE(ui(d).Label1->text(), u"# of sections to display per page"_qs);
+    QCOMPARE(ui(d).txtSample->accessibleName(), u"Sample"_qs);
+    QCOMPARE(ui(d).famGeneral->accessibleName(), u"General settings"_qs);
+    QCOMPARE(ui(d).famFont->accessibleName(), u"Display font"_qs);
+    const QList<std::pair<QPushButton *, QString>> buttons = {{ui(d).cmdChangeFont, u"Font"_qs},
+                                                              {ui(d).cmdColor, u"Text Color"_qs},
+                                                              {ui(d).cmdBackColor, u"Back Color"_qs},
+                                                              {ui(d).cmdOptions[0], u"Ok"_qs},
+                                                              {ui(d).cmdOptions[1], u"Cancel"_qs}};
     for (const auto &[button, name] : buttons) {
         QCOMPARE(button->accessibleName(), name);
         QCOMPARE(button->text().remove(u'&'), name);
     }
     // The three buttons stand one under the other to the right of the sample.
-    QVERIFY(d->cmdChangeFont->x() > d->txtSample->geometry().right());
-    QVERIFY(d->cmdChangeFont->y() < d->cmdColor->y() && d->cmdColor->y() < d->cmdBackColor->y());
-    QVERIFY(d->cmdOptions[0]->isDefault());
+    QVERIFY(ui(d).cmdChangeFont->x() > ui(d).txtSample->geometry().right());
+    QVERIFY(ui(d).cmdChangeFont->y() < ui(d).cmdColor->y() && ui(d).cmdColor->y() < ui(d).cmdBackColor->y());
+    QVERIFY(ui(d).cmdOptions[0]->isDefault());
 }
 
 void TestOptions::discardingLeavesEverythingAsItWas_data()
@@ -253,18 +254,18 @@ void TestOptions::discardingLeavesEverythingAsItWas()
     // The sample shows the choices; the main window does not.
     QCOMPARE(d->WorkSettings.FontName, u"DejaVu Sans Mono"_qs);
     QCOMPARE(d->WorkSettings.ParagraphsPerPage, 7);
-    QCOMPARE(d->txtSample->font().pointSize(), 20);
-    QCOMPARE(d->txtSample->palette().color(QPalette::Base), QColor(0xF0, 0xE0, 0xD0));
+    QCOMPARE(ui(d).txtSample->font().pointSize(), 20);
+    QCOMPARE(ui(d).txtSample->palette().color(QPalette::Base), QColor(0xF0, 0xE0, 0xD0));
     QCOMPARE(lookOf(r.h()), before);
 
     if (how == u"cancel") {
-        QTest::mouseClick(d->cmdOptions[1], Qt::LeftButton);
+        QTest::mouseClick(ui(d).cmdOptions[1], Qt::LeftButton);
     } else if (how == u"esc") {
-        QTest::keyClick(d->cboParagraphsPerPage, Qt::Key_Escape);
+        QTest::keyClick(ui(d).cboParagraphsPerPage, Qt::Key_Escape);
     } else if (how == u"enter on cancel") {
         // The button that has the focus takes Enter, as in every dialog.
-        d->cmdOptions[1]->setFocus();
-        QTest::keyClick(d->cmdOptions[1], Qt::Key_Return);
+        ui(d).cmdOptions[1]->setFocus();
+        QTest::keyClick(ui(d).cmdOptions[1], Qt::Key_Return);
     } else {
         r.form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&r.form()));
@@ -278,7 +279,7 @@ void TestOptions::discardingLeavesEverythingAsItWas()
     d = r.open();
     QVERIFY(d);
     QCOMPARE(d->WorkSettings, before.prefs);
-    QCOMPARE(d->cboParagraphsPerPage->currentText(), u"4"_qs);
+    QCOMPARE(ui(d).cboParagraphsPerPage->currentText(), u"4"_qs);
 }
 
 void TestOptions::okWithoutChangeRebuildsThePageOnce()
@@ -291,7 +292,7 @@ void TestOptions::okWithoutChangeRebuildsThePageOnce()
     QVERIFY(d);
     QSignalSpy changes(&r.h().ctx->prefs, &DisplayPrefs::changed);
     RebuildCounter page(ui(r.form()).txtMain);
-    QTest::keyClick(d->cboParagraphsPerPage, Qt::Key_Return); // Enter presses OK
+    QTest::keyClick(ui(d).cboParagraphsPerPage, Qt::Key_Return); // Enter presses OK
     QTRY_VERIFY(d.isNull());
     QCOMPARE(changes.count(), 1);
     QCOMPARE(page.rebuilds, 1);
@@ -318,10 +319,10 @@ void TestOptions::fontSizeIsRoundedHalfToEven()
     QPointer<FrmOptions> d = r.open();
     QVERIFY(d);
     r.h().dialogs.fontAnswers = {fontOf(u"DejaVu Sans"_qs, chosen, false, false)};
-    QTest::mouseClick(d->cmdChangeFont, Qt::LeftButton);
+    QTest::mouseClick(ui(d).cmdChangeFont, Qt::LeftButton);
     QCOMPARE(d->WorkSettings.FontSize, stored);
-    QCOMPARE(d->txtSample->font().pointSizeF(), double(stored));
-    QTest::mouseClick(d->cmdOptions[0], Qt::LeftButton);
+    QCOMPARE(ui(d).txtSample->font().pointSizeF(), double(stored));
+    QTest::mouseClick(ui(d).cmdOptions[0], Qt::LeftButton);
     QTRY_VERIFY(d.isNull());
     QCOMPARE(r.h().ctx->prefs.get().FontSize, stored);
     QCOMPARE(ui(r.form()).txtMain->font().pointSizeF(), double(stored));
@@ -352,7 +353,7 @@ void TestOptions::okAppliesEverythingAndMovesOnlyTheSectionsMark()
     QSignalSpy changes(&r.h().ctx->prefs, &DisplayPrefs::changed);
     RebuildCounter page(ui(form).txtMain);
     r.changeEverything(d);
-    QTest::mouseClick(d->cmdOptions[0], Qt::LeftButton);
+    QTest::mouseClick(ui(d).cmdOptions[0], Qt::LeftButton);
     QTRY_VERIFY(d.isNull());
 
     QCOMPARE(changes.count(), 1);
@@ -393,13 +394,13 @@ void TestOptions::cancelledDialogsChangeNothing()
     dialogs.colorAnswers = {std::nullopt, QColor(Qt::red), QColor(Qt::yellow), std::nullopt};
     dialogs.fontAnswers = {std::nullopt};
 
-    QTest::mouseClick(d->cmdColor, Qt::LeftButton); // cancelled
+    QTest::mouseClick(ui(d).cmdColor, Qt::LeftButton); // cancelled
     QCOMPARE(d->WorkSettings, before);
-    QCOMPARE(d->txtSample->palette().color(QPalette::Text), before.ForeColor);
-    QTest::mouseClick(d->cmdBackColor, Qt::LeftButton);
-    QTest::mouseClick(d->cmdColor, Qt::LeftButton);
-    QTest::mouseClick(d->cmdBackColor, Qt::LeftButton);  // cancelled: red stays
-    QTest::mouseClick(d->cmdChangeFont, Qt::LeftButton); // cancelled
+    QCOMPARE(ui(d).txtSample->palette().color(QPalette::Text), before.ForeColor);
+    QTest::mouseClick(ui(d).cmdBackColor, Qt::LeftButton);
+    QTest::mouseClick(ui(d).cmdColor, Qt::LeftButton);
+    QTest::mouseClick(ui(d).cmdBackColor, Qt::LeftButton);  // cancelled: red stays
+    QTest::mouseClick(ui(d).cmdChangeFont, Qt::LeftButton); // cancelled
     // Each dialog opens on the colour or font being edited.
     const std::vector<QColor> asked = {before.ForeColor, before.BackColor, before.ForeColor, QColor(Qt::red)};
     QCOMPARE(dialogs.colorsAsked, asked);
@@ -410,7 +411,7 @@ void TestOptions::cancelledDialogsChangeNothing()
     QCOMPARE(dialogs.fontsAsked[0].italic(), before.FontItalic);
 
     QVERIFY(d->isVisible());
-    QTest::mouseClick(d->cmdOptions[0], Qt::LeftButton);
+    QTest::mouseClick(ui(d).cmdOptions[0], Qt::LeftButton);
     QTRY_VERIFY(d.isNull());
     DisplaySettings expected = before;
     expected.ForeColor = QColor(Qt::yellow);
@@ -440,7 +441,7 @@ void TestOptions::ownDialogsDoNotCloseIt()
             }
         });
         if (font) {
-            QVERIFY(real.font(d->txtSample->font()));
+            QVERIFY(real.font(ui(d).txtSample->font()));
         } else {
             QVERIFY(real.color(QColor(Qt::green)));
         }
@@ -478,13 +479,13 @@ void TestOptions::settingsReachTheFileAtExitAndComeBack()
         QVERIFY(d);
         h.dialogs.fontAnswers = {fontOf(u"DejaVu Serif"_qs, 14, true, false)};
         h.dialogs.colorAnswers = {QColor(0x01, 0x02, 0x03), QColor(0xFF, 0xFF, 0xE0)};
-        QTest::mouseClick(d->cmdChangeFont, Qt::LeftButton);
-        QTest::mouseClick(d->cmdColor, Qt::LeftButton);
-        QTest::mouseClick(d->cmdBackColor, Qt::LeftButton);
+        QTest::mouseClick(ui(d).cmdChangeFont, Qt::LeftButton);
+        QTest::mouseClick(ui(d).cmdColor, Qt::LeftButton);
+        QTest::mouseClick(ui(d).cmdBackColor, Qt::LeftButton);
         for (int i = 0; i < 3; ++i) {
-            QTest::keyClick(d->cboParagraphsPerPage, Qt::Key_Down);
+            QTest::keyClick(ui(d).cboParagraphsPerPage, Qt::Key_Down);
         }
-        QTest::mouseClick(d->cmdOptions[0], Qt::LeftButton);
+        QTest::mouseClick(ui(d).cmdOptions[0], Qt::LeftButton);
         // Nothing reaches the file before the program ends.
         QVERIFY(!QFile::exists(home.configFile()));
         h.form->close();

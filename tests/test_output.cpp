@@ -1,6 +1,7 @@
 // Printing the page to PDF and reading it back, exporting it as a text file, copying from it and
 // the temporary window, all through the real main window.
 
+#include "DialogWidgets.h"
 #include "TestSupport.h"
 #include "core/MainActions.h"
 #include "core/PageView.h"
@@ -277,6 +278,12 @@ private Q_SLOTS:
         QCOMPARE(printed.last(), u"Orvane p.200"_qs);
         // Line for line as laid out, the word at each break of sheets kept.
         QCOMPARE(printed.join(u' ').simplified(), QString(text + u" Orvane p.200").simplified());
+        // The printed file for the reader's trial, when one is asked for.
+        if (const QByteArray dir = qgetenv("ORVANE_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            const QString copy = QDir(QFile::decodeName(dir)).filePath(u"printed-page-200.pdf"_qs);
+            QFile::remove(copy);
+            QVERIFY(QFile::copy(pdf, copy));
+        }
     }
 
     void printCopiesAndCancel()
@@ -633,39 +640,39 @@ private Q_SLOTS:
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(w->windowTitle(), u"Temporary Window"_qs);
-        QCOMPARE(w->txtTempWindow->toPlainText(), ui(form).txtMain->toPlainText());
-        QCOMPARE(w->txtTempWindow->font().family(), u"DejaVu Sans"_qs);
-        QCOMPARE(w->txtTempWindow->font().pointSize(), 14);
-        QVERIFY(w->txtTempWindow->font().bold());
-        QVERIFY(!w->txtTempWindow->font().italic());
+        QCOMPARE(ui(w).txtTempWindow->toPlainText(), ui(form).txtMain->toPlainText());
+        QCOMPARE(ui(w).txtTempWindow->font().family(), u"DejaVu Sans"_qs);
+        QCOMPARE(ui(w).txtTempWindow->font().pointSize(), 14);
+        QVERIFY(ui(w).txtTempWindow->font().bold());
+        QVERIFY(!ui(w).txtTempWindow->font().italic());
         // The platform's colours, not the reader's.
-        const QPalette plain = QApplication::palette(w->txtTempWindow);
-        QCOMPARE(w->txtTempWindow->palette().color(QPalette::Text), plain.color(QPalette::Text));
-        QCOMPARE(w->txtTempWindow->palette().color(QPalette::Base), plain.color(QPalette::Base));
-        QVERIFY(w->txtTempWindow->palette().color(QPalette::Base) != display.BackColor);
+        const QPalette plain = QApplication::palette(ui(w).txtTempWindow);
+        QCOMPARE(ui(w).txtTempWindow->palette().color(QPalette::Text), plain.color(QPalette::Text));
+        QCOMPARE(ui(w).txtTempWindow->palette().color(QPalette::Base), plain.color(QPalette::Base));
+        QVERIFY(ui(w).txtTempWindow->palette().color(QPalette::Base) != display.BackColor);
         // Centred on the screen.
         const QPoint centre = w->screen()->geometry().center();
         QVERIFY2((w->frameGeometry().center() - centre).manhattanLength() < 40,
                  qPrintable(u"%1,%2"_qs.arg(w->frameGeometry().center().x()).arg(w->frameGeometry().center().y())));
         // Names for the screen reader, and the buttons from left to right.
-        QCOMPARE(w->txtTempWindow->accessibleName(), u"Temporary text"_qs);
-        QCOMPARE(w->cmdTemp[1]->accessibleName(), u"Copy"_qs);
-        QCOMPARE(w->cmdTemp[2]->accessibleName(), u"Select All"_qs);
-        QCOMPARE(w->cmdTemp[0]->accessibleName(), u"Close"_qs);
-        QVERIFY(w->cmdTemp[1]->x() < w->cmdTemp[2]->x() && w->cmdTemp[2]->x() < w->cmdTemp[0]->x());
-        QVERIFY(w->cmdTemp[0]->geometry().top() >= w->txtTempWindow->geometry().bottom());
-        QVERIFY(w->rect().contains(w->cmdTemp[0]->geometry()));
+        QCOMPARE(ui(w).txtTempWindow->accessibleName(), u"Temporary text"_qs);
+        QCOMPARE(ui(w).cmdTemp[1]->accessibleName(), u"Copy"_qs);
+        QCOMPARE(ui(w).cmdTemp[2]->accessibleName(), u"Select All"_qs);
+        QCOMPARE(ui(w).cmdTemp[0]->accessibleName(), u"Close"_qs);
+        QVERIFY(ui(w).cmdTemp[1]->x() < ui(w).cmdTemp[2]->x() && ui(w).cmdTemp[2]->x() < ui(w).cmdTemp[0]->x());
+        QVERIFY(ui(w).cmdTemp[0]->geometry().top() >= ui(w).txtTempWindow->geometry().bottom());
+        QVERIFY(w->rect().contains(ui(w).cmdTemp[0]->geometry()));
 
         // The main window turns the page and stays usable; the snapshot stays.
-        const QString snapshot = w->txtTempWindow->toPlainText();
+        const QString snapshot = ui(w).txtTempWindow->toPlainText();
         QTest::mouseClick(ui(form).datMain->nextButton(), Qt::LeftButton);
         QCOMPARE(form.cursor().field(u"ID").toInt(), 2);
         QVERIFY(ui(form).txtMain->toPlainText() != snapshot);
-        QCOMPARE(w->txtTempWindow->toPlainText(), snapshot);
+        QCOMPARE(ui(w).txtTempWindow->toPlainText(), snapshot);
         // What is typed into it goes nowhere else.
-        w->txtTempWindow->moveCursor(QTextCursor::End);
-        QTest::keyClicks(w->txtTempWindow, u"typed here"_qs);
-        QVERIFY(w->txtTempWindow->toPlainText().endsWith(u"typed here"_qs));
+        ui(w).txtTempWindow->moveCursor(QTextCursor::End);
+        QTest::keyClicks(ui(w).txtTempWindow, u"typed here"_qs);
+        QVERIFY(ui(w).txtTempWindow->toPlainText().endsWith(u"typed here"_qs));
         QVERIFY(!form.pageView().page().text().contains(u"typed here"_qs));
         QVERIFY(!ui(form).txtNote->toPlainText().contains(u"typed here"_qs));
     }
@@ -678,7 +685,7 @@ private Q_SLOTS:
         form.actions().newWindow->trigger();
         QPointer<FrmTempWindow> first = tempWindow();
         QVERIFY(first);
-        const QFont oldFont = first->txtTempWindow->font();
+        const QFont oldFont = ui(first).txtTempWindow->font();
         QCOMPARE(oldFont.family(), b.h.ctx->prefs.get().FontName);
 
         DisplaySettings display = b.h.ctx->prefs.get();
@@ -686,18 +693,18 @@ private Q_SLOTS:
         display.FontSize = 20;
         display.FontItalic = true;
         b.h.ctx->prefs.set(display);
-        QCOMPARE(first->txtTempWindow->font(), oldFont); // the open window keeps its font
+        QCOMPARE(ui(first).txtTempWindow->font(), oldFont); // the open window keeps its font
 
         QTest::mouseClick(ui(form).datMain->nextButton(), Qt::LeftButton);
         form.actions().newWindow->trigger();
         QVERIFY(!first); // the old one is gone, not left beside the new one
         FrmTempWindow *second = tempWindow();
         QVERIFY(second);
-        QCOMPARE(second->txtTempWindow->font().family(), u"DejaVu Sans Mono"_qs);
-        QCOMPARE(second->txtTempWindow->font().pointSize(), 20);
-        QVERIFY(second->txtTempWindow->font().italic());
-        QCOMPARE(second->txtTempWindow->toPlainText(), ui(form).txtMain->toPlainText()); // the page of now
-        QVERIFY(second->txtTempWindow->toPlainText().startsWith(u"Second on twelve."_qs));
+        QCOMPARE(ui(second).txtTempWindow->font().family(), u"DejaVu Sans Mono"_qs);
+        QCOMPARE(ui(second).txtTempWindow->font().pointSize(), 20);
+        QVERIFY(ui(second).txtTempWindow->font().italic());
+        QCOMPARE(ui(second).txtTempWindow->toPlainText(), ui(form).txtMain->toPlainText()); // the page of now
+        QVERIFY(ui(second).txtTempWindow->toPlainText().startsWith(u"Second on twelve."_qs));
     }
 
     void temporaryWindowCopies()
@@ -713,30 +720,30 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(u"before"_qs);
 
         // Nothing selected: Enter in the text runs Copy, which asks for a selection.
-        w->txtTempWindow->setFocus();
-        const QString text = w->txtTempWindow->toPlainText();
-        QTest::keyClick(w->txtTempWindow, Qt::Key_Return);
+        ui(w).txtTempWindow->setFocus();
+        const QString text = ui(w).txtTempWindow->toPlainText();
+        QTest::keyClick(ui(w).txtTempWindow, Qt::Key_Return);
         QCOMPARE(b.h.messages.texts(), QStringList{u"Please highlight some test first"_qs});
         QCOMPARE(b.h.messages.shown[0].icon, MsgIcon::Information);
         QCOMPARE(clipboardText(), u"before"_qs);
-        QCOMPARE(w->txtTempWindow->toPlainText(), text); // no line added
+        QCOMPARE(ui(w).txtTempWindow->toPlainText(), text); // no line added
 
         // Select All, then Enter: all of it on the clipboard.
-        QTest::mouseClick(w->cmdTemp[2], Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), w->txtTempWindow);
-        QCOMPARE(w->txtTempWindow->textCursor().selectedText().size(), text.size());
-        QTest::keyClick(w->txtTempWindow, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::mouseClick(ui(w).cmdTemp[2], Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), ui(w).txtTempWindow);
+        QCOMPARE(ui(w).txtTempWindow->textCursor().selectedText().size(), text.size());
+        QTest::keyClick(ui(w).txtTempWindow, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(clipboardText(), text);
         QCOMPARE(b.h.messages.shown.size(), size_t(1));
 
         // Two characters with the Copy button.
-        QTextCursor c = w->txtTempWindow->textCursor();
+        QTextCursor c = ui(w).txtTempWindow->textCursor();
         c.setPosition(6);
         c.setPosition(8, QTextCursor::KeepAnchor);
-        w->txtTempWindow->setTextCursor(c);
-        QTest::mouseClick(w->cmdTemp[1], Qt::LeftButton);
+        ui(w).txtTempWindow->setTextCursor(c);
+        QTest::mouseClick(ui(w).cmdTemp[1], Qt::LeftButton);
         QCOMPARE(clipboardText(), u"be"_qs);
-        QCOMPARE(w->txtTempWindow->toPlainText(), text);
+        QCOMPARE(ui(w).txtTempWindow->toPlainText(), text);
     }
 
     void temporaryWindowCloses_data()
@@ -758,9 +765,9 @@ private Q_SLOTS:
         if (escape) {
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));
-            QTest::keyClick(w->txtTempWindow, Qt::Key_Escape);
+            QTest::keyClick(ui(w).txtTempWindow, Qt::Key_Escape);
         } else {
-            QTest::mouseClick(w->cmdTemp[0], Qt::LeftButton);
+            QTest::mouseClick(ui(w).cmdTemp[0], Qt::LeftButton);
         }
         QTRY_VERIFY(!w);
         QVERIFY(b.h.form->isVisible());

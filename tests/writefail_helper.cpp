@@ -4,6 +4,7 @@
 // full disk does. Prints every message box shown, one to a line, percent-encoded, and whether the
 // main window ended.
 
+#include "DialogWidgets.h"
 #include "TestSupport.h"
 #include "core/MainActions.h"
 #include "core/Settings.h"
@@ -53,19 +54,19 @@ FrmFeast *wizardToLastStep(FrmMain &form)
     if (!wait(wizard)) {
         return nullptr;
     }
-    QTest::mouseClick(wizard->cmdNext[0], Qt::LeftButton);
-    QTest::mouseClick(wizard->cmdNext[1], Qt::LeftButton);
-    wizard->cmbNumber->setCurrentIndex(0);
-    QTest::mouseClick(wizard->cmdNext[2], Qt::LeftButton);
-    wizard->txtConcept->clear();
-    QTest::keyClicks(wizard->txtConcept, u"unity"_qs);
-    QTest::mouseClick(wizard->cmdNext[3], Qt::LeftButton);
+    QTest::mouseClick(ui(wizard).cmdNext[0], Qt::LeftButton);
+    QTest::mouseClick(ui(wizard).cmdNext[1], Qt::LeftButton);
+    ui(wizard).cmbNumber->setCurrentIndex(0);
+    QTest::mouseClick(ui(wizard).cmdNext[2], Qt::LeftButton);
+    ui(wizard).txtConcept->clear();
+    QTest::keyClicks(ui(wizard).txtConcept, u"unity"_qs);
+    QTest::mouseClick(ui(wizard).cmdNext[3], Qt::LeftButton);
     FrmFeastSelect *list = wizard->selectWindow();
-    if (!wait(list) || list->lstFeast->count() == 0) {
+    if (!wait(list) || ui(list).lstFeast->count() == 0) {
         return nullptr;
     }
-    list->lstFeast->item(0)->setSelected(true);
-    QTest::mouseClick(list->cmdFeastSelect[1], Qt::LeftButton);
+    ui(list).lstFeast->item(0)->setSelected(true);
+    QTest::mouseClick(ui(list).cmdFeastSelect[1], Qt::LeftButton);
     return wizard->step() == 5 ? wizard : nullptr;
 }
 
@@ -115,7 +116,7 @@ int main(int argc, char *argv[])
             messages.clear();
             dialogs.saveAnswers.push_back(target);
             messages.answers.push_back(MsgAnswer::Yes);
-            return limitFileSizes() && (QTest::mouseClick(wizard->cmdOutput[1], Qt::LeftButton), true);
+            return limitFileSizes() && (QTest::mouseClick(ui(wizard).cmdOutput[1], Qt::LeftButton), true);
         }
         return false;
     };

@@ -22,6 +22,8 @@ public:
     // Centres the box and fills it in.
     void Load(const QString &version, const QString &bookFile, const QString &settingsFile);
 
+private:
+    // The controls, named as their object names.
     QLabel *lblTitle = nullptr;
     QLabel *lblVersion = nullptr;
     QLineEdit *txtVersion = nullptr;

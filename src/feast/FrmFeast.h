@@ -59,20 +59,6 @@ public:
     FrmFeastSelect *selectWindow() const;
     const FeatureContext &context() const { return m_ctx; }
 
-    QLabel *lblStep = nullptr;
-    QLabel *lblStepNumber = nullptr;
-    DataControl *datFeast = nullptr;
-    std::array<QGroupBox *, kSteps> famFeast{};
-    std::array<QLabel *, kSteps> lblPrompt{};
-    QPlainTextEdit *txtCommunityName = nullptr;
-    QComboBox *cmbFeastname = nullptr;
-    QComboBox *cmbNumber = nullptr;
-    QLineEdit *txtConcept = nullptr;
-    std::array<QPushButton *, 4> cmdNext{};
-    std::array<QPushButton *, 4> cmdPrevious{};
-    std::array<QPushButton *, 2> cmdOutput{};
-    QPushButton *cmdcancel = nullptr;
-
     // The writings of the choice confirmed last, one programme page each.
     QStringList gFeastWritings;
 
@@ -87,6 +73,21 @@ private:
     void setStepNumber(int step);
     // Back to the whole book after a search that found nothing or failed.
     void wholeBook();
+
+    // The controls, named as their object names.
+    QLabel *lblStep = nullptr;
+    QLabel *lblStepNumber = nullptr;
+    DataControl *datFeast = nullptr;
+    std::array<QGroupBox *, kSteps> famFeast{};
+    std::array<QLabel *, kSteps> lblPrompt{};
+    QPlainTextEdit *txtCommunityName = nullptr;
+    QComboBox *cmbFeastname = nullptr;
+    QComboBox *cmbNumber = nullptr;
+    QLineEdit *txtConcept = nullptr;
+    std::array<QPushButton *, 4> cmdNext{};
+    std::array<QPushButton *, 4> cmdPrevious{};
+    std::array<QPushButton *, 2> cmdOutput{};
+    QPushButton *cmdcancel = nullptr;
 
     FeatureContext m_ctx;
     std::unique_ptr<DataCursor> m_feastCursor;

@@ -34,10 +34,6 @@ public:
     // One line of the list for a section.
     static QString listLine(const QVariant &page, const QVariant &body);
 
-    QGroupBox *famFeast = nullptr;
-    QListWidget *lstFeast = nullptr;
-    std::array<QPushButton *, 2> cmdFeastSelect{};
-
     // The ID of the section on each line of lstFeast.
     std::array<qint64, kMaxLines> FeastIDs{};
 
@@ -47,6 +43,11 @@ protected:
 
 private:
     FrmFeast &m_wizard;
+
+    // The controls, named as their object names.
+    QGroupBox *famFeast = nullptr;
+    QListWidget *lstFeast = nullptr;
+    std::array<QPushButton *, 2> cmdFeastSelect{};
 };
 
 } // namespace orv

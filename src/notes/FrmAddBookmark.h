@@ -25,12 +25,13 @@ public:
     // 0 OK, 1 Cancel.
     void cmdAddBookMarkClick(int index);
 
+private:
+    Bookmarks &m_bookmarks;
+
+    // The controls, named as their object names.
     QGroupBox *famAddBookMark = nullptr;
     QLineEdit *txtAddBookMark = nullptr;
     std::array<QPushButton *, 2> cmdAddBookMark{};
-
-private:
-    Bookmarks &m_bookmarks;
 };
 
 } // namespace orv

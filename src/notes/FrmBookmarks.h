@@ -36,15 +36,6 @@ public:
     // is empty (OK would drop it).
     bool hasRoom() const;
 
-    QGroupBox *famBookMark = nullptr;
-    std::array<QLabel *, 3> lblTitleSection{};
-    std::array<QLabel *, kUsableBookmarks> lblSection{};
-    std::array<QLabel *, kUsableBookmarks> Label1{};
-    std::array<QLineEdit *, kUsableBookmarks> txtBookmark{};
-    std::array<QPushButton *, kUsableBookmarks> cmdClear{};
-    std::array<QLabel *, 12> txtID{};
-    std::array<QPushButton *, 2> cmdBookmark{};
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -56,6 +47,16 @@ private:
 
     BookmarkSlots &m_bookmarks;
     MessageService &m_messages;
+    // The controls, named as their object names.
+    QGroupBox *famBookMark = nullptr;
+    std::array<QLabel *, 3> lblTitleSection{};
+    std::array<QLabel *, kUsableBookmarks> lblSection{};
+    std::array<QLabel *, kUsableBookmarks> Label1{};
+    std::array<QLineEdit *, kUsableBookmarks> txtBookmark{};
+    std::array<QPushButton *, kUsableBookmarks> cmdClear{};
+    std::array<QLabel *, 12> txtID{};
+    std::array<QPushButton *, 2> cmdBookmark{};
+
     std::array<bool, kUsableBookmarks> m_inUse{};
 };
 

@@ -43,6 +43,10 @@ public:
     // The settings being edited; only OK hands them on.
     DisplaySettings WorkSettings;
 
+private:
+    AppContext &m_app;
+
+    // The controls, named as their object names.
     QGroupBox *famGeneral = nullptr;
     QLabel *Label1 = nullptr;
     QComboBox *cboParagraphsPerPage = nullptr;
@@ -52,9 +56,6 @@ public:
     QPushButton *cmdColor = nullptr;
     QPushButton *cmdBackColor = nullptr;
     std::array<QPushButton *, 2> cmdOptions{};
-
-private:
-    AppContext &m_app;
 };
 
 } // namespace orv

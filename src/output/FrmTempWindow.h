@@ -23,14 +23,15 @@ public:
     // Index 0 Close, 1 Copy, 2 Select All.
     void cmdTempClick(int index);
 
-    QPlainTextEdit *txtTempWindow = nullptr;
-    std::array<QPushButton *, 3> cmdTemp{};
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ScreenSetup(const FeatureContext &ctx);
+
+    // The controls, named as their object names.
+    QPlainTextEdit *txtTempWindow = nullptr;
+    std::array<QPushButton *, 3> cmdTemp{};
 
     FeatureContext m_ctx;
 };

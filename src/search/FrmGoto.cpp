@@ -18,12 +18,12 @@
 namespace orv {
 
 FrmGoto::FrmGoto(const FeatureContext &ctx)
-    : QDialog(ctx.window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FrontDialog(ctx.window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+                  ctx.app.messages),
       m_ctx(ctx)
 {
     setObjectName(u"frmGoto"_qs);
     setWindowTitle(tr("Go to page..."));
-    setModal(false);
     setFixedSize(twips::toPixels(2580), twips::toPixels(1230));
 
     cmbPage = placeTwips(new QComboBox(this), u"cmbPage"_qs, 630, 210, 1275, 315);
@@ -52,8 +52,6 @@ FrmGoto::FrmGoto(const FeatureContext &ctx)
     }
     // Go answers Enter in the page box; a focused button answers it itself.
     cmdGoto[0]->setDefault(true);
-
-    m_keeper = new KeepInFront(this, m_ctx.app.messages, [this] { cameBehind(); });
 }
 
 FrmGoto::~FrmGoto() = default;
@@ -115,7 +113,7 @@ void FrmGoto::go()
     const double page = PageNumber(cmbPage->currentText());
     // Our own message box and the redrawn page take the front for a moment; neither is the
     // reader leaving the dialog.
-    const KeepInFrontPause ownWork(m_keeper);
+    const KeepInFrontPause ownWork(&keeper());
     if (!(page >= kFirstPage && page <= kLastPage)) {
         m_ctx.app.messages.show(MsgIcon::Information, kTitle,
                                 u"Please enter or choose a number between " + QString::number(kFirstPage) + u" and " +
@@ -131,7 +129,7 @@ void FrmGoto::go()
 
 void FrmGoto::cancel()
 {
-    const KeepInFrontPause ownWork(m_keeper);
+    const KeepInFrontPause ownWork(&keeper());
     m_ctx.app.state.gSeekingPage = false;
     close();
     m_ctx.window->activateWindow();
@@ -168,14 +166,6 @@ bool FrmGoto::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void FrmGoto::cameBehind()
-{
-    raise();
-    activateWindow();
-    QApplication::beep();
-    Q_EMIT keptInFront();
 }
 
 } // namespace orv

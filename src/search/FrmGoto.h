@@ -5,7 +5,7 @@
 
 #include "core/FeatureContext.h"
 
-#include <QDialog>
+#include "platform/FrontDialog.h"
 
 #include <array>
 
@@ -14,9 +14,7 @@ class QPushButton;
 
 namespace orv {
 
-class KeepInFront;
-
-class FrmGoto : public QDialog {
+class FrmGoto : public FrontDialog {
     Q_OBJECT
 
 public:
@@ -35,15 +33,6 @@ public:
     // ignored, 0 when there is no number.
     static double PageNumber(const QString &text);
 
-    KeepInFront &keeper() const { return *m_keeper; }
-
-    QComboBox *cmbPage = nullptr;
-    std::array<QPushButton *, 2> cmdGoto{};
-
-Q_SIGNALS:
-    // The reader went to another window of the program and this one came back in front.
-    void keptInFront();
-
 protected:
     void reject() override;
     void closeEvent(QCloseEvent *event) override;
@@ -53,10 +42,12 @@ private:
     void go();
     void cancel();
     void focusPage();
-    void cameBehind();
+
+    // The controls, named as their object names.
+    QComboBox *cmbPage = nullptr;
+    std::array<QPushButton *, 2> cmdGoto{};
 
     FeatureContext m_ctx;
-    KeepInFront *m_keeper = nullptr;
 };
 
 } // namespace orv

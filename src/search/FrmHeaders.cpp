@@ -50,12 +50,12 @@ private:
 } // namespace
 
 FrmHeaders::FrmHeaders(const FeatureContext &ctx)
-    : QDialog(ctx.window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FrontDialog(ctx.window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+                  ctx.app.messages),
       m_ctx(ctx)
 {
     setObjectName(u"frmHeaders"_qs);
     setWindowTitle(u"All Headers"_qs);
-    setModal(false);
     setFixedSize(twips::toPixels(8025), twips::toPixels(5010));
 
     const QString listCaption = tr("Double-Click the Paragraph to View");
@@ -76,8 +76,6 @@ FrmHeaders::FrmHeaders(const FeatureContext &ctx)
     connect(cmdAll, &QPushButton::clicked, this, &FrmHeaders::cmdAllClick);
     connect(lstAll, &QListWidget::itemDoubleClicked, this, &FrmHeaders::Jump);
     lstAll->installEventFilter(this);
-
-    m_keeper = new KeepInFront(this, m_ctx.app.messages, [this] { cameBehind(); });
 }
 
 FrmHeaders::~FrmHeaders() = default;
@@ -157,7 +155,7 @@ void FrmHeaders::Jump()
     if (row < 0 || row >= kMaxHeaders || lstAll->selectedItems().isEmpty()) {
         return;
     }
-    const KeepInFrontPause ownWork(m_keeper);
+    const KeepInFrontPause ownWork(&keeper());
     try {
         m_ctx.book.cursor().findFirst(BookSession::idIs(HeaderIDs[size_t(row)]));
     } catch (const CursorError &e) {
@@ -206,14 +204,6 @@ bool FrmHeaders::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void FrmHeaders::cameBehind()
-{
-    raise();
-    activateWindow();
-    QApplication::beep();
-    Q_EMIT keptInFront();
 }
 
 } // namespace orv

@@ -5,7 +5,7 @@
 
 #include "core/FeatureContext.h"
 
-#include <QDialog>
+#include "platform/FrontDialog.h"
 
 #include <array>
 
@@ -15,9 +15,7 @@ class QPushButton;
 
 namespace orv {
 
-class KeepInFront;
-
-class FrmHeaders : public QDialog {
+class FrmHeaders : public FrontDialog {
     Q_OBJECT
 
 public:
@@ -37,19 +35,8 @@ public:
     // One line of the list for the main cursor's current row.
     static QString headerLine(const QVariant &page, const QVariant &body);
 
-    KeepInFront &keeper() const { return *m_keeper; }
-
-    QGroupBox *famList = nullptr;
-    QListWidget *lstAll = nullptr;
-    QPushButton *cmdOk = nullptr;
-    QPushButton *cmdAll = nullptr;
-
     // The ID of the section on each line of lstAll.
     std::array<qint64, kMaxHeaders> HeaderIDs{};
-
-Q_SIGNALS:
-    // The reader went to another window of the program and this one came back in front.
-    void keptInFront();
 
 protected:
     void reject() override;
@@ -57,10 +44,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void cameBehind();
+
+    // The controls, named as their object names.
+    QGroupBox *famList = nullptr;
+    QListWidget *lstAll = nullptr;
+    QPushButton *cmdOk = nullptr;
+    QPushButton *cmdAll = nullptr;
 
     FeatureContext m_ctx;
-    KeepInFront *m_keeper = nullptr;
     bool m_enterPressed = false; // an Enter went down in lstAll and has not come up yet
 };
 

@@ -28,10 +28,6 @@ public:
     // 0 Find First, 1 Close, 2 Find Next, 3 Find Previous.
     void cmdNoteSearchClick(int index);
 
-    QLabel *lblNoteSearch = nullptr;
-    QLineEdit *txtNoteSearch = nullptr;
-    std::array<QPushButton *, 4> cmdNoteSearch{};
-
 protected:
     void reject() override;
     void closeEvent(QCloseEvent *event) override;
@@ -42,6 +38,11 @@ private:
     void widenToCaptions();
     void find(int index);
     void selectFound(const QString &text);
+
+    // The controls, named as their object names.
+    QLabel *lblNoteSearch = nullptr;
+    QLineEdit *txtNoteSearch = nullptr;
+    std::array<QPushButton *, 4> cmdNoteSearch{};
 
     FeatureContext m_ctx;
     bool m_placed = false;

@@ -25,12 +25,11 @@
 namespace orv {
 
 FrmQuery::FrmQuery(const FeatureContext &ctx, QLineEdit *findBox, HeadersIndex &headers)
-    : QDialog(ctx.window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ctx(ctx), m_findBox(findBox),
-      m_headers(headers)
+    : FrontDialog(ctx.window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, ctx.app.messages),
+      m_ctx(ctx), m_findBox(findBox), m_headers(headers)
 {
     setObjectName(u"frmQuery"_qs);
     setWindowTitle(tr("Query to view only certain paragraphs"));
-    setModal(false);
     setFixedSize(twips::toPixels(6180), twips::toPixels(4155));
 
     const QString frameCaption = tr("Enter text(s) to search for");
@@ -72,8 +71,6 @@ FrmQuery::FrmQuery(const FeatureContext &ctx, QLineEdit *findBox, HeadersIndex &
         cmdQuery[size_t(i)] = b;
     }
     cmdQuery[0]->setDefault(true);
-
-    m_keeper = new KeepInFront(this, m_ctx.app.messages, [this] { Q_EMIT leftBehind(); });
 }
 
 FrmQuery::~FrmQuery() = default;
@@ -160,7 +157,7 @@ void FrmQuery::DisplaySQLResults()
         return;
     }
     // Our own windows come and go below; none of that is the reader leaving the dialog.
-    const KeepInFrontPause ownWork(m_keeper);
+    const KeepInFrontPause ownWork(&keeper());
     QPointer<FrmHeaders> headers;
     std::optional<KeepInFrontPause> headersOwnWork;
     std::optional<WaitCursor> wait;
@@ -252,7 +249,7 @@ void FrmQuery::clearForm()
 
 void FrmQuery::cancel()
 {
-    const KeepInFrontPause ownWork(m_keeper);
+    const KeepInFrontPause ownWork(&keeper());
     close();
     m_ctx.window->raise();
     m_ctx.window->activateWindow();
@@ -282,6 +279,11 @@ bool FrmQuery::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void FrmQuery::cameBehind()
+{
+    Q_EMIT leftBehind();
 }
 
 } // namespace orv

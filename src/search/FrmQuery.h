@@ -5,7 +5,7 @@
 
 #include "core/FeatureContext.h"
 
-#include <QDialog>
+#include "platform/FrontDialog.h"
 
 #include <array>
 #include <optional>
@@ -19,11 +19,10 @@ class QPushButton;
 namespace orv {
 
 class HeadersIndex;
-class KeepInFront;
 
 inline constexpr int kQueryBoxes = 7;
 
-class FrmQuery : public QDialog {
+class FrmQuery : public FrontDialog {
     Q_OBJECT
 
 public:
@@ -45,14 +44,6 @@ public:
     void DisplaySQLResults();
     void ShowNumberFound(const QString &choice);
 
-    KeepInFront &keeper() const { return *m_keeper; }
-
-    QGroupBox *famQuery = nullptr;
-    QCheckBox *chkHeader = nullptr;
-    std::array<QLineEdit *, kQueryBoxes> txtQuery{};
-    std::array<QComboBox *, kQueryBoxes - 1> cboAndOr{};
-    std::array<QPushButton *, 3> cmdQuery{};
-
 Q_SIGNALS:
     // Another window of the program became active: the dialog is to close and open again.
     void leftBehind();
@@ -61,15 +52,22 @@ protected:
     void reject() override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void cameBehind() override;
 
 private:
     void clearForm();
     void cancel();
 
+    // The controls, named as their object names.
+    QGroupBox *famQuery = nullptr;
+    QCheckBox *chkHeader = nullptr;
+    std::array<QLineEdit *, kQueryBoxes> txtQuery{};
+    std::array<QComboBox *, kQueryBoxes - 1> cboAndOr{};
+    std::array<QPushButton *, 3> cmdQuery{};
+
     FeatureContext m_ctx;
     QLineEdit *m_findBox;
     HeadersIndex &m_headers;
-    KeepInFront *m_keeper = nullptr;
 };
 
 } // namespace orv
