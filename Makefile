@@ -1,4 +1,4 @@
-# make run   installs what is missing, builds, makes the demo book and starts the reader on it.
+# make run   installs what is missing, builds the program, makes the demo book and starts the reader on it.
 # make test  does the same set-up and runs every test.
 # make bench builds and runs the benchmarks beside their peers (sqlite3, grep, an empty Qt window).
 # make test-sanitize  builds every test with clang, AddressSanitizer and UBSan, and runs them.
@@ -17,7 +17,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # check it against mdbtools' mdb-export and on mrtg-contrib's sample Access file.
 DEPS := build-essential cmake qt6-base-dev libsqlite3-dev libbenchmark-dev \
         xvfb xauth x11-utils imagemagick poppler-utils fonts-liberation2 fonts-dejavu-core sqlite3 ripgrep \
-        librsvg2-bin desktop-file-utils appstream dpkg-dev \
+        librsvg2-bin desktop-file-utils appstream dpkg-dev lintian \
         mdbtools-dev libmdb3 mdbtools mrtg-contrib
 # And for the sanitizer and fuzz builds: clang, its sanitizer and libFuzzer runtimes, and
 # llvm-symbolizer for readable reports.
@@ -62,8 +62,12 @@ build: configure
 book: build
 	@[ -f $(BUILD)/src/orv.mdb ] || $(BUILD)/tools/orv-mkbook $(BUILD)/src/orv.mdb
 
-run: book
-	tools/run-reader.sh $(BUILD)/src/orvane docs/first-page.png
+# Only the program and the demo book's tool, not every test and benchmark; the reader is started
+# on the demo book by name, so a reader's own ~/.local/share/orv/orv.mdb is left alone.
+run: configure
+	cmake --build $(BUILD) -j$(JOBS) --target orvane orv-mkbook
+	@[ -f $(BUILD)/src/orv.mdb ] || $(BUILD)/tools/orv-mkbook $(BUILD)/src/orv.mdb
+	tools/run-reader.sh $(BUILD)/src/orvane $(BUILD)/src/orv.mdb $(BUILD)/first-page.png
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)

@@ -12,10 +12,75 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QThreadPool>
 
 namespace orv {
+
+QString PlacesAndKeys()
+{
+    QString text = u"Without a book named, orv.mdb is looked for in these places, the first found is read:\n"
+                   u"  the book chosen at the first start (BookPath in the settings), then\n"_qs;
+    QStringList shown;
+    for (const QString &place : BookCandidates(QString())) {
+        const QString full = QDir::toNativeSeparators(QFileInfo(place).absoluteFilePath());
+        if (!shown.contains(full)) {
+            shown << full;
+            text += u"  " + full + u'\n';
+        }
+    }
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    text += u"\nSettings and bookmarks: " + QDir::toNativeSeparators(SettingsStore::defaultPath(u"orv"_qs)) +
+            u"\nCache (can be deleted): " + QDir::toNativeSeparators(QDir(cache).filePath(u"orv"_qs)) +
+            u"\nData (the demo book's copy, Access copies): " + QDir::toNativeSeparators(QDir(data).filePath(u"orv"_qs)) +
+            u"\n\nKeys besides the menus' own:\n"
+            u"  PageDown, PageUp    scroll the page; at its end or top, the next or previous view page\n"
+            u"  Ctrl+Home, Ctrl+End the first, the last page (in the page)\n"
+            u"  Ctrl+F              the find box\n"
+            u"  F3 or Ctrl+G        find next; Ctrl+Shift+G find previous\n"
+            u"  Ctrl+Plus, Ctrl+Minus, Ctrl+wheel  the next larger or smaller Font Size entry\n"
+            u"  F11                 full screen and back\n"
+            u"  F1                  the reader's guide";
+    return text;
+}
+
+void SetDesktopIdentity()
+{
+    QGuiApplication::setDesktopFileName(u"org.orvane.StudyTool"_qs);
+    // The picture the package installs for the menu entry, built into the program.
+    // Window systems take the sizes a task bar shows, 256 pixels being more than some accept.
+    const QPixmap picture(u":/orvane/org.orvane.StudyTool.png"_qs);
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128}) {
+        icon.addPixmap(picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    QGuiApplication::setWindowIcon(icon);
+}
+
+bool StyleChosenByReader(const QStringList &arguments)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) {
+        return true;
+    }
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == u"--") {
+            break;
+        }
+        for (const char16_t *form : {u"-style", u"--style"}) {
+            const QString option = QString::fromUtf16(form);
+            if (argument == option || argument.startsWith(option + u'=')) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 namespace {
 

@@ -3,6 +3,7 @@
 // The whole run of the program.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -22,5 +23,16 @@ int StartMain(const QString &commandLineBook, const std::function<void()> &after
 // The same with the message boxes and common dialogs given (tests script them).
 int RunProgram(const QString &commandLineBook, MessageService &messages, CommonDialogs &dialogs,
                EndRequests *ends = nullptr, const std::function<void()> &afterFirstPage = {});
+
+// For --help: the places searched for the book, the folders of settings, cache and data, and the
+// keys that are in no menu.
+QString PlacesAndKeys();
+
+// What the desktop knows the program by: its icon on every window, and the name of its menu entry,
+// which lets task bars and Wayland match the windows to it.
+void SetDesktopIdentity();
+// Whether the command line (-style) or the environment chose a widget style; without one the
+// program takes Fusion, which its layout is drawn for.
+bool StyleChosenByReader(const QStringList &arguments);
 
 } // namespace orv

@@ -56,7 +56,8 @@ QString bookFromCommandLine(int argc, char *argv[], std::optional<int> &exitCode
     QCoreApplication app(argc, argv);
     nameApplication();
     QCommandLineParser parser;
-    parser.setApplicationDescription(u"Orvane Study Tool: read, search and annotate the book Orvane."_qs);
+    parser.setApplicationDescription(u"Orvane Study Tool: read, search and annotate the book Orvane.\n\n"_qs +
+                                     orv::PlacesAndKeys());
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(u"book"_qs, u"The book database to open (default: orv.mdb, searched for)."_qs,
@@ -112,10 +113,18 @@ int main(int argc, char *argv[])
     if (exitCode) {
         return *exitCode;
     }
+    // Taken before QApplication removes the options it knows, -style among them.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
     QApplication app(argc, argv);
     nameApplication();
     // No display name: the window system would append it to every window title.
-    QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
+    orv::SetDesktopIdentity();
+    if (!orv::StyleChosenByReader(arguments)) {
+        QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
+    }
     // A logout, a shutdown, kill or Ctrl+C ends the program as File, Exit does.
     orv::EndRequests endRequests;
     return orv::StartMain(book, {}, &endRequests);

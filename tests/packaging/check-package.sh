@@ -9,18 +9,36 @@ build=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 id=org.orvane.StudyTool
+component=org.orvane.studytool
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# A check whose tool is not installed is skipped, and says so.
+have() { command -v "$1" >/dev/null || { echo "SKIP: $1 is not installed"; return 1; }; }
 
 case $what in
 tree)
     DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
     share="$work/root/usr/share"
     [ -x "$work/root/usr/bin/orvane" ] || fail "no program in usr/bin"
-    desktop-file-validate "$share/applications/$id.desktop" || fail "desktop-file-validate"
+    if have desktop-file-validate; then
+        desktop-file-validate "$share/applications/$id.desktop" || fail "desktop-file-validate"
+    fi
     grep -qx 'Name=Orvane Study Tool' "$share/applications/$id.desktop" || fail "the entry's name"
-    appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
-    appstreamcli validate-tree --no-net "$work/root" || fail "appstreamcli validate-tree"
+    if have appstreamcli; then
+        # Clean means not a single remark, down to the pedantic ones.
+        report=$(appstreamcli validate --pedantic --no-net "$share/metainfo/$component.metainfo.xml") ||
+            fail "appstreamcli validate: $report"
+        ! grep -E '^[EWIP]: ' <<<"$report" || fail "appstreamcli validate --pedantic: $report"
+        appstreamcli validate-tree --no-net "$work/root" || fail "appstreamcli validate-tree"
+    fi
+    [ -s "$share/orvane/guide.html" ] || fail "no reader's guide"
+    # The demo book: a book, and nobody's to write but root's.
+    demo="$share/orvane/demo/orv.mdb"
+    [ "$(head -c 15 "$demo")" = "SQLite format 3" ] || fail "no demo book at $demo"
+    [ "$(stat -c %a "$demo")" = 644 ] || fail "the demo book is mode $(stat -c %a "$demo")"
+    grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+        "$share/doc/orvane/copyright" || fail "the copyright file is not machine-readable"
+    zcat "$share/doc/orvane/changelog.gz" | head -1 | grep -q '^orvane (' || fail "no changelog"
     [ -s "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no SVG icon"
     png="$share/icons/hicolor/256x256/apps/$id.png"
     # A PNG's width and height are the big-endian words at bytes 16 and 20.
@@ -47,6 +65,16 @@ deb)
     fi
     grep -q "It has no table tblMain." "$work/convert.err" || fail "--convert said: $(cat "$work/convert.err")"
     [ ! -e "$work/monitor.mdb" ] || fail "--convert left a file"
+    # What apt show prints: the summary, then the paragraphs of the description.
+    description=$(dpkg-deb -f "$deb" Description)
+    [ "$(head -1 <<<"$description")" = "reader for studying and annotating the book Orvane" ] ||
+        fail "the description's summary: $description"
+    [ "$(dpkg-deb -f "$deb" Maintainer)" = "$(sed -n 's/^Upstream-Contact: //p' "$work/root/usr/share/doc/orvane/copyright")" ] ||
+        fail "the maintainer differs between the control file and the copyright file"
+    if have lintian; then
+        lintian --fail-on error "$deb" >"$work/lintian.txt" 2>&1 || fail "lintian: $(cat "$work/lintian.txt")"
+        ! grep '^E: ' "$work/lintian.txt" || fail "lintian found errors"
+    fi
     echo "Debian package: 1 passed, 0 failed"
     ;;
 *)

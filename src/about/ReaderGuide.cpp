@@ -1,0 +1,83 @@
+#include "ReaderGuide.h"
+
+#include "core/AppContext.h"
+#include "platform/Messages.h"
+#include "platform/Windows.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace orv {
+
+namespace {
+
+const QString kGuideInData = u"orvane/guide.html"_qs;
+
+} // namespace
+
+QString InstalledGuide()
+{
+    const QString found = QStandardPaths::locate(QStandardPaths::GenericDataLocation, kGuideInData);
+    if (!found.isEmpty()) {
+        return found;
+    }
+    // A program installed under a prefix the data folders do not list, or run where it was built.
+    const QString beside =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../share/" + kGuideInData);
+    return QFileInfo(beside).isFile() ? beside : QString();
+}
+
+FrmGuide::FrmGuide(const QString &file, QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(u"frmGuide"_qs);
+    setWindowTitle(tr("Reader's Guide"));
+    txtGuide = new QTextBrowser(this);
+    txtGuide->setObjectName(u"txtGuide"_qs);
+    txtGuide->setAccessibleName(tr("Reader's Guide"));
+    // Links within the page move in it; a link out of it goes to the desktop's browser.
+    txtGuide->setOpenExternalLinks(true);
+    txtGuide->setSource(QUrl::fromLocalFile(file));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(txtGuide);
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+    resize(twips::toPixels(9000), twips::toPixels(9600));
+    CenterForm(this);
+}
+
+ReaderGuide::ReaderGuide(const FeatureContext &ctx) : m_ctx(ctx)
+{
+    // A key of the whole window, in no menu: the Help menu stays as it has always been.
+    auto *key = new QAction(m_ctx.window);
+    key->setObjectName(u"actGuide"_qs);
+    key->setShortcut(QKeySequence(Qt::Key_F1));
+    key->setShortcutContext(Qt::WindowShortcut);
+    m_ctx.window->addAction(key);
+    connect(key, &QAction::triggered, this, &ReaderGuide::show);
+}
+
+void ReaderGuide::show()
+{
+    const QString file = m_frm ? QString() : InstalledGuide();
+    if (!m_frm && file.isEmpty()) {
+        m_ctx.app.messages.show(MsgIcon::Information, kTitle,
+                                u"The reader's guide is not installed. It is looked for as " + kGuideInData +
+                                    u" in the data folders: " +
+                                    QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)
+                                        .join(u", "_qs) +
+                                    u'.');
+        return;
+    }
+    showOnce(m_frm, [&] { return new FrmGuide(file, m_ctx.window); });
+}
+
+} // namespace orv

@@ -1,0 +1,42 @@
+#pragma once
+
+// The reader's guide: one page of help, installed with the program, shown in a window of its own
+// with F1 and from the About box.
+
+#include "core/FeatureContext.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace orv {
+
+// Where the guide is installed; empty when it is not.
+QString InstalledGuide();
+
+class FrmGuide : public QWidget {
+    Q_OBJECT
+
+public:
+    FrmGuide(const QString &file, QWidget *parent);
+    QTextBrowser *txtGuide = nullptr;
+};
+
+class ReaderGuide : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ReaderGuide(const FeatureContext &ctx);
+
+    // Opens the guide, or brings it to the front; tells the reader when it is not installed.
+    void show();
+    FrmGuide *window() const { return m_frm; }
+
+private:
+    FeatureContext m_ctx;
+    QPointer<FrmGuide> m_frm;
+};
+
+} // namespace orv
