@@ -71,13 +71,13 @@ struct Reader {
     explicit Reader(TempHome &home, int perPage = 1) : h(home.path(u"orv.mdb"_qs), home)
     {
         h.form = nullptr;
-        h.window.reset();
+        h.composition.reset();
         LoadSettings(h.ctx->state, h.ctx->prefs, *h.store);
         DisplaySettings display = h.ctx->prefs.get();
         display.ParagraphsPerPage = perPage;
         h.ctx->prefs.set(display);
-        h.window = std::make_unique<MainWindow>(*h.ctx);
-        h.form = &h.window->form();
+        h.composition = std::make_unique<Composition>(*h.ctx);
+        h.form = &h.composition->form();
         started = h.start();
     }
 
