@@ -189,7 +189,7 @@ private Q_SLOTS:
         QVERIFY(r.started);
         r.goTo(4);
         // A selection further down the page does not change which section is bookmarked.
-        r.form().pageView().select(int(r.pageText().indexOf(u"Section 6"_qs)), 9);
+        r.form().pageView().selectInPage(int(r.pageText().indexOf(u"Section 6"_qs)), 9);
         FrmAddBookmark *dialog = r.openAdd();
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), u"Add BookMark to Section: H4, page 2"_qs);
