@@ -8,6 +8,7 @@
 
 namespace orv {
 
+// The engine's error about the file at path.
 CursorError bookError(const sql::Error &e, const QString &path);
 
 // Runs work, with the engine's and the criteria parser's errors as CursorError.
@@ -16,7 +17,7 @@ template <typename Work> auto translated(const QString &path, Work &&work) -> de
     try {
         return work();
     } catch (const jet::JetError &e) {
-        throw CursorError(e.message());
+        throw CursorError(CursorError::Kind::Refused, e.message());
     } catch (const sql::Error &e) {
         throw bookError(e, path);
     }

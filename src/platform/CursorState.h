@@ -46,7 +46,7 @@ struct DataCursor::Data {
         }
         const QFileInfo info(path);
         if (!info.exists()) {
-            throw CursorError(u"The file \"%1\" does not exist."_qs.arg(path));
+            throw CursorError(CursorError::Kind::NoFile, path);
         }
         readOnlyReason = whyReadOnly(info);
         const bool writable = readOnlyReason.isEmpty();

@@ -41,7 +41,7 @@ QString DataCursor::readOnlyReason() const
     if (!isReadOnly()) {
         return QString();
     }
-    return d->readOnlyReason.isEmpty() ? u"The book cannot be written."_qs : d->readOnlyReason;
+    return d->readOnlyReason.isEmpty() ? u"The file cannot be written."_qs : d->readOnlyReason;
 }
 
 QStringList DataCursor::fieldNames() const
@@ -216,7 +216,7 @@ bool DataCursor::walkTo(Direction step)
 bool DataCursor::moveTo(int position)
 {
     if (!d->loaded) {
-        throw CursorError(u"The book database is not open."_qs);
+        throw CursorError(CursorError::Kind::NotOpen);
     }
     translated(m_databaseName, [&] { d->walk.waitUntilReadable(); });
     if (!commitPending()) {
@@ -296,7 +296,7 @@ bool DataCursor::findPrevious(const QString &criteria)
 bool DataCursor::find(Direction direction, const QString &criteria)
 {
     if (!d->loaded) {
-        throw CursorError(u"The book database is not open."_qs);
+        throw CursorError(CursorError::Kind::NotOpen);
     }
     int found = -1;
     const bool went = translated(m_databaseName, [&] {
@@ -353,7 +353,7 @@ bool DataCursor::find(Direction direction, const QString &criteria)
 DataCursor::Bookmark DataCursor::bookmark() const
 {
     if (!hasCurrentRow()) {
-        throw CursorError(u"There is no current row."_qs);
+        throw CursorError(CursorError::Kind::NoRow);
     }
     return d->currentRowid();
 }
@@ -362,7 +362,7 @@ bool DataCursor::setBookmark(Bookmark mark)
 {
     if (d->walking()) {
         if (!translated(m_databaseName, [&] { return d->walk.has(mark); })) {
-            throw CursorError(u"The bookmark is not valid."_qs);
+            throw CursorError(CursorError::Kind::BadBookmark);
         }
         if (!commitPending()) {
             return false;
@@ -389,7 +389,7 @@ bool DataCursor::setBookmark(Bookmark mark)
         }
     }
     if (position < 0) {
-        throw CursorError(u"The bookmark is not valid."_qs);
+        throw CursorError(CursorError::Kind::BadBookmark);
     }
     return moveTo(position);
 }
@@ -398,10 +398,10 @@ int DataCursor::currentColumn(QStringView name) const
 {
     const int column = d->snapshot.columnIndex(name);
     if (column < 0) {
-        throw CursorError(u"The table has no field named \"%1\"."_qs.arg(name));
+        throw CursorError(CursorError::Kind::NoField, name.toString());
     }
     if (!hasCurrentRow()) {
-        throw CursorError(u"There is no current row."_qs);
+        throw CursorError(CursorError::Kind::NoRow);
     }
     return column;
 }

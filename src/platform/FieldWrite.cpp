@@ -56,8 +56,7 @@ FieldWritten writeField(sql::Database &db, RowWalk &walk, const TableSnapshot &s
             // Checked inside the write transaction: nobody can write between the look and the write.
             const std::optional<QVariant> stored = walk.value(column, c.name, c.type, rowid);
             if (!stored) {
-                throw CursorError(u"The section to write to is no longer in the book file %1."_qs.arg(
-                    QDir::toNativeSeparators(path)));
+                throw CursorError(CursorError::Kind::RowGone, path);
             }
             const QString now = stored->toString();
             if (now != expected->toString() && now != wanted.toString()) {
@@ -83,8 +82,7 @@ FieldWritten writeField(sql::Database &db, RowWalk &walk, const TableSnapshot &s
         st.step();
         // A row that is gone (or a damaged file) updates nothing: that is no save.
         if (sqlite3_changes(db.handle()) != 1) {
-            throw CursorError(
-                u"The section to write to is no longer in the book file %1."_qs.arg(QDir::toNativeSeparators(path)));
+            throw CursorError(CursorError::Kind::RowGone, path);
         }
         bool converted = false;
         if (out.storedAsText) {

@@ -160,7 +160,7 @@ QString SnapshotLoader::canonicalTable(const QString &name)
                             "COLLATE NOCASE");
     st.bind(1, name);
     if (!st.step()) {
-        throw CursorError(u"The book database has no table named \"%1\"."_qs.arg(name));
+        throw CursorError(CursorError::Kind::NoTable, name);
     }
     return st.string(0);
 }
