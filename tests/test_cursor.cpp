@@ -288,17 +288,22 @@ private Q_SLOTS:
     // reader saw, and a text written elsewhere meanwhile stays, before the reader's.
     void notesAreWrittenOnlyOverWhatWasShown_data()
     {
-        QTest::addColumn<QString>("before");    // the note when both are shown it
-        QTest::addColumn<int>("elsewhere");     // 0 nobody, 1 a second cursor's box, 2 another program
-        QTest::addColumn<QString>("theirs");    // what was written there meanwhile
-        QTest::addColumn<QString>("expected");  // the note in the file after the reader's save
+        QTest::addColumn<QString>("before");   // the note when both are shown it
+        QTest::addColumn<int>("elsewhere");    // 0 nobody, 1 a second cursor's box, 2 another program
+        QTest::addColumn<QString>("theirs");   // what was written there meanwhile
+        QTest::addColumn<QString>("expected"); // the note in the file after the reader's save
         QTest::addColumn<bool>("toldChanged");
 
-        QTest::addRow("nobody else wrote") << "" << 0 << "" << "mine" << false;
-        QTest::addRow("a second window saved first") << "" << 1 << "theirs" << "theirs\r\nmine" << true;
-        QTest::addRow("another program wrote") << "old" << 2 << "new words" << "new words\r\nmine" << true;
-        QTest::addRow("the same text written there") << "" << 1 << "mine" << "mine" << false;
-        QTest::addRow("emptied there: nothing to keep") << "old" << 2 << "" << "mine" << false;
+        QTest::addRow("nobody else wrote") << "" << 0 << ""
+                                           << "mine" << false;
+        QTest::addRow("a second window saved first") << "" << 1 << "theirs"
+                                                     << "theirs\r\nmine" << true;
+        QTest::addRow("another program wrote") << "old" << 2 << "new words"
+                                               << "new words\r\nmine" << true;
+        QTest::addRow("the same text written there") << "" << 1 << "mine"
+                                                     << "mine" << false;
+        QTest::addRow("emptied there: nothing to keep") << "old" << 2 << ""
+                                                        << "mine" << false;
     }
 
     void notesAreWrittenOnlyOverWhatWasShown()

@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "BookCopy.h"
 #include "BookSession.h"
+#include "DamageCheck.h"
 #include "FeatureContext.h"
 #include "FirstRun.h"
 #include "MainActions.h"
@@ -282,6 +283,8 @@ bool FrmMain::OpenBook()
     if (cursor().isReadOnly()) {
         m_ctx.messages.show(MsgIcon::Information, kTitle, ReadOnlyBookMessage(bookPath, cursor().readOnlyReason()));
     }
+    // The check reads the whole file: it must not hold back the first page, whatever the size.
+    m_damageCheck = std::make_unique<DamageCheck>(bookPath, txtMain->viewport(), m_ctx.messages);
     return true;
 }
 

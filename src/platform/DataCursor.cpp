@@ -54,7 +54,6 @@ struct Column {
     std::vector<qint64> integers;
     std::vector<double> reals;
     // Folded text of every row, each followed by a NUL, so one substring scan covers many rows.
-    // It is in memory of its own or in a kept file mapped from the cache folder.
     std::unique_ptr<TextRegion> text;
     size_t textSize = 0;
     std::vector<size_t> offsets; // row r spans [offsets[r], offsets[r + 1] - 1)
@@ -73,7 +72,7 @@ struct Column {
         offsets.assign(1, 0);
         nulls.clear();
     }
-    // The text of a kept entry, mapped from its file.
+    // The text of a kept entry, as it was read and checked.
     void adopt(CachedText &&kept)
     {
         text = std::move(kept.region);
@@ -83,7 +82,7 @@ struct Column {
         loaded = true;
         foldedStale = false;
     }
-    // Room for need more bytes of text; moves to memory of its own when a kept file cannot grow.
+    // Room for need more bytes of text; moves when the region cannot grow in place.
     void roomFor(size_t need)
     {
         text->noteWritten(textSize);
@@ -559,7 +558,7 @@ struct DataCursor::Data {
             Column &c = s.columns[i];
             if (isText(c)) {
                 // Room for the whole file's text at once: what is not used is never touched.
-                c.startText(s.stamp ? cache.newTextRegion(room) : TextRegion::anonymous(room));
+                c.startText(TextRegion::anonymous(room));
                 c.text->prefault();
             }
         }
@@ -713,12 +712,13 @@ struct DataCursor::Data {
             }
         }
         cache.writeRows(*s.stamp, s.rowids.data(), s.rowids.size(), columns);
+        cache.tidy();
     }
 
     static void keepText(const Snapshot &s, const SnapshotCache &cache, const Column &c)
     {
-        if (c.text && c.text->fileBacked()) {
-            cache.publishText(*s.stamp, c.name, *c.text, c.textSize, c.offsets, c.nulls);
+        if (c.text) {
+            cache.writeText(*s.stamp, c.name, c.folded(), c.textSize, c.offsets, c.nulls);
         }
     }
 
@@ -770,7 +770,7 @@ struct DataCursor::Data {
         fresh.type = c.type;
         fresh.declared = c.declared;
         const size_t room = size_t(std::max<qint64>(fileBytes(), 0));
-        fresh.startText(same ? cache.newTextRegion(room) : TextRegion::anonymous(room));
+        fresh.startText(TextRegion::anonymous(room));
         fresh.offsets.reserve(s.rowids.size() + 1);
         fresh.nulls.reserve(s.rowids.size());
         {
@@ -796,6 +796,7 @@ struct DataCursor::Data {
         c = std::move(fresh);
         if (same) {
             keepText(s, cache, c);
+            cache.tidy();
         }
     }
 
