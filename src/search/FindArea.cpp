@@ -122,7 +122,7 @@ bool FindArea::SearchCurrentTxtBox(const QString &locate)
     if (at < 0) {
         return false;
     }
-    view.select(int(at), int(locate.size()));
+    view.selectInPage(int(at), int(locate.size()));
     m_ctx.page.focusPage();
     return true;
 }
@@ -136,7 +136,7 @@ bool FindArea::eventFilter(QObject *watched, QEvent *event)
             m_ui.cmdFind[0]->click();
         }
         PageView &view = m_ctx.page;
-        view.select(view.selectionStart(), 0);
+        view.selectInPage(view.selectionStart(), 0);
         if (enter) {
             return true;
         }
