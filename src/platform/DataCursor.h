@@ -58,7 +58,8 @@ public:
 
     // Opens the file when needed and runs the record source; the first row becomes current.
     // Throws CursorError (file not readable, unknown table, bad criteria) with the cursor unchanged.
-    void refresh();
+    // False, with nothing changed, when a binding refused to let go of the current row.
+    bool refresh();
     bool isOpen() const;
     // Open but nothing can be written: the file or its folder is read-only. The reason is in the
     // reader's words, empty when the book can be written.
@@ -118,10 +119,12 @@ Q_SIGNALS:
 
 private:
     enum class Direction { First, Last, Next, Previous };
-    enum class Walk { First, Last, Next, Previous };
     bool find(Direction direction, const QString &criteria);
+    bool move(Direction direction);
     bool moveTo(int position);
-    bool walkTo(Walk step);
+    bool walkTo(Direction step);
+    // The index of the field name of the current row; throws CursorError.
+    int currentColumn(QStringView name) const;
     void materialize() const;
     Written write(QStringView name, const QVariant &value, const QVariant *expected, const Merge &merge);
     void arrive();
