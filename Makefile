@@ -1,6 +1,7 @@
 # make run   installs what is missing, builds the program, makes the demo book and starts the reader on it.
 # make test  does the same set-up and runs every test.
-# make bench builds and runs the benchmarks beside their peers (sqlite3, grep, an empty Qt window).
+# make bench builds and runs the benchmarks beside their peers (grep, rg, sqlite3, Hyperscan, memchr, a
+#            minimal Qt program); it fails when a figure is over its bound. Not part of make test.
 # make test-sanitize  builds every test with clang, AddressSanitizer and UBSan, and runs them.
 # make fuzz  runs each fuzz target for FUZZ_SECONDS (default 60) under libFuzzer.
 # make install PREFIX=...  installs the program, its menu entry, icons, metainfo and man page.
@@ -19,6 +20,10 @@ DEPS := build-essential cmake qt6-base-dev libsqlite3-dev libbenchmark-dev \
         xvfb xauth x11-utils imagemagick poppler-utils fonts-liberation2 fonts-dejavu-core sqlite3 ripgrep \
         librsvg2-bin desktop-file-utils appstream dpkg-dev lintian \
         mdbtools-dev libmdb3 mdbtools mrtg-contrib
+# Hyperscan (queries searched in one pass) is built for amd64 only; elsewhere the build goes without.
+ifeq ($(shell dpkg --print-architecture 2>/dev/null),amd64)
+DEPS += libhyperscan-dev
+endif
 # And for the sanitizer and fuzz builds: clang, its sanitizer and libFuzzer runtimes, and
 # llvm-symbolizer for readable reports.
 CLANG_DEPS := clang-14 libclang-rt-14-dev llvm-14

@@ -1,67 +1,49 @@
-// Whole processes against whole processes: each figure of the reader is measured in the same run
-// as its peer doing the same work, runs interleaved, and reported as the ratio of the medians.
+// Every figure of the reader beside its peer doing the same work, measured in the same run, the
+// two interleaved, reported as the ratio of their medians and held to a bound.
 //
-//   bench_ratios DEMO.mdb X100.mdb X100.txt [--runs N] [--markdown FILE]
+//   bench_ratios --data FOLDER [--runs N] [--markdown FILE] [--only NAME,...] [--suffix S]
 //
-// The reader's side runs as children of this program (bench_ratios --child MODE BOOK), so the
-// cold figures include starting the process and opening the book, as a reader meets them.
+// FOLDER holds the books run-benchmarks.sh makes: orv.mdb (the demo book), orv100.mdb (a
+// hundred times larger), orv15.mdb and orv17.mdb (just under and just over 16 MiB), and each
+// one's text as NAME.txt, one section a line. The reader's side is bench_program, the program's
+// own main window timed from outside; whole processes are timed here.
+//
+// Exits 1 when a ratio is over its bound, a run failed, or the program's count of matching
+// sections differs from its peer's.
 
-#include "app/MainWindow.h"
-#include "core/AppContext.h"
-#include "core/BookSession.h"
-#include "core/FrmMain.h"
-#include "core/MainActions.h"
-#include "platform/CommonDialogs.h"
-#include "platform/DataCursor.h"
-#include "platform/Messages.h"
-#include "platform/SettingsStore.h"
-#include "platform/SnapshotCache.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QListWidget>
-#include <QTemporaryDir>
+#include <QString>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <optional>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 #include <vector>
 
 extern char **environ;
 
-using namespace orv;
-
 namespace {
 
-const QString kNowhere = u"zzqx"_qs;
+// The needles: a word of the language absent from the text (all its letters common, so no
+// single rare byte finds it), a word in about a quarter of the sections, one with a letter
+// beyond ASCII.
+struct Needle {
+    const char *kind;
+    const char *word;
+};
+const Needle kNeedles[] = {{"absent", "morning"}, {"common", "garden"}, {"nonascii", "tölvar"}};
 const char *const kSeven[] = {"zzqx", "unity", "garden", "quiet", "morning", "river", "light"};
-
-QString sevenTermQuery()
-{
-    QString sql =
-        u"SELECT * FROM tblMain WHERE body like " + BookSession::likeTermQuoted(QString::fromLatin1(kSeven[0]));
-    for (int i = 1; i < 7; ++i) {
-        sql += u" OR BODY LIKE " + BookSession::likeTermQuoted(QString::fromLatin1(kSeven[i]));
-    }
-    return sql;
-}
-
-std::string sevenTermSqlite()
-{
-    std::string sql = "SELECT count(*) FROM tblMain WHERE body LIKE '%zzqx%'";
-    for (int i = 1; i < 7; ++i) {
-        sql += std::string(" OR body LIKE '%") + kSeven[i] + "%'";
-    }
-    return sql;
-}
 
 double nowMs()
 {
@@ -71,13 +53,14 @@ double nowMs()
 }
 
 struct Run {
-    double ms = -1;
+    double ms = -1; // -1: the run failed
     long maxrssKb = -1;
-    std::string out; // what the child printed (its own in-process figure)
+    std::string out;
 };
 
-// Runs a program to its end, its standard output captured; exit codes up to okCodes count as done.
-Run runProcess(const std::vector<std::string> &args, int okCodes = 0)
+// Runs a program to its end with its standard output captured; exit codes up to okCode count as
+// done (grep says 1 for no line found).
+Run runProcess(const std::vector<std::string> &args, int okCode = 0)
 {
     std::vector<char *> argv;
     for (const std::string &a : args) {
@@ -96,13 +79,20 @@ Run runProcess(const std::vector<std::string> &args, int okCodes = 0)
     int status = 0;
     rusage usage{};
     const bool spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-    if (spawned && wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) <= okCodes) {
+    if (spawned && wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) <= okCode) {
         run.ms = nowMs() - start;
         run.maxrssKb = usage.ru_maxrss;
         QFile out(QString::fromLocal8Bit(outName));
         if (out.open(QIODevice::ReadOnly)) {
             run.out = out.readAll().trimmed().toStdString();
         }
+    } else {
+        std::string line;
+        for (const std::string &a : args) {
+            line += a + ' ';
+        }
+        std::fprintf(stderr, "run failed (%s): %s\n",
+                     !spawned ? "not started" : WIFEXITED(status) ? "exit code" : "signal", line.c_str());
     }
     posix_spawn_file_actions_destroy(&actions);
     ::close(fd);
@@ -110,142 +100,44 @@ Run runProcess(const std::vector<std::string> &args, int okCodes = 0)
     return run;
 }
 
-double median(std::vector<double> v)
+// The median of the runs that worked; nothing when any failed, so that a failure never hides in
+// a median.
+std::optional<double> median(std::vector<double> v)
 {
+    if (v.empty() || std::any_of(v.begin(), v.end(), [](double x) { return x < 0; })) {
+        return std::nullopt;
+    }
     std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
+    return v[v.size() / 2];
 }
-
-// ---------------------------------------------------------------------------------------------
-// The children: each does one piece of the reader's work and ends.
-
-// The boxes a reader would answer ("No more text found") must not wait for one here.
-class SilentMessages : public MessageService {
-public:
-    bool isShowing() const override { return false; }
-    MsgAnswer show(MsgIcon, const QString &, const QString &, MsgButtons buttons) override
-    {
-        return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
-    }
-};
-
-std::unique_ptr<DataCursor> openBook(const QString &path)
-{
-    auto cursor = std::make_unique<DataCursor>();
-    cursor->setDatabaseName(path);
-    cursor->setCacheFolder(SnapshotCache::defaultFolder()); // as the reader's book session does
-    cursor->setRecordSource(BookSession::kTable);
-    cursor->refresh();
-    return cursor;
-}
-
-long peakKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-int child(const std::string &mode, const QString &book)
-{
-    if (mode == "find") { // open and one find that matches nowhere
-        auto cursor = openBook(book);
-        cursor->findFirst(BookSession::bodyLike(kNowhere));
-        return cursor->noMatch() ? 0 : 3;
-    }
-    if (mode == "find-warm") { // a second find in the same run, timed in the process
-        auto cursor = openBook(book);
-        cursor->findFirst(BookSession::bodyLike(kNowhere));
-        QElapsedTimer t;
-        t.start();
-        cursor->moveFirst();
-        cursor->findNext(BookSession::bodyLike(kNowhere));
-        std::printf("%.3f\n", t.nsecsElapsed() / 1e6);
-        return cursor->noMatch() ? 0 : 3;
-    }
-    if (mode == "query7") {
-        auto cursor = openBook(book);
-        cursor->setRecordSource(sevenTermQuery());
-        cursor->refresh();
-        std::printf("%d\n", cursor->recordCount());
-        return 0;
-    }
-    if (mode == "query7-warm") {
-        auto cursor = openBook(book);
-        cursor->setRecordSource(sevenTermQuery());
-        cursor->refresh();
-        QElapsedTimer t;
-        t.start();
-        cursor->setRecordSource(BookSession::kTable);
-        cursor->refresh();
-        cursor->setRecordSource(sevenTermQuery());
-        cursor->refresh();
-        std::printf("%.3f\n", t.nsecsElapsed() / 1e6);
-        return 0;
-    }
-    // The rest needs the main window.
-    int argc = 1;
-    char name[] = "bench_ratios";
-    char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    SilentMessages messages;
-    QtCommonDialogs dialogs;
-    SettingsStore store(folder.filePath(u"orv.ini"_qs), u"Settings"_qs);
-    AppContext ctx(messages, dialogs, store);
-    MainWindow window(ctx);
-    FrmMain &form = window.form();
-    if (!form.Load(book)) {
-        return 2;
-    }
-    form.show();
-    if (!form.OpenBook()) {
-        return 2;
-    }
-    if (mode == "headers-mid") { // from the middle of the book, 500 lines
-        DataCursor &cursor = form.book().cursor();
-        cursor.findFirst(BookSession::pageIsSigned(200));
-        QElapsedTimer t;
-        t.start();
-        form.actions().headersIndex->trigger();
-        const double ms = t.nsecsElapsed() / 1e6;
-        int lines = 0;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *list = w->findChild<QListWidget *>(u"lstAll"_qs)) {
-                lines = list->count();
-            }
-        }
-        std::printf("%.3f %d\n", ms, lines);
-        return lines == 500 ? 0 : 3;
-    }
-    if (mode == "memory") { // peak memory after the first page, then after a find
-        QCoreApplication::processEvents();
-        const long atStart = peakKb();
-        form.book().cursor().findFirst(BookSession::bodyLike(kNowhere));
-        std::printf("%ld %ld\n", atStart, peakKb());
-        return 0;
-    }
-    return 2;
-}
-
-// ---------------------------------------------------------------------------------------------
 
 struct Figure {
     std::string name;
-    double ours = 0;
-    double peer = 0;
+    std::optional<double> ours;
+    std::optional<double> peer;
     double bound = 0;
-    std::string oursText;
-    std::string peerText;
+    std::string unit;
+    std::string peerName;
+    std::string problem; // a count that differs, and the like
+    std::optional<double> ratio() const
+    {
+        if (!ours || !peer || *peer <= 0) {
+            return std::nullopt;
+        }
+        return *ours / *peer;
+    }
+    bool ok() const { return problem.empty() && ratio() && *ratio() <= bound; }
 };
 
-// Runs a and b alternately runs times; the medians of their times.
-std::pair<double, double> paired(int runs, const std::function<double()> &a, const std::function<double()> &b)
+using Timed = std::function<double()>;
+
+// a and b alternately, runs times each after one of each not counted (both then meet the same
+// file cache); each side's median.
+std::pair<std::optional<double>, std::optional<double>> paired(int runs, const Timed &a, const Timed &b)
 {
     std::vector<double> as, bs;
     a();
-    b(); // one of each first, so both meet the same warm file cache
+    b();
     for (int i = 0; i < runs; ++i) {
         if (i % 2) {
             bs.push_back(b());
@@ -258,161 +150,272 @@ std::pair<double, double> paired(int runs, const std::function<double()> &a, con
     return {median(as), median(bs)};
 }
 
-double timed(const std::vector<std::string> &args, int okCodes = 0)
+std::string fmt(std::optional<double> v, const std::string &unit)
 {
-    const Run r = runProcess(args, okCodes);
-    if (r.ms < 0) {
-        std::fprintf(stderr, "failed: %s\n", args[0].c_str());
+    if (!v) {
+        return "failed";
     }
-    return r.ms;
-}
-
-double childFigure(const std::string &self, const std::string &mode, const std::string &book)
-{
-    const Run r = runProcess({self, "--child", mode, book});
-    return r.ms < 0 ? -1 : std::atof(r.out.c_str());
-}
-
-std::string fmt(double v, const char *unit)
-{
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.1f %s", v, unit);
+    std::snprintf(buf, sizeof buf, "%.1f %s", *v, unit.c_str());
     return buf;
+}
+
+// The first number a run printed; nothing printed is 0 (rg -c prints no line for no match); -1
+// for a failed run.
+long firstNumber(const Run &r)
+{
+    return r.ms < 0 ? -1 : r.out.empty() ? 0 : std::atol(r.out.c_str());
+}
+
+std::vector<double> numbers(const std::string &s)
+{
+    std::vector<double> out;
+    std::istringstream in(s);
+    double x;
+    while (in >> x) {
+        out.push_back(x);
+    }
+    return out;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc >= 4 && std::string(argv[1]) == "--child") {
-        return child(argv[2], QString::fromLocal8Bit(argv[3]));
+    std::string data, markdown, suffix;
+    std::vector<std::string> only;
+    int runs = 7;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i], value = argv[i + 1];
+        if (key == "--data") {
+            data = value;
+        } else if (key == "--runs") {
+            runs = std::max(1, std::atoi(value.c_str()));
+        } else if (key == "--markdown") {
+            markdown = value;
+        } else if (key == "--suffix") {
+            suffix = value;
+        } else if (key == "--only") {
+            std::istringstream in(value);
+            for (std::string name; std::getline(in, name, ',');) {
+                only.push_back(name);
+            }
+        }
     }
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: bench_ratios DEMO.mdb X100.mdb X100.txt [--runs N] [--markdown FILE]\n");
+    if (data.empty()) {
+        std::fprintf(stderr, "usage: bench_ratios --data FOLDER [--runs N] [--markdown FILE] [--only NAME,...] "
+                             "[--suffix S]\n");
         return 2;
     }
-    const std::string self = argv[0];
-    const std::string demo = argv[1], x100 = argv[2], text = argv[3];
-    int runs = 7;
-    std::string markdown;
-    for (int i = 4; i + 1 < argc; i += 2) {
-        if (std::string(argv[i]) == "--runs") {
-            runs = std::max(1, std::atoi(argv[i + 1]));
-        } else if (std::string(argv[i]) == "--markdown") {
-            markdown = argv[i + 1];
-        }
-    }
-    const std::string firstPage = FIRSTPAGE_PROGRAM, emptyWindow = EMPTYWINDOW_PROGRAM;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const double textBytes = double(QFile(QString::fromStdString(text)).size());
-    const std::string cacheBase = QDir::tempPath().toStdString() + "/orv-bench-cache";
-    setenv("XDG_CACHE_HOME", cacheBase.c_str(), 1);
+    const std::string program = BENCH_PROGRAM, textPage = TEXTPAGE_PROGRAM;
+    const std::string demo = data + "/orv.mdb", x100 = data + "/orv100.mdb";
+    const std::string demoText = data + "/orv.txt", x100Text = data + "/orv100.txt";
+    const std::string book15 = data + "/orv15.mdb", book17 = data + "/orv17.mdb";
+    // The kept folded text of earlier runs serves the cold runs, as it serves a reader's.
+    const std::string cache = data + "/cache";
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    const std::string config = data + "/config";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
 
+    const auto wanted = [&](const std::string &name) {
+        return only.empty() || std::find(only.begin(), only.end(), name) != only.end();
+    };
     std::vector<Figure> figures;
-    const auto add = [&figures](const std::string &name, std::pair<double, double> r, double bound, const char *unit,
-                                const std::string &peerName) {
-        figures.push_back({name, r.first, r.second, bound, fmt(r.first, unit), fmt(r.second, unit) + " " + peerName});
+    const auto timed = [](const std::vector<std::string> &args, int okCode = 0) -> double {
+        return runProcess(args, okCode).ms;
+    };
+    const auto add = [&](const std::string &name, double bound, const std::string &unit, const std::string &peerName,
+                         const std::function<std::pair<std::optional<double>, std::optional<double>>()> &measure,
+                         const std::function<std::string()> &check = {}) {
+        if (!wanted(name)) {
+            return;
+        }
+        std::fprintf(stderr, "measuring %s%s\n", name.c_str(), suffix.c_str());
+        Figure f{name + suffix, {}, {}, bound, unit, peerName, {}};
+        const auto r = measure();
+        f.ours = r.first;
+        f.peer = r.second;
+        if (check) {
+            f.problem = check();
+        }
+        figures.push_back(f);
     };
 
-    add("startup_demo_vs_empty_window",
-        paired(
-            runs,
-            [&] {
-                return timed({firstPage, demo});
-            },
-            [&] { return timed({emptyWindow}); }),
-        1.5, "ms", "(empty Qt main window)");
-    add("startup_x100_vs_demo",
-        paired(
-            runs,
-            [&] {
-                return timed({firstPage, x100});
-            },
-            [&] {
-                return timed({firstPage, demo});
-            }),
-        1.2, "ms", "(demo book)");
+    // Start-up, to the first painted page.
+    add("startup_demo_vs_qt_textpage", 1.3, "ms", "(Qt program painting the first page in a QPlainTextEdit)", [&] {
+        return paired(
+            runs, [&] { return timed({program, "first-page", demo}); }, [&] { return timed({textPage, demo}); });
+    });
+    add("startup_17mb_vs_15mb", 1.1, "ms", "(a book of 15 MiB)", [&] {
+        return paired(
+            runs, [&] { return timed({program, "first-page", book17}); },
+            [&] { return timed({program, "first-page", book15}); });
+    });
+    add("startup_x100_vs_demo", 1.1, "ms", "(the demo book)", [&] {
+        return paired(
+            runs, [&] { return timed({program, "first-page", x100}); },
+            [&] { return timed({program, "first-page", demo}); });
+    });
 
-    const auto grep = [&] { return timed({"grep", "-c", "-i", kNowhere.toStdString(), text}, 1); };
-    const auto rg = [&] { return timed({"rg", "-c", "-i", kNowhere.toStdString(), text}, 1); };
-    const auto sqliteLike = [&] {
-        return timed({"sqlite3", x100, "SELECT count(*) FROM tblMain WHERE body LIKE '%zzqx%'"});
+    // Finds: the whole program typing the needle and pressing Enter, against grep and rg whole.
+    std::map<std::string, long> programCounts;
+    const auto programCount = [&](const std::string &word) {
+        if (!programCounts.count(word)) {
+            programCounts[word] = firstNumber(runProcess({program, "query", x100, word}));
+        }
+        return programCounts[word];
     };
-    const auto findCold = [&] { return timed({self, "--child", "find", x100}); };
-    add("find_cold_x100_vs_grep", paired(runs, findCold, grep), 1.0, "ms", "(grep -c -i)");
-    add("find_cold_x100_vs_sqlite", paired(runs, findCold, sqliteLike), 0, "ms", "(sqlite3 LIKE)");
-    add("find_first_ever_x100_vs_grep",
-        paired(
+    const auto countCheck = [&](const std::string &word, const std::vector<std::string> &peer) {
+        return [&, word, peer] {
+            const long ours = programCount(word);
+            const long theirs = firstNumber(runProcess(peer, 1));
+            if (ours < 0 || theirs < 0 || ours != theirs) {
+                return "count " + std::to_string(ours) + " against the peer's " + std::to_string(theirs);
+            }
+            return std::string();
+        };
+    };
+    for (const Needle &n : kNeedles) {
+        const std::string kind = n.kind, word = n.word;
+        const std::vector<std::string> grep{"grep", "-c", "-i", word, x100Text};
+        const std::vector<std::string> rg{"rg", "-c", "-i", word, x100Text};
+        const auto grepCount = std::vector<std::string>{"grep", "-c", "-i", word, x100Text};
+        const auto findCold = [&, word] { return timed({program, "find", x100, word}); };
+        add("find_cold_" + kind + "_x100_vs_grep", 0.8, "ms", "(grep -c -i)",
+            [&] { return paired(runs, findCold, [&] { return timed(grep, 1); }); }, countCheck(word, grep));
+        add("find_cold_" + kind + "_x100_vs_rg", 1.0, "ms", "(rg -c -i)",
+            [&] { return paired(runs, findCold, [&] { return timed(rg, 1); }); }, countCheck(word, rg));
+        add("find_warm_" + kind + "_x100_vs_memchr_scan", 1.5, "ms",
+            "(one memchr pass over the same folded text, same process)", [&, word] {
+                std::vector<double> ours, scans;
+                for (int i = 0; i < runs; ++i) {
+                    const Run r = runProcess({program, "find-warm", x100, word, x100Text});
+                    const std::vector<double> v = numbers(r.out);
+                    ours.push_back(r.ms < 0 || v.size() < 2 ? -1 : v[0]);
+                    scans.push_back(r.ms < 0 || v.size() < 2 ? -1 : v[1]);
+                }
+                return std::make_pair(median(ours), median(scans));
+            });
+    }
+    add("find_first_ever_x100_vs_grep", 2.5, "ms", "(grep -c -i)", [&] {
+        const std::string word = kNeedles[0].word;
+        return paired(
             runs,
             [&] {
-                // No cache of this book anywhere: a fresh cache folder each time.
-                const std::string fresh = cacheBase + "-first";
+                // No entry of this book anywhere: a new cache folder each time.
+                const std::string fresh = data + "/cache-first";
                 QDir(QString::fromStdString(fresh)).removeRecursively();
                 setenv("XDG_CACHE_HOME", fresh.c_str(), 1);
-                const double ms = findCold();
-                setenv("XDG_CACHE_HOME", cacheBase.c_str(), 1);
+                const double ms = timed({program, "find", x100, word});
+                setenv("XDG_CACHE_HOME", cache.c_str(), 1);
                 return ms;
             },
-            grep),
-        3.0, "ms", "(grep -c -i)");
-    add("find_warm_x100_vs_rg",
-        paired(
-            runs, [&] { return childFigure(self, "find-warm", x100); }, rg),
-        1.0, "ms", "(rg -c -i)");
-    const std::string seven = sevenTermSqlite();
-    const auto sqliteSeven = [&] { return timed({"sqlite3", x100, seven}); };
-    add("query7_cold_x100_vs_sqlite",
-        paired(
-            runs,
-            [&] {
-                return timed({self, "--child", "query7", x100});
-            },
-            sqliteSeven),
-        1.0, "ms", "(sqlite3, the same seven LIKE terms)");
-    add("query7_warm_x100_vs_sqlite",
-        paired(
-            runs, [&] { return childFigure(self, "query7-warm", x100); }, sqliteSeven),
-        0.5, "ms", "(sqlite3, the same seven LIKE terms)");
-    {
-        std::vector<double> ms;
-        for (int i = 0; i < runs; ++i) {
-            ms.push_back(childFigure(self, "headers-mid", x100));
-        }
-        figures.push_back({"headers500_mid_x100_vs_100ms", median(ms), 100, 1.0, fmt(median(ms), "ms"), "100 ms"});
-    }
-    {
-        const Run r = runProcess({self, "--child", "memory", x100});
-        long atStart = 0, after = 0;
-        std::sscanf(r.out.c_str(), "%ld %ld", &atStart, &after);
-        const double beyond = double(after - atStart) * 1024;
-        figures.push_back({"memory_after_find_x100_vs_text", beyond, textBytes, 1.5, fmt(beyond / 1048576, "MiB"),
-                           fmt(textBytes / 1048576, "MiB") + " (body text)"});
-    }
+            [&] { return timed({"grep", "-c", "-i", word, x100Text}, 1); });
+    });
 
-    std::string table = "| figure | this program | peer | ratio | bound |\n|---|---|---|---|---|\n";
+    // The seven-term OR query.
+    std::string terms, sqlite = "SELECT count(*) FROM tblMain WHERE ";
+    for (int i = 0; i < 7; ++i) {
+        terms += std::string(i ? "," : "") + kSeven[i];
+        sqlite += std::string(i ? " OR " : "") + "body LIKE '%" + kSeven[i] + "%'";
+    }
+    const auto sqliteSeven = [&] { return timed({"sqlite3", x100, sqlite}); };
+    const auto sqliteCheck = [&] {
+        const long ours = firstNumber(runProcess({program, "query", x100, terms}));
+        const long theirs = firstNumber(runProcess({"sqlite3", x100, sqlite}));
+        return ours >= 0 && ours == theirs
+                   ? std::string()
+                   : "count " + std::to_string(ours) + " against sqlite3's " + std::to_string(theirs);
+    };
+    add("query7_cold_x100_vs_sqlite", 0.4, "ms", "(sqlite3, the same seven LIKE terms)",
+        [&] { return paired(runs, [&] { return timed({program, "query", x100, terms}); }, sqliteSeven); },
+        sqliteCheck);
+    // The warm query is timed inside the program; both sides of the Hyperscan figure are.
+    std::vector<double> warmQuery, hsPass;
+    std::string warmProblem;
+    const auto measureWarm = [&] {
+        if (!warmQuery.empty()) {
+            return;
+        }
+        for (int i = 0; i < runs; ++i) {
+            const Run r = runProcess({program, "query-warm", x100, terms, x100Text});
+            const std::vector<double> v = numbers(r.out);
+            warmQuery.push_back(r.ms < 0 || v.size() < 4 ? -1 : v[0]);
+            hsPass.push_back(r.ms < 0 || v.size() < 4 ? -1 : v[1]);
+            if (v.size() >= 4 && v[2] != v[3]) {
+                warmProblem = "count " + std::to_string(long(v[2])) + " against the pass's " + std::to_string(long(v[3]));
+            }
+        }
+    };
+    add("query7_warm_x100_vs_sqlite", 0.2, "ms", "(sqlite3, the same seven LIKE terms)", [&] {
+        measureWarm();
+        std::vector<double> peer;
+        for (int i = 0; i < runs; ++i) {
+            peer.push_back(sqliteSeven());
+        }
+        return std::make_pair(median(warmQuery), median(peer));
+    }, sqliteCheck);
+    add("query7_warm_x100_vs_hyperscan_pass", 1.5, "ms", "(one Hyperscan pass over the folded text, same process)",
+        [&] {
+            measureWarm();
+            return std::make_pair(median(warmQuery), median(hsPass));
+        },
+        [&] { return warmProblem; });
+
+    add("headers500_mid_x100_vs_60hz_frame", 1.0, "ms", "(one frame at 60 Hz)", [&] {
+        std::vector<double> ms;
+        std::string problem;
+        for (int i = 0; i < runs; ++i) {
+            const Run r = runProcess({program, "headers-mid", x100});
+            const std::vector<double> v = numbers(r.out);
+            ms.push_back(r.ms < 0 || v.size() < 2 || v[1] != 500 ? -1 : v[0]);
+        }
+        return std::make_pair(median(ms), std::optional<double>(1000.0 / 60));
+    });
+    add("memory_after_find_x100_vs_text", 1.15, "MiB", "(the book's body text)", [&] {
+        const Run r = runProcess({program, "memory", x100, kNeedles[0].word});
+        const std::vector<double> v = numbers(r.out);
+        const double text = double(QFile(QString::fromStdString(x100Text)).size()) / 1048576;
+        if (r.ms < 0 || v.size() < 2) {
+            return std::make_pair(std::optional<double>(), std::optional<double>(text));
+        }
+        return std::make_pair(std::optional<double>((v[1] - v[0]) / 1024), std::optional<double>(text));
+    });
+
+    std::string table = "| figure | this program | peer | ratio | bound | |\n|---|---|---|---|---|---|\n";
+    bool allOk = true;
     for (const Figure &f : figures) {
-        const double ratio = f.peer > 0 && f.ours >= 0 ? f.ours / f.peer : -1;
-        char line[512];
-        std::snprintf(line, sizeof line, "| %s | %s | %s | %.2f | %s |\n", f.name.c_str(), f.oursText.c_str(),
-                      f.peerText.c_str(), ratio, f.bound > 0 ? fmt(f.bound, "").c_str() : "-");
+        char line[1024];
+        const auto ratio = f.ratio();
+        char ratioText[32];
+        std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio ? *ratio : -1.0);
+        std::snprintf(line, sizeof line, "| %s | %s | %s %s | %s | %.2f | %s |\n", f.name.c_str(),
+                      fmt(f.ours, f.unit).c_str(), fmt(f.peer, f.unit).c_str(), f.peerName.c_str(),
+                      ratio ? ratioText : "failed", f.bound,
+                      f.ok() ? "ok" : (f.problem.empty() ? "OVER" : ("FAILED: " + f.problem).c_str()));
         table += line;
+        allOk = allOk && f.ok();
     }
     std::printf("\n%s\n", table.c_str());
     for (const Figure &f : figures) {
-        std::printf("ratio %s: %.2f\n", f.name.c_str(), f.peer > 0 && f.ours >= 0 ? f.ours / f.peer : -1.0);
+        const auto ratio = f.ratio();
+        std::printf("ratio %s: %.2f%s\n", f.name.c_str(), ratio ? *ratio : -1.0,
+                    f.ok() ? "" : (f.problem.empty() ? (ratio ? "  over its bound" : "  a run failed")
+                                                     : ("  " + f.problem).c_str()));
     }
     if (!markdown.empty()) {
         QFile out(QString::fromStdString(markdown));
-        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            const std::string doc =
-                "# Performance\n\nWritten by `make bench` (bench/bench_ratios.cpp). Each figure is the median of " +
-                std::to_string(runs) +
-                " runs of whole processes, the program's runs interleaved with its peer's in the same run, after one "
-                "run of each so both meet the same file cache. Books: the demo book and the one `orv-mkbook --scale "
-                "100` makes. A ratio is the program's figure over its peer's; the bound is the most it may be.\n\n" +
-                table;
-            out.write(doc.c_str());
+        const std::string doc = "Each figure is the median of " + std::to_string(runs) +
+                                " runs, the program's interleaved with its peer's, after one of each not counted.\n\n" +
+                                table;
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(doc.c_str()) != qint64(doc.size()) ||
+            !out.flush()) {
+            std::fprintf(stderr, "could not write %s\n", markdown.c_str());
+            return 1;
         }
     }
-    return 0;
+    if (!allOk) {
+        std::printf("\nbench: a figure is over its bound or failed\n");
+    }
+    return allOk ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QSaveFile>
 
 #include <sqlite3.h>
 
@@ -61,13 +62,16 @@ int main(int argc, char *argv[])
     jetwriter::Options options;
     options.version = parser.isSet(u"jet3"_qs) ? jetwriter::Version::Jet3 : jetwriter::Version::Jet4;
     options.password = parser.value(u"password"_qs);
+    QByteArray bytes;
     try {
-        const QByteArray bytes = jetwriter::write(table, options);
-        if (!jetwriter::writeFile(args[1], table, options)) {
-            throw std::runtime_error("cannot write the file");
-        }
+        bytes = jetwriter::write(table, options);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "orv-jetwrite: %s\n", e.what());
+        return 1;
+    }
+    QSaveFile out(args[1]);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush() || !out.commit()) {
+        std::fprintf(stderr, "orv-jetwrite: cannot write %s: %s\n", qPrintable(args[1]), qPrintable(out.errorString()));
         return 1;
     }
     return 0;

@@ -2,10 +2,13 @@
 // every find, query and move of the cursor, and what it keeps between runs, gives what a plain
 // walk over the rows gives. The main window on the same book is test_scale_window's.
 
+#include "KeptEntryBytes.h"
 #include "ScaleBook.h"
 #include "platform/DataCursor.h"
+#include "platform/SnapshotCache.h"
 #include "platform/Sqlite.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -13,6 +16,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace orv;
 using namespace orv::test;
@@ -134,8 +138,8 @@ QString bodyEntryIn(const QString &folder)
 }
 
 // Changes the first "unity" of the folded text an entry keeps into "zzqxy": a cursor that finds
-// "zzqx" there has searched the entry, not the book.
-bool tamper(const QString &entry)
+// "zzqx" there has searched the entry, not the book. Resealed, the entry passes its checksum.
+bool tamper(const QString &entry, bool resealed = true)
 {
     QFile f(entry);
     if (!f.open(QIODevice::ReadWrite)) {
@@ -147,7 +151,45 @@ bool tamper(const QString &entry)
         return false;
     }
     f.seek(at);
-    return f.write("zzqxy") == 5;
+    if (f.write("zzqxy") != 5) {
+        return false;
+    }
+    f.close();
+    return !resealed || resealFile(entry);
+}
+
+// The names of the entries kept of a book's table start with this key.
+QString keyOf(const QString &book)
+{
+    const QString path = QFileInfo(book).absoluteFilePath() + u"\ntblMain"_qs;
+    return QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+// The books whose entries a folder holds, by the files of the books given.
+QStringList booksKeptIn(const QString &folder, const QStringList &books)
+{
+    QStringList kept;
+    const QStringList entries = entriesIn(folder);
+    for (const QString &book : books) {
+        if (!entries.filter(keyOf(book)).isEmpty()) {
+            kept << QFileInfo(book).fileName();
+        }
+    }
+    return kept;
+}
+
+// Whether a cursor over ref's book finds what the book holds: "zzqx" nowhere, the others where
+// the reference has them.
+void checkFindsTheBook(DataCursor &cursor, const Reference &ref)
+{
+    for (const char *w : {"zzqx", "unity", "ölwind"}) {
+        const QString word = QString::fromUtf8(w);
+        const int start = ref.count() / 3;
+        const int expected = ref.found(word, 2, start);
+        const auto [id, noMatch] = findFrom(cursor, ref, word, 2, start);
+        QCOMPARE(noMatch, expected < 0);
+        QCOMPARE(id, ref.ids[size_t(expected < 0 ? start : expected)]);
+    }
 }
 
 } // namespace
@@ -465,6 +507,129 @@ private Q_SLOTS:
             QCOMPARE(noMatch, expected < 0);
             QCOMPARE(id, m_ref.ids[size_t(expected < 0 ? start : expected)]);
         }
+    }
+
+    void entriesThatAreNotWhatWasKeptAreNotUsed_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("letters changed, header kept") << "letters";
+        QTest::newRow("a link to an entry") << "link";
+        QTest::newRow("a named pipe at the text entry's name") << "pipe text";
+        QTest::newRow("a named pipe at the rows entry's name") << "pipe rows";
+        QTest::newRow("an entry of another user's") << "owner";
+    }
+
+    // Each would have found "zzqx", which only the entry holds, had it been used; none hangs.
+    void entriesThatAreNotWhatWasKeptAreNotUsed()
+    {
+        QFETCH(QString, what);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(u"orv"_qs);
+        {
+            DataCursor first;
+            openBook(first, m_path, dir.filePath(u"orv"_qs));
+            first.findFirst(bodyLike(u"zzqx"_qs));
+            QVERIFY(first.noMatch());
+        }
+        const QString text = textEntryIn(dir.path());
+        const QString rows = folder + u'/' + entriesIn(dir.path()).filter(u".rows"_qs).value(0);
+        QVERIFY(!text.isEmpty());
+        QVERIFY(tamper(text, what != u"letters"));
+        const QString aside = dir.filePath(u"aside"_qs);
+        if (what == u"link") {
+            QVERIFY(QFile::rename(text, aside));
+            QVERIFY(QFile::link(aside, text));
+        } else if (what.startsWith(u"pipe")) {
+            const QString at = what.endsWith(u"text") ? text : rows;
+            QVERIFY(QFile::remove(at));
+            QCOMPARE(::mkfifo(QFile::encodeName(at).constData(), 0600), 0);
+        } else if (what == u"owner") {
+            if (::geteuid() != 0) {
+                QSKIP("giving a file to another user needs root");
+            }
+            QCOMPARE(::chown(QFile::encodeName(text).constData(), 65534, 65534), 0);
+        }
+        DataCursor later;
+        openBook(later, m_path, dir.filePath(u"orv"_qs));
+        checkFindsTheBook(later, m_ref);
+    }
+
+    void entriesCutOrChangedWhileInUse_data()
+    {
+        QTest::addColumn<bool>("takenUp"); // from an earlier run, or made by this one
+        QTest::addColumn<bool>("cut");     // cut to nothing, or letters changed in place
+        QTest::newRow("made by this run, then cut") << false << true;
+        QTest::newRow("taken up from an earlier run, then cut") << true << true;
+        QTest::newRow("taken up from an earlier run, then changed") << true << false;
+    }
+
+    // A file changed under the reader cannot reach the text the finds search.
+    void entriesCutOrChangedWhileInUse()
+    {
+        QFETCH(bool, takenUp);
+        QFETCH(bool, cut);
+        QTemporaryDir dir;
+        if (takenUp) {
+            DataCursor first;
+            openBook(first, m_path, dir.filePath(u"orv"_qs));
+            first.findFirst(bodyLike(u"zzqx"_qs));
+        }
+        DataCursor cursor;
+        openBook(cursor, m_path, dir.filePath(u"orv"_qs));
+        cursor.findFirst(bodyLike(u"unity"_qs));
+        QVERIFY(!cursor.noMatch());
+        const QString text = textEntryIn(dir.path());
+        QVERIFY(!text.isEmpty());
+        if (cut) {
+            QVERIFY(QFile::resize(text, 0));
+        } else {
+            QVERIFY(tamper(text));
+        }
+        checkFindsTheBook(cursor, m_ref);
+        cursor.setRecordSource(u"SELECT * FROM tblMain WHERE body like '*zzqx*' OR body like '*row 11999*'"_qs);
+        cursor.refresh();
+        QCOMPARE(size_t(cursor.recordCount()), m_ref.selected({u"zzqx"_qs, u"row 11999"_qs}, {}).size());
+    }
+
+    void folderKeepsOnlyWhatServes()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(u"orv"_qs);
+        QStringList books;
+        const auto use = [&](const QString &book) {
+            DataCursor cursor;
+            openBook(cursor, book, dir.filePath(u"orv"_qs));
+            cursor.findFirst(bodyLike(u"zzqx"_qs));
+            QVERIFY(cursor.noMatch());
+            QTest::qWait(30); // the entries' times tell the order of use
+        };
+        for (const char *name : {"a.mdb", "b.mdb", "c.mdb"}) {
+            books << dir.filePath(QString::fromLatin1(name));
+            QVERIFY(QFile::copy(m_path, books.back()));
+            use(books.back());
+        }
+        QCOMPARE(booksKeptIn(dir.path(), books), (QStringList{u"a.mdb"_qs, u"b.mdb"_qs, u"c.mdb"_qs}));
+        // A book deleted: its entries go at the next keep, those of the others stay.
+        QVERIFY(QFile::remove(books[0]));
+        books << dir.filePath(u"d.mdb"_qs);
+        QVERIFY(QFile::copy(m_path, books.back()));
+        use(books.back());
+        QCOMPARE(booksKeptIn(dir.path(), books), (QStringList{u"b.mdb"_qs, u"c.mdb"_qs, u"d.mdb"_qs}));
+        // Beyond the bound (here twice the entries of one book), the least recently used go.
+        use(books[1]);
+        SnapshotCache(folder, books[1], u"tblMain"_qs).tidy(0);
+        QCOMPARE(booksKeptIn(dir.path(), books), (QStringList{u"b.mdb"_qs, u"d.mdb"_qs}));
+        // A leftover of a program that ended while it wrote goes; another's file stays.
+        const QString leftover = folder + u"/.new-999999999-0"_qs;
+        const QString foreign = folder + u"/notes.txt"_qs;
+        for (const QString &path : {leftover, foreign}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        SnapshotCache(folder, books[1], u"tblMain"_qs).tidy();
+        QVERIFY(!QFile::exists(leftover));
+        QVERIFY(QFile::exists(foreign));
+        QCOMPARE(booksKeptIn(dir.path(), books), (QStringList{u"b.mdb"_qs, u"d.mdb"_qs}));
     }
 
     void ownNoteKeepsTheEntriesOfTheRest_data()

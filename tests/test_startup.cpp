@@ -2,12 +2,16 @@
 
 #include "TestSupport.h"
 #include "app/Program.h"
+#include "core/DamageCheck.h"
+#include "core/FrmMain.h"
 #include "core/Startup.h"
 #include "platform/Sqlite.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -171,7 +175,6 @@ private Q_SLOTS:
         QTest::addRow("text file") << "text";
         QTest::addRow("empty file") << "empty";
         QTest::addRow("truncated book") << "truncated";
-        QTest::addRow("damaged page in the middle") << "damaged";
         QTest::addRow("no tblMain") << "notable";
         QTest::addRow("no roman field") << "nofield";
         QTest::addRow("no sections") << "norows";
@@ -196,14 +199,6 @@ private Q_SLOTS:
             QFile::copy(demoBook(home.path(u"data"_qs)), path);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.resize(file.size() / 3));
-        } else if (kind == u"damaged") {
-            // The header and the table's description are sound; one page of sections is not.
-            QFile::copy(demoBook(home.path(u"data"_qs)), path);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            const qint64 page = 4096;
-            QVERIFY(file.size() > 100 * page);
-            QVERIFY(file.seek(file.size() / page / 2 * page));
-            file.write(QByteArray(64, '\xff'));
         } else {
             sql::Database db(path, sql::Database::Mode::Create);
             if (kind == u"notable") {
@@ -238,10 +233,63 @@ private Q_SLOTS:
         QCOMPARE(h.messages.shown[0].icon, MsgIcon::Critical);
         QVERIFY2(h.messages.shown[0].text.contains(path), qPrintable(h.messages.shown[0].text));
         QVERIFY(h.messages.shown[0].text.contains(u"is not a book database"_qs));
-        if (kind == u"damaged") {
-            QVERIFY2(h.messages.shown[0].text.contains(u"The file is damaged"_qs),
-                     qPrintable(h.messages.shown[0].text));
+    }
+
+    // A damaged page in the middle of the book does not hold back the first page: the check runs
+    // once the page has been painted, says what is wrong, and leaves the notes saved in the book.
+    void damageIsReportedAfterTheFirstPage()
+    {
+        TempHome home;
+        const QString path = home.path(u"orv.mdb"_qs);
+        QVERIFY(QFile::copy(demoBook(home.path(u"data"_qs)), path));
+        {
+            sql::Database db(path, sql::Database::Mode::ReadWrite);
+            db.exec("UPDATE tblMain SET note = 'saved before' WHERE rowid = (SELECT rowid FROM tblMain ORDER BY rowid LIMIT 1)");
         }
+        {
+            // The header and the table's description are sound; one page of sections is not.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            const qint64 page = 4096;
+            QVERIFY(file.size() > 100 * page);
+            QVERIFY(file.seek(file.size() / page / 2 * page));
+            file.write(QByteArray(64, '\xff'));
+        }
+        MainHarness h(path, home);
+        QVERIFY(h.form->Load(path));
+        h.form->show();
+        QVERIFY(h.form->OpenBook());
+        QVERIFY(h.messages.shown.empty());
+        QVERIFY(h.form->damageCheck());
+        QVERIFY(!h.form->damageCheck()->isDone()); // nothing before the page is on screen
+        auto *page = h.form->findChild<QPlainTextEdit *>(u"txtMain"_qs);
+        QVERIFY(!page->toPlainText().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(h.form->damageCheck()->isDone(), 20000);
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QCOMPARE(h.messages.shown[0].title, u"Orvane"_qs);
+        QCOMPARE(h.messages.shown[0].icon, MsgIcon::Exclamation);
+        QVERIFY2(h.messages.shown[0].text.contains(u"is damaged"_qs), qPrintable(h.messages.shown[0].text));
+        QVERIFY(h.messages.shown[0].text.contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(h.form->findChild<QPlainTextEdit *>(u"txtNote"_qs)->toPlainText(), u"saved before"_qs);
+        h.form->close();
+        sql::Database db(path, sql::Database::Mode::ReadOnly);
+        sql::Statement note(db, "SELECT note FROM tblMain WHERE rowid = (SELECT rowid FROM tblMain ORDER BY rowid LIMIT 1)");
+        QVERIFY(note.step());
+        QCOMPARE(note.string(0), u"saved before"_qs);
+    }
+
+    // A sound book is checked too, and says nothing.
+    void soundBookIsCheckedQuietly()
+    {
+        TempHome home;
+        const QString path = home.path(u"orv.mdb"_qs);
+        QVERIFY(QFile::copy(demoBook(home.path(u"data"_qs)), path));
+        MainHarness h(path, home);
+        QVERIFY(h.start());
+        QSignalSpy done(h.form->damageCheck(), &DamageCheck::finished);
+        QVERIFY(done.wait(20000) || h.form->damageCheck()->isDone());
+        QVERIFY(h.form->damageCheck()->isDone());
+        QVERIFY(h.messages.shown.empty());
     }
 
     void commandLine_data()

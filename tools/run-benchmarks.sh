@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
-# Builds the benchmark books (the demo book and one a hundred times larger) and runs every
-# benchmark beside its peer in one run: sqlite3's LIKE, grep -c -i, an empty Qt main window.
+# Builds the benchmark books and runs every benchmark beside its peer: the reader's own window
+# timed from outside against grep -c -i, rg -c -i, sqlite3, one Hyperscan pass, one memchr pass
+# and a minimal Qt program, offscreen and then under Xvfb. Exits non-zero when a figure is over
+# its bound or a run failed. The tables go to BUILD/performance.md (and -xcb.md); the one in
+# docs/ is committed by hand.
 set -euo pipefail
 build=${1:-build}
 shift || true
 data="$build/bench-data"
 mkdir -p "$data"
-[ -f "$data/orv.mdb" ] || "$build/tools/orv-mkbook" --text "$data/orv.txt" "$data/orv.mdb"
-[ -f "$data/orv100.mdb" ] || "$build/tools/orv-mkbook" --scale 100 --text "$data/orv100.txt" "$data/orv100.mdb"
-export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$data/config"
-export ORVANE_BENCH_BOOK="$data/orv.mdb" ORVANE_BENCH_TEXT="$data/orv.txt"
-export ORVANE_BENCH_BOOK100="$data/orv100.mdb" ORVANE_BENCH_TEXT100="$data/orv100.txt"
-echo "Book text: $(stat -c %s "$data/orv.txt") bytes (demo), $(stat -c %s "$data/orv100.txt") bytes (x100)"
-"$build/bench/bench_reader" --benchmark_counters_tabular=true "$@"
-"$build/bench/bench_startup" --benchmark_enable_random_interleaving=true --benchmark_counters_tabular=true
-"$build/bench/bench_like" --benchmark_counters_tabular=true
-"$build/bench/bench_longnote" --benchmark_counters_tabular=true
-# Last, every figure beside its peer as a ratio; the same table goes to docs/performance.md.
-"$build/bench/bench_ratios" "$data/orv.mdb" "$data/orv100.mdb" "$data/orv100.txt" --runs "${RUNS:-7}" \
-    --markdown "$(dirname "$0")/../docs/performance.md"
+book() { # name scale
+    [ -f "$data/$1.mdb" ] || "$build/tools/orv-mkbook" --scale "$2" --text "$data/$1.txt" "$data/$1.mdb"
+}
+book orv 1
+book orv100 100
+# Just under and just over 16 MiB.
+book orv15 11
+book orv17 12
+echo "Books: $(stat -c %s "$data/orv.mdb") bytes (demo), $(stat -c %s "$data/orv15.mdb"), $(stat -c %s "$data/orv17.mdb"), $(stat -c %s "$data/orv100.mdb") (x100)"
+status=0
+"$build/bench/bench_like" --benchmark_counters_tabular=true || status=1
+"$build/bench/bench_longnote" --benchmark_counters_tabular=true || status=1
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_ratios" --data "$data" --runs "${RUNS:-7}" \
+    --markdown "$build/performance.md" "$@" || status=1
+# The same start and find in a real X server.
+xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb "$build/bench/bench_ratios" --data "$data" \
+    --runs "${RUNS:-7}" --suffix _xcb --markdown "$build/performance-xcb.md" \
+    --only startup_demo_vs_qt_textpage,find_cold_common_x100_vs_rg,find_warm_absent_x100_vs_memchr_scan || status=1
+echo "Tables: $build/performance.md, $build/performance-xcb.md"
+exit $status

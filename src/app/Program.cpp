@@ -1,6 +1,7 @@
 #include "Program.h"
 
-#include "MainWindow.h"
+#include "Composition.h"
+#include "platform/Windows.h"
 #include "core/AppContext.h"
 #include "core/FrmMain.h"
 #include "core/Settings.h"
@@ -151,10 +152,11 @@ int RunProgram(const QString &commandLineBook, MessageService &boxes, CommonDial
     AppContext ctx(messages, dialogs, store);
     InitTables(ctx.state);
     LoadSettings(ctx.state, ctx.prefs, store);
+    AnnounceWindows();
     FrmSplash splash;
     messages.setSplash(&splash);
-    MainWindow window(ctx);
-    FrmMain &main = window.form();
+    Composition composition(ctx);
+    FrmMain &main = composition.form();
 
     // Until the event loop runs, an end cannot close the main window and be done: start-up's
     // boxes are closed, start-up stops at its next step and the program ends from there.

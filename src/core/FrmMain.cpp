@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "BookCopy.h"
 #include "BookSession.h"
+#include "DamageCheck.h"
 #include "FeatureContext.h"
 #include "FirstRun.h"
 #include "MainActions.h"
@@ -78,8 +79,9 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
     m_navigation =
         std::make_unique<Navigation>(featureContext(), NavigationControls{famMove, hsbMain, cmdLocate, cmbGoto, txtMain});
     m_queryStatus = new QueryStatus(*m_book, this);
-    datMain->setErrorHandler(
-        [this](const QString &message) { m_ctx.messages.show(MsgIcon::Exclamation, kTitle, message); });
+    datMain->setErrorHandler([this](const CursorError &e) {
+        m_ctx.messages.show(MsgIcon::Exclamation, kTitle, BookSession::readerMessage(e));
+    });
     qApp->installEventFilter(this);
 }
 
@@ -276,12 +278,15 @@ bool FrmMain::OpenBook()
         cursor().refresh();
     } catch (const CursorError &e) {
         m_ctx.messages.show(MsgIcon::Critical, kTitle,
-                            e.bookUnavailable() ? e.message() : NotABookMessage(bookPath, e.message()));
+                            e.fileUnavailable() ? BookSession::readerMessage(e)
+                                                : NotABookMessage(bookPath, BookSession::readerMessage(e)));
         return false;
     }
     if (cursor().isReadOnly()) {
         m_ctx.messages.show(MsgIcon::Information, kTitle, ReadOnlyBookMessage(bookPath, cursor().readOnlyReason()));
     }
+    // The check reads the whole file: it must not hold back the first page, whatever the size.
+    m_damageCheck = std::make_unique<DamageCheck>(bookPath, txtMain->viewport(), m_ctx.messages);
     return true;
 }
 

@@ -16,6 +16,7 @@ namespace orv {
 struct AppContext;
 struct FeatureContext;
 class BookSession;
+class DamageCheck;
 class DataControl;
 class DataCursor;
 class MainActions;
@@ -43,6 +44,8 @@ public:
     BookSession &book() const { return *m_book; }
     MainActions &actions() const { return *m_actions; }
     PageView &pageView() const { return *m_pageView; }
+    // The check for damage started by OpenBook; null before.
+    DamageCheck *damageCheck() const { return m_damageCheck.get(); }
     QueryStatus &queryStatus() const { return *m_queryStatus; }
     // What the window's features are handed.
     FeatureContext featureContext() const;
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<PageView> m_pageView;
     std::unique_ptr<MainLayout> m_layout;
     std::unique_ptr<Navigation> m_navigation;
+    std::unique_ptr<DamageCheck> m_damageCheck;
     QueryStatus *m_queryStatus = nullptr;
 };
 

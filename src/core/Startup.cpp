@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "AppContext.h"
+#include "BookSession.h"
 #include "Settings.h"
 #include "platform/CommonDialogs.h"
 #include "platform/DataCursor.h"
@@ -24,13 +25,6 @@
 #include <unistd.h>
 
 namespace orv {
-
-namespace {
-
-// Books up to this size are checked for damage at start (the book itself is under 2 MB).
-constexpr qint64 kCheckedBookBytes = 16 * 1024 * 1024;
-
-} // namespace
 
 namespace {
 
@@ -114,8 +108,7 @@ QStringList BookCandidates(const QString &commandLineBook, const QString &keptBo
     return names;
 }
 
-std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageService &messages,
-                                    const QString &keptBook)
+std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageService &messages, const QString &keptBook)
 {
     const QStringList candidates = BookCandidates(commandLineBook, keptBook);
     for (const QString &candidate : candidates) {
@@ -171,6 +164,13 @@ QString ReadOnlyBookMessage(const QString &path, const QString &reason)
            u"\r\n\r\nYou can go on reading; the notes are shown but cannot be changed.";
 }
 
+QString DamagedBookMessage(const QString &path, const QString &detail)
+{
+    return u"The book " + QDir::toNativeSeparators(path) + u" is damaged: " + detail +
+           u"\r\n\r\nThe notes saved in it so far are kept. Make a copy of the book before you write more notes "
+           u"in it.";
+}
+
 std::optional<QString> BookProblem(const QString &path)
 {
     // A file that is there but may not be read counted as found; the engine would only say it
@@ -187,18 +187,6 @@ std::optional<QString> BookProblem(const QString &path)
     ::close(fd);
     try {
         sql::Database db(path, sql::Database::Mode::ReadOnly);
-        // Notes written into a damaged file may land in the wrong place or not read back. The
-        // check reads the whole file, so a book far larger than ours is opened without it: start-up
-        // must not grow with the book.
-        if (QFileInfo(path).size() <= kCheckedBookBytes) {
-            // The check visits every page once: a cache of a few pages serves it as well as one
-            // the size of the file, without allocating (and faulting in) memory for all of it.
-            db.exec("PRAGMA cache_size = -64");
-            sql::Statement check(db, "PRAGMA quick_check(1)");
-            if (check.step() && check.string(0) != u"ok") {
-                return NotABookMessage(path, u"The file is damaged: " + check.string(0));
-            }
-        }
         sql::Statement table(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'tblMain' "
                                  "COLLATE NOCASE");
         if (!table.step()) {
@@ -221,7 +209,7 @@ std::optional<QString> BookProblem(const QString &path)
         }
     } catch (const sql::Error &e) {
         if (e.isBusy()) {
-            return BookInUseMessage(path);
+            return BookSession::bookInUseMessage(path);
         }
         return NotABookMessage(path, e.message());
     }

@@ -32,8 +32,11 @@ std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageServi
 QString PlacesSearched(const QStringList &candidates);
 
 // What keeps the file from being read as the book, in the reader's words; nothing for a good book.
+// Damage inside the file is found later, by DamageCheck.
 std::optional<QString> BookProblem(const QString &path);
 QString NotABookMessage(const QString &path, const QString &reason);
+// What the reader is told when the damage check, run after the first page, finds the book damaged.
+QString DamagedBookMessage(const QString &path, const QString &detail);
 // What the reader is told at start when notes cannot be saved in the book.
 QString ReadOnlyBookMessage(const QString &path, const QString &reason);
 

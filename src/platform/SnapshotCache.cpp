@@ -6,11 +6,15 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <map>
 #include <pthread.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
@@ -21,31 +25,19 @@ namespace orv {
 
 namespace {
 
-std::uint32_t bigEndian32(const unsigned char *p)
-{
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
-}
-
 std::size_t alignedUp(std::size_t n)
 {
     return (n + 7) & ~std::size_t(7);
 }
 
-// Entries made before the machine last started are not trusted: a crash of the system may have
-// kept an entry's name and header but not all of its text.
-const QByteArray &bootId()
-{
-    static const QByteArray id = [] {
-        QFile f(u"/proc/sys/kernel/random/boot_id"_qs);
-        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
-    }();
-    return id;
-}
+constexpr char kRowsMagic[8] = {'O', 'R', 'V', 'R', 'O', 'W', 'S', '2'};
+constexpr char kTextMagic[8] = {'O', 'R', 'V', 'T', 'E', 'X', 'T', '2'};
+// A text entry's header has a page of its own; the text follows it.
+constexpr std::size_t kTextHeaderBytes = 4096;
 
-constexpr char kRowsMagic[8] = {'O', 'R', 'V', 'R', 'O', 'W', 'S', '1'};
-constexpr char kTextMagic[8] = {'O', 'R', 'V', 'T', 'E', 'X', 'T', '1'};
-
-// Builds and reads the fixed part of an entry: magic, boot, book, stamp, then kind-specific fields.
+// Builds and reads the fixed part of an entry: magic, checksum, book, table, stamp, then
+// kind-specific fields. The checksum covers what follows the fixed part (a text entry's: what
+// follows its header page), so a new stamp leaves it as it is.
 class Writer {
 public:
     void bytes(const void *p, std::size_t n) { m_out.append(static_cast<const char *>(p), qsizetype(n)); }
@@ -56,10 +48,11 @@ public:
         value(std::uint32_t(utf8.size()));
         m_out.append(utf8);
     }
-    void head(const char (&magic)[8], const QString &book, const QString &table, const BookStamp &stamp)
+    void head(const char (&magic)[8], std::uint64_t checksum, const QString &book, const QString &table,
+              const BookStamp &stamp)
     {
         bytes(magic, 8);
-        text(QString::fromLatin1(bootId()));
+        value(checksum);
         text(book);
         text(table);
         value(stamp);
@@ -107,11 +100,19 @@ public:
         m_at += n;
         return s;
     }
-    bool head(const char (&magic)[8], const QString &book, const QString &table, const BookStamp &stamp)
+    // The checksum of an entry whose fixed part says it is of this book, table and stamp.
+    std::optional<std::uint64_t> head(const char (&magic)[8], const QString &book, const QString &table,
+                                      const BookStamp &stamp)
     {
         char m[8];
-        return bytes(m, 8) && std::memcmp(m, magic, 8) == 0 && text() == QString::fromLatin1(bootId()) &&
-               text() == book && text() == table && value<BookStamp>() == stamp && m_ok;
+        if (!bytes(m, 8) || std::memcmp(m, magic, 8) != 0) {
+            return std::nullopt;
+        }
+        const auto checksum = value<std::uint64_t>();
+        if (text() == book && text() == table && value<BookStamp>() == stamp && m_ok) {
+            return checksum;
+        }
+        return std::nullopt;
     }
     void align() { m_at = std::min(m_n, alignedUp(m_at)); }
     template <typename T> bool array(std::vector<T> &out, std::size_t count)
@@ -150,255 +151,189 @@ bool writeAll(int fd, const char *p, std::size_t n, off_t at)
     return true;
 }
 
-} // namespace
-
-NewFile NewFile::in(const QString &folder)
+// Exactly n bytes from at; false when the file ends sooner (it may have been cut meanwhile).
+bool readAll(int fd, void *out, std::size_t n, off_t at)
 {
-    NewFile f;
-    if (!QDir().mkpath(folder)) {
-        return f;
-    }
-    f.fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (f.fd >= 0) {
-        return f;
-    }
-    // Some file systems take no unnamed files: a named one then, removed again unless published.
-    static std::atomic<int> serial{0};
-    f.temporary =
-        QFile::encodeName(folder) + "/.new-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(serial++);
-    f.fd = ::open(f.temporary.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
-    if (f.fd < 0) {
-        f.temporary.clear();
-    }
-    return f;
-}
-
-NewFile::~NewFile()
-{
-    if (!temporary.isEmpty()) {
-        ::unlink(temporary.constData());
-    }
-    if (fd >= 0) {
-        ::close(fd);
-    }
-}
-
-bool NewFile::publishAs(const QString &path)
-{
-    const QByteArray target = QFile::encodeName(path);
-    if (!temporary.isEmpty()) {
-        const bool renamed = ::rename(temporary.constData(), target.constData()) == 0;
-        if (renamed) {
-            temporary.clear();
+    auto *p = static_cast<char *>(out);
+    while (n > 0) {
+        const ssize_t r = ::pread(fd, p, n, at);
+        if (r < 0 && errno == EINTR) {
+            continue;
         }
-        return renamed;
-    }
-    // An unnamed file gets a name of its own first, then takes the entry's name at once.
-    const QByteArray named = target + ".new-" + QByteArray::number(::getpid());
-    ::unlink(named.constData());
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named.constData(), AT_SYMLINK_FOLLOW) != 0) {
-        return false;
-    }
-    if (::rename(named.constData(), target.constData()) != 0) {
-        ::unlink(named.constData());
-        return false;
+        if (r <= 0) {
+            return false;
+        }
+        p += r;
+        n -= std::size_t(r);
+        at += r;
     }
     return true;
 }
 
-namespace {
-
-// The whole of a regular file, mapped read-only; fd is kept by the region.
-std::unique_ptr<TextRegion> mapEntry(const QString &path)
+// Reads n bytes from at into out, several pieces at once, and returns the content's checksum;
+// none when the file ends sooner. Copying and hashing a large entry is mostly the kernel
+// handing out fresh pages, which several threads do faster than one.
+std::optional<std::uint64_t> readChecked(int fd, char *out, std::size_t n, off_t at)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const std::size_t pieces = (n + ContentHash::kPiece - 1) / ContentHash::kPiece;
+    std::vector<std::uint64_t> hashes(pieces);
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    const auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < pieces && !failed.load(std::memory_order_relaxed);) {
+            const std::size_t from = i * ContentHash::kPiece;
+            const std::size_t size = std::min(ContentHash::kPiece, n - from);
+            if (!readAll(fd, out + from, size, at + off_t(from))) {
+                failed = true;
+                return;
+            }
+            PieceHash h;
+            h.add(out + from, size);
+            hashes[i] = h.value();
+        }
+    };
+    const std::size_t helpers = std::min<std::size_t>(pieces / 8, 3);
+    std::vector<std::thread> threads;
+    for (std::size_t k = 0; k < helpers; ++k) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (std::thread &t : threads) {
+        t.join();
+    }
+    if (failed) {
+        return std::nullopt;
+    }
+    return ContentHash::ofPieces(hashes);
+}
+
+// An entry's file for reading (or writing), or none. Nothing in the folder is trusted to be what
+// its name says: a link is not followed, a pipe or device not waited on, and only a regular file
+// of this user's is used.
+class EntryFile {
+public:
+    EntryFile(const QString &path, int access)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (m_fd < 0) {
+            return;
+        }
+        if (::fstat(m_fd, &m_stat) != 0 || !S_ISREG(m_stat.st_mode) || m_stat.st_uid != ::geteuid() ||
+            m_stat.st_size <= 0) {
+            ::close(std::exchange(m_fd, -1));
+        }
+    }
+    ~EntryFile()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    EntryFile(const EntryFile &) = delete;
+    EntryFile &operator=(const EntryFile &) = delete;
+    explicit operator bool() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
+    std::size_t size() const { return std::size_t(m_stat.st_size); }
+    // The file's time says when it was last used: the least recently used go first.
+    void markUsed() const
+    {
+        const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+        ::futimens(m_fd, times);
+    }
+
+private:
+    int m_fd = -1;
+    struct stat m_stat {};
+};
+
+bool syncFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        return nullptr;
+        return false;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
-        ::close(fd);
-        return nullptr;
-    }
-    auto region = TextRegion::mapped(fd, std::size_t(st.st_size));
-    if (!region) {
-        ::close(fd);
-    }
-    return region;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
+
+// A new file in a folder that becomes an entry under its name only once it is complete and on
+// the disk: unnamed where the file system allows, otherwise under a temporary name removed
+// again if it never is.
+class NewFile {
+public:
+    explicit NewFile(const QString &folder) : m_folder(QFile::encodeName(folder))
+    {
+        if (!QDir().mkpath(folder)) {
+            return;
+        }
+        m_fd = ::open(m_folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (m_fd >= 0) {
+            return;
+        }
+        // Some file systems take no unnamed files: a named one then, removed again unless published.
+        static std::atomic<int> serial{0};
+        m_temporary = m_folder + "/.new-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(serial++);
+        m_fd = ::open(m_temporary.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+        if (m_fd < 0) {
+            m_temporary.clear();
+        }
+    }
+    ~NewFile()
+    {
+        if (!m_temporary.isEmpty()) {
+            ::unlink(m_temporary.constData());
+        }
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    NewFile(const NewFile &) = delete;
+    NewFile &operator=(const NewFile &) = delete;
+    int fd() const { return m_fd; }
+
+    // Puts the file on the disk, gives it the name path (replacing what was there at once), and
+    // puts the name on the disk too.
+    bool publishAs(const QString &path)
+    {
+        if (m_fd < 0 || ::fsync(m_fd) != 0) {
+            return false;
+        }
+        const QByteArray target = QFile::encodeName(path);
+        if (!m_temporary.isEmpty()) {
+            if (::rename(m_temporary.constData(), target.constData()) != 0) {
+                return false;
+            }
+            m_temporary.clear();
+            return syncFolder(m_folder);
+        }
+        // An unnamed file gets a name of its own first, then takes the entry's name at once.
+        const QByteArray named = target + ".new-" + QByteArray::number(::getpid());
+        ::unlink(named.constData());
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named.constData(), AT_SYMLINK_FOLLOW) != 0) {
+            return false;
+        }
+        if (::rename(named.constData(), target.constData()) != 0) {
+            ::unlink(named.constData());
+            return false;
+        }
+        return syncFolder(m_folder);
+    }
+
+private:
+    QByteArray m_folder;
+    QByteArray m_temporary;
+    int m_fd = -1;
+};
 
 } // namespace
-
-std::optional<BookStamp> readStamp(sqlite3 *db, const QString &path)
-{
-    sqlite3_file *file = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods) {
-        return std::nullopt;
-    }
-    unsigned char header[100];
-    if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK ||
-        std::memcmp(header, "SQLite format 3", 16) != 0) {
-        return std::nullopt;
-    }
-    if (header[18] != 1 || header[19] != 1) {
-        return std::nullopt; // write-ahead log: commits do not reach the header
-    }
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
-        return std::nullopt;
-    }
-    int moved = 0;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved) {
-        return std::nullopt;
-    }
-    BookStamp s;
-    s.device = std::uint64_t(st.st_dev);
-    s.inode = std::uint64_t(st.st_ino);
-    s.size = std::int64_t(st.st_size);
-    s.modifiedNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    s.changedNs = std::int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    s.changeCounter = bigEndian32(header + 24);
-    s.pageCount = bigEndian32(header + 28);
-    s.schemaCookie = bigEndian32(header + 40);
-    s.validFor = bigEndian32(header + 92);
-    return s;
-}
-
-// ---------------------------------------------------------------------------------------------
-
-std::unique_ptr<TextRegion> TextRegion::anonymous(std::size_t capacity)
-{
-    std::unique_ptr<TextRegion> r(new TextRegion);
-    r->m_mapped = std::max<std::size_t>(capacity, 4096);
-    void *p = ::mmap(nullptr, r->m_mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) {
-        throw std::bad_alloc();
-    }
-    r->m_base = static_cast<char *>(p);
-    r->m_capacity = r->m_mapped;
-    return r;
-}
-
-std::unique_ptr<TextRegion> TextRegion::inFolder(const QString &folder, std::size_t capacity)
-{
-    NewFile file = NewFile::in(folder);
-    if (file.fd < 0) {
-        return nullptr;
-    }
-    std::unique_ptr<TextRegion> r(new TextRegion);
-    const int fd = file.fd;
-    r->m_file = std::move(file);
-    r->m_fd = fd;
-    r->m_start = kHeaderBytes;
-    r->m_mapped = kHeaderBytes + std::max<std::size_t>(capacity, 4096);
-    // Room taken on the disk now: writing through a mapping into a full disk would end the program.
-    if (::posix_fallocate(fd, 0, off_t(r->m_mapped)) != 0) {
-        return nullptr;
-    }
-    void *p = ::mmap(nullptr, r->m_mapped, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    if (p == MAP_FAILED) {
-        return nullptr;
-    }
-    r->m_base = static_cast<char *>(p);
-    r->m_capacity = r->m_mapped - kHeaderBytes;
-    return r;
-}
-
-std::unique_ptr<TextRegion> TextRegion::mapped(int fd, std::size_t fileSize)
-{
-    void *p = ::mmap(nullptr, fileSize, PROT_READ, MAP_SHARED, fd, 0);
-    if (p == MAP_FAILED) {
-        return nullptr;
-    }
-    std::unique_ptr<TextRegion> r(new TextRegion);
-    r->m_fd = fd;
-    r->m_base = static_cast<char *>(p);
-    r->m_mapped = fileSize;
-    r->m_start = kHeaderBytes;
-    r->m_capacity = fileSize > kHeaderBytes ? fileSize - kHeaderBytes : 0;
-    r->m_writable = false;
-    return r;
-}
-
-void TextRegion::prefault()
-{
-#ifdef MADV_POPULATE_WRITE
-    if (m_prefault.joinable() || !m_writable) {
-        return;
-    }
-    m_stopPrefault = false;
-    m_prefault = std::thread([this, base = m_base, length = m_mapped, start = m_start] {
-        // Fresh pages cost about as much as the folding itself; faulted in here they cost the
-        // writer nothing, and no more than a little beyond what it writes is taken.
-        pthread_setname_np(pthread_self(), "orv-prefault");
-        constexpr std::size_t kStep = std::size_t(2) << 20;
-        constexpr std::size_t kAhead = std::size_t(24) << 20;
-        std::size_t at = 0;
-        while (at < length && !m_stopPrefault.load(std::memory_order_relaxed)) {
-            if (at >= start + m_written.load(std::memory_order_relaxed) + kAhead) {
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-                continue;
-            }
-            if (::madvise(base + at, std::min(kStep, length - at), MADV_POPULATE_WRITE) != 0) {
-                break; // an older system: the writer faults its pages in itself
-            }
-            at += kStep;
-        }
-    });
-#endif
-}
-
-void TextRegion::finishWriting()
-{
-    if (m_prefault.joinable()) {
-        m_stopPrefault = true;
-        m_prefault.join();
-    }
-}
-
-TextRegion::~TextRegion()
-{
-    finishWriting();
-    if (m_base) {
-        ::munmap(m_base, m_mapped);
-    }
-    if (m_fd >= 0 && m_file.fd != m_fd) {
-        ::close(m_fd);
-    }
-}
-
-bool TextRegion::reserve(std::size_t need)
-{
-    if (need <= m_capacity) {
-        return true;
-    }
-    if (!m_writable) {
-        return false;
-    }
-    finishWriting(); // the mapping may move
-    const std::size_t grown = m_start + std::max(need, m_capacity + m_capacity / 2);
-    if (m_fd >= 0 && ::posix_fallocate(m_fd, 0, off_t(grown)) != 0) {
-        return false;
-    }
-    void *p = ::mremap(m_base, m_mapped, grown, MREMAP_MAYMOVE);
-    if (p == MAP_FAILED) {
-        return false;
-    }
-    m_base = static_cast<char *>(p);
-    m_mapped = grown;
-    m_capacity = grown - m_start;
-    return true;
-}
 
 // ---------------------------------------------------------------------------------------------
 
 SnapshotCache::SnapshotCache(QString folder, const QString &bookPath, const QString &table)
     : m_folder(std::move(folder)), m_bookPath(QFileInfo(bookPath).absoluteFilePath()), m_table(table)
 {
-    if (bootId().isEmpty()) {
-        m_folder.clear(); // entries could not be told from those of an earlier boot
-    }
     m_key = QString::fromLatin1(
         QCryptographicHash::hash((m_bookPath + u'\n' + m_table).toUtf8(), QCryptographicHash::Sha1).toHex());
 }
@@ -426,12 +361,23 @@ std::optional<CachedRows> SnapshotCache::readRows(const BookStamp &stamp,
     if (!enabled()) {
         return std::nullopt;
     }
-    const auto entry = mapEntry(entryPath(u"rows"_qs));
-    if (!entry) {
+    const EntryFile file(entryPath(u"rows"_qs), O_RDONLY);
+    if (!file) {
         return std::nullopt;
     }
-    Reader in(entry->base(), entry->mappedBytes());
-    if (!in.head(kRowsMagic, m_bookPath, m_table, stamp)) {
+    // A copy of its own: the file may change or be cut short while it is read.
+    std::vector<char> bytes(file.size());
+    if (!readAll(file.fd(), bytes.data(), bytes.size(), 0)) {
+        return std::nullopt;
+    }
+    Reader in(bytes.data(), bytes.size());
+    const std::optional<std::uint64_t> checksum = in.head(kRowsMagic, m_bookPath, m_table, stamp);
+    if (!checksum) {
+        return std::nullopt;
+    }
+    ContentHash hash;
+    hash.add(bytes.data() + in.at(), bytes.size() - in.at());
+    if (hash.value() != *checksum) {
         return std::nullopt;
     }
     const auto count = in.value<std::uint64_t>();
@@ -460,9 +406,10 @@ std::optional<CachedRows> SnapshotCache::readRows(const BookStamp &stamp,
             in.align();
         }
     }
-    if (!in.ok() || in.at() != entry->mappedBytes()) {
+    if (!in.ok() || in.at() != bytes.size()) {
         return std::nullopt;
     }
+    file.markUsed();
     return rows;
 }
 
@@ -473,7 +420,8 @@ bool SnapshotCache::writeRows(const BookStamp &stamp, const qint64 *rowids, std:
         return false;
     }
     Writer head;
-    head.head(kRowsMagic, m_bookPath, m_table, stamp);
+    head.head(kRowsMagic, 0, m_bookPath, m_table, stamp);
+    const std::size_t fixed = std::size_t(head.data().size());
     head.value(std::uint64_t(count));
     head.value(std::uint32_t(columns.size()));
     for (const ColumnToKeep &c : columns) {
@@ -482,14 +430,17 @@ bool SnapshotCache::writeRows(const BookStamp &stamp, const qint64 *rowids, std:
         head.value(std::int32_t(c.effectiveType));
     }
     head.pad();
-    NewFile file = NewFile::in(m_folder);
-    const int fd = file.fd;
+    NewFile file(m_folder);
+    const int fd = file.fd();
     if (fd < 0) {
         return false;
     }
     // Straight from the cursor's own arrays: no copy of them is made.
-    off_t at = 0;
-    const auto put = [fd, &at](const void *p, std::size_t n) {
+    ContentHash hash;
+    hash.add(head.data().constData() + fixed, std::size_t(head.data().size()) - fixed);
+    off_t at = off_t(head.data().size());
+    const auto put = [fd, &at, &hash](const void *p, std::size_t n) {
+        hash.add(p, n);
         const bool ok = writeAll(fd, static_cast<const char *>(p), n, at);
         at += off_t(n);
         return ok;
@@ -498,7 +449,7 @@ bool SnapshotCache::writeRows(const BookStamp &stamp, const qint64 *rowids, std:
         static const char zeros[8] = {};
         return put(zeros, alignedUp(std::size_t(at)) - std::size_t(at));
     };
-    bool ok = put(head.data().constData(), std::size_t(head.data().size())) && put(rowids, count * sizeof(qint64));
+    bool ok = put(rowids, count * sizeof(qint64));
     for (const ColumnToKeep &c : columns) {
         const std::uint32_t numeric = c.values && c.nulls ? 1 : 0;
         ok = ok && put(&numeric, sizeof numeric);
@@ -506,7 +457,10 @@ bool SnapshotCache::writeRows(const BookStamp &stamp, const qint64 *rowids, std:
             ok = ok && put(c.values, count * 8) && put(c.nulls, count) && padded();
         }
     }
-    return ok && file.publishAs(entryPath(u"rows"_qs));
+    const std::uint64_t checksum = hash.value();
+    std::memcpy(head.data().data() + 8, &checksum, sizeof checksum);
+    return ok && writeAll(fd, head.data().constData(), std::size_t(head.data().size()), 0) &&
+           file.publishAs(entryPath(u"rows"_qs));
 }
 
 std::optional<CachedText> SnapshotCache::readText(const BookStamp &stamp, const QString &column, std::size_t rows) const
@@ -514,29 +468,44 @@ std::optional<CachedText> SnapshotCache::readText(const BookStamp &stamp, const 
     if (!enabled()) {
         return std::nullopt;
     }
-    auto region = mapEntry(entryPath(textKind(column)));
-    if (!region || region->mappedBytes() < TextRegion::kHeaderBytes) {
+    const EntryFile file(entryPath(textKind(column)), O_RDONLY);
+    if (!file || file.size() < kTextHeaderBytes) {
         return std::nullopt;
     }
-    const std::size_t fileBytes = region->mappedBytes();
-    Reader head(region->base(), TextRegion::kHeaderBytes);
-    if (!head.head(kTextMagic, m_bookPath, m_table, stamp) || head.text() != column) {
+    char header[kTextHeaderBytes];
+    if (!readAll(file.fd(), header, sizeof header, 0)) {
+        return std::nullopt;
+    }
+    Reader head(header, sizeof header);
+    const std::optional<std::uint64_t> checksum = head.head(kTextMagic, m_bookPath, m_table, stamp);
+    if (!checksum || head.text() != column) {
         return std::nullopt;
     }
     const auto count = head.value<std::uint64_t>();
     const auto size = head.value<std::uint64_t>();
-    if (!head.ok() || count != rows || size > fileBytes - TextRegion::kHeaderBytes) {
+    const std::size_t fileBytes = file.size();
+    if (!head.ok() || count != rows || size > fileBytes - kTextHeaderBytes) {
         return std::nullopt;
     }
-    const std::size_t arraysAt = alignedUp(TextRegion::kHeaderBytes + size);
-    if (arraysAt > fileBytes) {
+    const std::size_t arraysAt = alignedUp(kTextHeaderBytes + size);
+    const std::size_t offsetBytes = (count + 1) * sizeof(std::size_t);
+    if (arraysAt > fileBytes || fileBytes - arraysAt != offsetBytes + count) {
         return std::nullopt;
     }
-    Reader in(region->base() + arraysAt, fileBytes - arraysAt);
+    // Copied out and checked as it is copied: only what was checked is ever searched. The
+    // spans come with the text and are moved out of its region after it.
     CachedText text;
-    in.array(text.offsets, count + 1);
-    in.array(text.nulls, count);
-    if (!in.ok() || text.offsets.front() != 0 || text.offsets.back() != size) {
+    const std::size_t contentBytes = fileBytes - kTextHeaderBytes;
+    text.region = TextRegion::anonymous(contentBytes);
+    char *content = text.region->data();
+    if (readChecked(file.fd(), content, contentBytes, off_t(kTextHeaderBytes)) != checksum) {
+        return std::nullopt;
+    }
+    const std::size_t offsetsAt = arraysAt - kTextHeaderBytes;
+    text.offsets.resize(count + 1);
+    std::memcpy(text.offsets.data(), content + offsetsAt, offsetBytes);
+    text.nulls.assign(content + offsetsAt + offsetBytes, content + offsetsAt + offsetBytes + count);
+    if (text.offsets.front() != 0 || text.offsets.back() != size) {
         return std::nullopt;
     }
     // Spans in order and inside the text: a damaged entry must not send a search out of bounds.
@@ -545,47 +514,46 @@ std::optional<CachedText> SnapshotCache::readText(const BookStamp &stamp, const 
             return std::nullopt;
         }
     }
+    file.markUsed();
     text.size = size;
-    text.region = std::move(region);
     return text;
 }
 
-std::unique_ptr<TextRegion> SnapshotCache::newTextRegion(std::size_t capacity) const
+bool SnapshotCache::writeText(const BookStamp &stamp, const QString &column, const char *text, std::size_t size,
+                              const std::vector<std::size_t> &offsets, const std::vector<char> &nulls) const
 {
-    if (enabled()) {
-        if (auto region = TextRegion::inFolder(m_folder, capacity)) {
-            return region;
-        }
-    }
-    return TextRegion::anonymous(capacity);
-}
-
-bool SnapshotCache::publishText(const BookStamp &stamp, const QString &column, const TextRegion &region,
-                                std::size_t size, const std::vector<std::size_t> &offsets,
-                                const std::vector<char> &nulls) const
-{
-    if (!enabled() || !region.fileBacked() || offsets.size() != nulls.size() + 1 || offsets.back() != size) {
+    if (!enabled() || offsets.size() != nulls.size() + 1 || offsets.back() != size) {
         return false;
     }
+    // Everything after the header page, the padding after the text too.
+    static const char zeros[8] = {};
+    ContentHash hash;
+    hash.add(text, size);
+    hash.add(zeros, alignedUp(kTextHeaderBytes + size) - kTextHeaderBytes - size);
+    hash.add(offsets.data(), offsets.size() * sizeof(std::size_t));
+    hash.add(nulls.data(), nulls.size());
     Writer head;
-    head.head(kTextMagic, m_bookPath, m_table, stamp);
+    head.head(kTextMagic, hash.value(), m_bookPath, m_table, stamp);
     head.text(column);
     head.value(std::uint64_t(nulls.size()));
     head.value(std::uint64_t(size));
-    if (std::size_t(head.data().size()) > TextRegion::kHeaderBytes) {
+    if (std::size_t(head.data().size()) > kTextHeaderBytes) {
         return false;
     }
-    const int fd = region.fd();
-    const std::size_t arraysAt = alignedUp(TextRegion::kHeaderBytes + size);
+    NewFile file(m_folder);
+    const int fd = file.fd();
+    if (fd < 0) {
+        return false;
+    }
+    const std::size_t arraysAt = alignedUp(kTextHeaderBytes + size);
     const std::size_t offsetBytes = offsets.size() * sizeof(std::size_t);
-    const std::size_t end = arraysAt + offsetBytes + nulls.size();
-    // The text is in the file already, written through the mapping; the spans go after it, and
-    // the header, which makes the entry valid, last.
-    return writeAll(fd, reinterpret_cast<const char *>(offsets.data()), offsetBytes, off_t(arraysAt)) &&
+    // The header, which makes the entry valid, goes last; the name only once all is on the disk.
+    return writeAll(fd, text, size, off_t(kTextHeaderBytes)) &&
+           writeAll(fd, reinterpret_cast<const char *>(offsets.data()), offsetBytes, off_t(arraysAt)) &&
            writeAll(fd, nulls.data(), nulls.size(), off_t(arraysAt + offsetBytes)) &&
-           (end >= region.mappedBytes() || ::ftruncate(fd, off_t(end)) == 0) &&
+           ::ftruncate(fd, off_t(arraysAt + offsetBytes + nulls.size())) == 0 &&
            writeAll(fd, head.data().constData(), std::size_t(head.data().size()), 0) &&
-           region.publishAs(entryPath(textKind(column)));
+           file.publishAs(entryPath(textKind(column)));
 }
 
 void SnapshotCache::restamp(const BookStamp &was, const BookStamp &now, bool rows, const QStringList &texts) const
@@ -594,19 +562,20 @@ void SnapshotCache::restamp(const BookStamp &was, const BookStamp &now, bool row
         return;
     }
     const auto restampEntry = [&](const QString &path, const char(&magic)[8]) {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-        if (fd < 0) {
+        const EntryFile file(path, O_RDWR);
+        if (!file) {
             return;
         }
-        char header[TextRegion::kHeaderBytes];
-        const ssize_t n = ::pread(fd, header, sizeof header, 0);
+        char header[kTextHeaderBytes];
+        const ssize_t n = ::pread(file.fd(), header, sizeof header, 0);
         Reader in(header, n > 0 ? std::size_t(n) : 0);
-        if (in.head(magic, m_bookPath, m_table, was)) {
+        // The checksum covers none of the fixed part: it stays as it was. A stamp torn by a
+        // crash only leaves an entry that serves nothing.
+        if (const std::optional<std::uint64_t> checksum = in.head(magic, m_bookPath, m_table, was)) {
             Writer out;
-            out.head(magic, m_bookPath, m_table, now);
-            writeAll(fd, out.data().constData(), std::size_t(out.data().size()), 0);
+            out.head(magic, *checksum, m_bookPath, m_table, now);
+            writeAll(file.fd(), out.data().constData(), std::size_t(out.data().size()), 0);
         }
-        ::close(fd);
     };
     if (rows) {
         restampEntry(entryPath(u"rows"_qs), kRowsMagic);
@@ -614,6 +583,86 @@ void SnapshotCache::restamp(const BookStamp &was, const BookStamp &now, bool row
     for (const QString &column : texts) {
         restampEntry(entryPath(textKind(column)), kTextMagic);
     }
+}
+
+void SnapshotCache::tidy(std::int64_t minimumBytes) const
+{
+    if (!enabled()) {
+        return;
+    }
+    const QByteArray folder = QFile::encodeName(m_folder);
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir) {
+        return;
+    }
+    struct Entry {
+        QByteArray name;
+        QByteArray key;
+        std::int64_t bytes = 0;
+        timespec used{};
+    };
+    std::vector<Entry> entries;
+    const int at = ::dirfd(dir);
+    const uid_t me = ::geteuid();
+    const auto remove = [at](const QByteArray &name) { ::unlinkat(at, name.constData(), 0); };
+    while (const dirent *e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        struct stat st {};
+        if (::fstatat(at, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid != me) {
+            continue;
+        }
+        // A new entry's file left by a program that ended before it was complete.
+        const qsizetype isNew = name.indexOf(".new-");
+        if (isNew >= 0) {
+            const pid_t pid = pid_t(name.mid(isNew + 5).split('-').value(0).toLong());
+            if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH) {
+                remove(name);
+            }
+            continue;
+        }
+        const qsizetype dot = name.indexOf('.');
+        const QByteArray kind = name.mid(dot + 1);
+        if (dot != 40 || (kind != "rows" && !kind.startsWith("text-"))) {
+            continue; // not a name this program gives
+        }
+        // The book's path is in the fixed part; an entry of another format serves nothing.
+        char head[kTextHeaderBytes];
+        const EntryFile file(m_folder + u'/' + QFile::decodeName(name), O_RDONLY);
+        const ssize_t n = file ? ::pread(file.fd(), head, sizeof head, 0) : -1;
+        Reader in(head, n > 0 ? std::size_t(n) : 0);
+        char magic[8] = {};
+        in.bytes(magic, 8);
+        in.value<std::uint64_t>();
+        const QString book = in.text();
+        const bool known = std::memcmp(magic, kind == "rows" ? kRowsMagic : kTextMagic, 8) == 0;
+        if (!in.ok() || !known || !QFileInfo::exists(book)) {
+            remove(name);
+            continue;
+        }
+        entries.push_back({name, name.left(dot), std::int64_t(st.st_blocks) * 512, st.st_mtim});
+    }
+    std::map<QByteArray, std::int64_t> perBook;
+    std::int64_t total = 0;
+    for (const Entry &e : entries) {
+        perBook[e.key] += e.bytes;
+        total += e.bytes;
+    }
+    std::int64_t largest = 0;
+    for (const auto &[key, bytes] : perBook) {
+        largest = std::max(largest, bytes);
+    }
+    const std::int64_t bound = std::max(minimumBytes, 2 * largest);
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return std::pair(a.used.tv_sec, a.used.tv_nsec) < std::pair(b.used.tv_sec, b.used.tv_nsec);
+    });
+    for (const Entry &e : entries) {
+        if (total <= bound) {
+            break;
+        }
+        remove(e.name);
+        total -= e.bytes;
+    }
+    ::closedir(dir);
 }
 
 } // namespace orv

@@ -3,9 +3,12 @@
 // bytes, it must end with results or a CursorError; a crash, a read out of bounds or a hang is a
 // fault. The first byte picks the entry and how much of it stays as it was made:
 //   0 the rows entry after its identifying head; 1 the text entry after its head;
-//   2 the text entry after its whole header page.
+//   2 the text entry after its whole header page;
+// and 3 to 5 the same, with the checksum made to match the damaged content, so that the checks
+// after it are reached too.
 
 #include "FuzzSupport.h"
+#include "KeptEntryBytes.h"
 #include "platform/DataCursor.h"
 #include "platform/SnapshotCache.h"
 #include "platform/Sqlite.h"
@@ -33,18 +36,6 @@ void openCursor(DataCursor &cursor)
     cursor.setCacheFolder(cache);
     cursor.setRecordSource(u"tblMain"_qs);
     cursor.refresh();
-}
-
-// Bytes of an entry's identifying head: magic, then three length-prefixed texts, then the stamp.
-qsizetype headLength(const QByteArray &entry)
-{
-    qsizetype at = 8;
-    for (int i = 0; i < 3; ++i) {
-        std::uint32_t n = 0;
-        std::memcpy(&n, entry.constData() + at, 4);
-        at += 4 + qsizetype(n);
-    }
-    return at + qsizetype(sizeof(BookStamp));
 }
 
 } // namespace
@@ -78,9 +69,13 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     }
     // ORVANE_FUZZ_SEEDS=DIR writes the undamaged entries there as inputs of each kind.
     if (const QString seeds = qEnvironmentVariable("ORVANE_FUZZ_SEEDS"); !seeds.isEmpty()) {
-        const QByteArray inputs[] = {'\0' + rowsEntry.mid(headLength(rowsEntry)),
-                                     '\1' + textEntry.mid(headLength(textEntry)), '\2' + textEntry.mid(4096)};
-        for (int i = 0; i < 3; ++i) {
+        const QByteArray inputs[] = {'\0' + rowsEntry.mid(orv::test::keptHeadLength(rowsEntry)),
+                                     '\1' + textEntry.mid(orv::test::keptHeadLength(textEntry)),
+                                     '\2' + textEntry.mid(4096),
+                                     '\3' + rowsEntry.mid(orv::test::keptHeadLength(rowsEntry)),
+                                     '\4' + textEntry.mid(orv::test::keptHeadLength(textEntry)),
+                                     '\5' + textEntry.mid(4096)};
+        for (int i = 0; i < 6; ++i) {
             QFile seed(seeds + u"/valid-"_qs + QString::number(i));
             if (!seed.open(QIODevice::WriteOnly) || seed.write(inputs[i]) != inputs[i].size()) {
                 fuzz::fail("cannot write a seed");
@@ -96,14 +91,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const int mode = data[0] % 3;
+    const bool resealed = data[0] % 6 >= 3;
     const QByteArray tail(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     const QByteArray &valid = mode == 0 ? rowsEntry : textEntry;
-    const qsizetype kept = mode == 2 ? std::min<qsizetype>(4096, valid.size()) : headLength(valid);
+    const qsizetype kept = mode == 2 ? std::min<qsizetype>(4096, valid.size()) : orv::test::keptHeadLength(valid);
+    QByteArray entry = valid.left(kept) + tail;
+    if (resealed) {
+        orv::test::reseal(entry);
+    }
     {
         // Written under a new name and moved over the entry, as the cursor itself replaces one.
         const QString path = mode == 0 ? rowsPath : textPath;
         QFile out(path + u".fuzz"_qs);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(valid.left(kept) + tail) < 0) {
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(entry) < 0) {
             fuzz::fail("cannot write the entry");
         }
         out.close();

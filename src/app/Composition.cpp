@@ -1,4 +1,4 @@
-#include "MainWindow.h"
+#include "Composition.h"
 
 #include "core/FeatureContext.h"
 #include "core/FrmMain.h"
@@ -8,6 +8,7 @@
 #include "output/TemporaryWindow.h"
 #include "output/CopyText.h"
 #include "output/PageExport.h"
+#include "platform/Windows.h"
 #include "output/PagePrint.h"
 #include "search/NoteSearch.h"
 #include "search/GotoPage.h"
@@ -20,10 +21,11 @@
 
 namespace orv {
 
-MainWindow::MainWindow(AppContext &ctx) : m_form(std::make_unique<FrmMain>(ctx))
+Composition::Composition(AppContext &ctx) : m_form(std::make_unique<FrmMain>(ctx))
 {
+    AnnounceWindows();
     const FrmMain &w = *m_form;
-    // Each feature: one line here, its member in MainWindow.h, its target in CMakeLists.txt.
+    // Each feature: one line here, its member in Composition.h, its target in CMakeLists.txt.
     m_notePane = std::make_unique<NotePane>(w.featureContext(), w.noteControls());
     m_findArea = std::make_unique<FindArea>(w.featureContext(), w.findControls());
     m_headers = std::make_unique<HeadersIndex>(w.featureContext(), w.headersControls());
@@ -41,6 +43,6 @@ MainWindow::MainWindow(AppContext &ctx) : m_form(std::make_unique<FrmMain>(ctx))
     m_feastWizard = std::make_unique<FeastWizard>(w.featureContext());
 }
 
-MainWindow::~MainWindow() = default;
+Composition::~Composition() = default;
 
 } // namespace orv

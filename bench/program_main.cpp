@@ -1,0 +1,406 @@
+// The reader as a reader meets it, timed from the outside: the program's own main window with
+// every feature, made as main() makes it, and measured here through an event filter on the
+// application, not through anything inside the program.
+//
+//   bench_program first-page BOOK            ends once the page view has painted its first page
+//   bench_program find BOOK NEEDLE           then types NEEDLE in the find box and presses Enter;
+//                                            ends once the answer is on screen (the page painted
+//                                            again, or the box shown)
+//   bench_program find-warm BOOK NEEDLE TEXT the same find again, timed in the process; beside it
+//                                            one memchr pass over the folded TEXT (one section a
+//                                            line), the physical limit of a scan
+//   bench_program query BOOK T1,T2,..        the terms joined by OR in the query dialog, OK; ends
+//                                            when the number found is shown (prints it)
+//   bench_program query-warm BOOK T1,.. TEXT the same query again after UnQuery, timed, beside one
+//                                            Hyperscan pass over the folded TEXT (prints both
+//                                            and both counts)
+//   bench_program headers-mid BOOK           from page 200, the headers index: until its list is
+//                                            painted (prints ms and lines)
+//   bench_program memory BOOK NEEDLE         peak memory after the first page and after a find
+//
+// Times printed are milliseconds; whole-process times are taken by the caller.
+
+#include "app/Program.h"
+#include "core/FrmMain.h"
+#include "platform/DataCursor.h"
+#include "platform/Fold.h"
+#include "platform/MultiLiteral.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+QWidget *findWidget(const QString &name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == name) {
+            return top;
+        }
+        if (auto *w = top->findChild<QWidget *>(name)) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+template <typename T> T *widget(const QString &name)
+{
+    return qobject_cast<T *>(findWidget(name));
+}
+
+long peakKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? -1 : v[v.size() / 2];
+}
+
+// The book's text folded as the program folds it for searching, each section followed by a NUL.
+struct FoldedText {
+    std::string text;
+    std::vector<size_t> offsets{0};
+    bool read(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return false;
+        }
+        const QByteArray all = file.readAll();
+        text.reserve(size_t(all.size()) + size_t(all.size()) / 8);
+        qsizetype at = 0;
+        while (at < all.size()) {
+            qsizetype end = all.indexOf('\n', at);
+            if (end < 0) {
+                end = all.size();
+            }
+            orv::jet::appendFolded(std::string_view(all.constData() + at, size_t(end - at)), text);
+            text.push_back('\0');
+            offsets.push_back(text.size());
+            at = end + 1;
+        }
+        return true;
+    }
+};
+
+// What the benchmark waits for: the page view's next paint, a message box painted, the headers'
+// list painted. The time is taken once that paint is done; then runs after a box has gone again.
+class Watcher : public QObject {
+public:
+    enum class Await { Nothing, PagePaint, Box, HeadersPaint };
+
+    Await await = Await::Nothing;
+    QWidget *pageViewport = nullptr;
+    const QElapsedTimer *clock = nullptr;
+    double answerMs = -1;
+    std::function<void()> then;
+    QString boxText;
+
+    void expect(Await what, std::function<void()> next)
+    {
+        await = what;
+        answerMs = -1;
+        then = std::move(next);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (await == Await::Nothing || event->type() != QEvent::Paint) {
+            return false;
+        }
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (!w) {
+            return false;
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(w->window());
+            box && (await == Await::Box || await == Await::PagePaint)) {
+            await = Await::Nothing;
+            boxText = box->text();
+            QTimer::singleShot(0, box, [this, box] {
+                answerMs = clock->nsecsElapsed() / 1e6;
+                // Once the box's own loop has ended, the program is back where a reader would be.
+                connect(box, &QDialog::finished, this, [this] { QTimer::singleShot(0, this, [this] { go(); }); });
+                box->accept();
+            });
+            return false;
+        }
+        const bool page = await == Await::PagePaint && w == pageViewport;
+        const bool headers = await == Await::HeadersPaint && w->parentWidget() &&
+                             w->parentWidget()->objectName() == u"lstAll"_qs;
+        if (page || headers) {
+            await = Await::Nothing;
+            QTimer::singleShot(0, this, [this] {
+                answerMs = clock->nsecsElapsed() / 1e6;
+                go();
+            });
+        }
+        return false;
+    }
+
+private:
+    void go()
+    {
+        auto next = std::move(then);
+        if (next) {
+            next();
+        }
+    }
+};
+
+struct Bench {
+    QString mode;
+    QString book;
+    QString arg;
+    QString textFile;
+    Watcher watcher;
+    QElapsedTimer clock;
+    std::vector<double> times;
+    int rounds = 0;
+
+    void finish(int code = 0) { QCoreApplication::exit(code); }
+
+    // Types the needle in the find box and presses Enter; done runs once the answer is on screen.
+    void typeFind(const QString &needle, std::function<void()> done)
+    {
+        auto *box = widget<QLineEdit>(u"txtFind"_qs);
+        if (!box) {
+            finish(3);
+            return;
+        }
+        box->setFocus();
+        box->selectAll();
+        // Character by character as a keyboard sends them; QTest's own typing knows ASCII only.
+        for (const QChar c : needle) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+            QApplication::sendEvent(box, &release);
+        }
+        watcher.expect(Watcher::Await::PagePaint, std::move(done));
+        clock.start();
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    // The query dialog: the terms joined by OR, then OK; done runs once the number found shows.
+    void runQuery(const QStringList &terms, std::function<void()> done)
+    {
+        auto *button = widget<QPushButton>(u"cmdQuery(0)"_qs);
+        if (!button || terms.size() > 7) {
+            finish(3);
+            return;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        QWidget *dialog = findWidget(u"frmQuery"_qs);
+        if (!dialog) {
+            finish(3);
+            return;
+        }
+        for (int k = 0; k < 7; ++k) {
+            auto *term = dialog->findChild<QLineEdit *>(u"txtQuery(%1)"_qs.arg(k));
+            term->setText(terms.value(k));
+            if (k > 0) {
+                dialog->findChild<QComboBox *>(u"cboAndOr(%1)"_qs.arg(k - 1))->setCurrentIndex(1);
+            }
+        }
+        auto *ok = dialog->findChild<QPushButton *>(u"cmdQuery(0)"_qs);
+        watcher.expect(Watcher::Await::Box, std::move(done));
+        clock.start();
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }
+
+    int foundInBox() const
+    {
+        const QRegularExpressionMatch m = QRegularExpression(u"There were (\\d+) paragraph"_qs).match(watcher.boxText);
+        if (m.hasMatch()) {
+            return m.captured(1).toInt();
+        }
+        // An empty result, from the query or from a find.
+        return watcher.boxText.contains(u"There were no paragraphs"_qs) || watcher.boxText.contains(u"no more"_qs)
+                   ? 0
+                   : -1;
+    }
+
+    double elapsedMs() const { return watcher.answerMs; }
+
+    void afterFirstPage()
+    {
+        if (mode == u"first-page") {
+            finish();
+        } else if (mode == u"find") {
+            typeFind(arg, [this] { finish(); });
+        } else if (mode == u"find-warm") {
+            warmFind();
+        } else if (mode == u"query") {
+            runQuery(arg.split(u','), [this] {
+                std::printf("%d\n", foundInBox());
+                finish();
+            });
+        } else if (mode == u"query-warm") {
+            runQuery(arg.split(u','), [this] { warmQuery(); });
+        } else if (mode == u"headers-mid") {
+            auto *bar = widget<QScrollBar>(u"hsbMain"_qs);
+            bar->setValue(200);
+            QTimer::singleShot(0, qApp, [this] {
+                watcher.expect(Watcher::Await::HeadersPaint, [this] {
+                    const double ms = elapsedMs();
+                    auto *list = widget<QListWidget>(u"lstAll"_qs);
+                    std::printf("%.3f %d\n", ms, list ? list->count() : -1);
+                    finish();
+                });
+                clock.start();
+                QTest::keyClick(widget<QWidget>(u"frmMain"_qs), Qt::Key_H, Qt::ControlModifier);
+            });
+        } else if (mode == u"memory") {
+            const long atStart = peakKb();
+            typeFind(arg, [this, atStart] {
+                std::printf("%ld %ld\n", atStart, peakKb());
+                finish();
+            });
+        } else {
+            finish(2);
+        }
+    }
+
+    // The first find reads and folds; each after it is timed, beside a memchr pass over the same
+    // folded text in this process.
+    FoldedText folded;
+    std::vector<double> scans;
+    void warmFind()
+    {
+        typeFind(arg, [this] {
+            if (rounds > 0) {
+                times.push_back(elapsedMs());
+            }
+            if (rounds == 0 && !folded.read(textFile)) {
+                finish(3);
+                return;
+            }
+            // A byte no text holds: the pass reads everything, as a find of an absent word must.
+            QElapsedTimer t;
+            t.start();
+            const void *hit = std::memchr(folded.text.data(), '\x01', folded.text.size());
+            scans.push_back(t.nsecsElapsed() / 1e6);
+            if (hit) {
+                finish(3);
+                return;
+            }
+            if (++rounds <= 5) {
+                // From the first page again, so that each find does the same work.
+                if (auto *form = widget<orv::FrmMain>(u"frmMain"_qs)) {
+                    form->cursor().moveFirst();
+                }
+                QTimer::singleShot(0, qApp, [this] { warmFind(); });
+                return;
+            }
+            std::printf("%.3f %.3f\n", median(times), median(scans));
+            finish();
+        });
+    }
+
+    // The same query after UnQuery, and one Hyperscan pass over the folded text with its terms.
+    int firstCount = -1;
+    void warmQuery()
+    {
+        if (rounds == 0) {
+            firstCount = foundInBox();
+            if (!folded.read(textFile)) {
+                finish(3);
+                return;
+            }
+        } else {
+            times.push_back(elapsedMs());
+            if (foundInBox() != firstCount) {
+                finish(3);
+                return;
+            }
+        }
+        std::vector<std::string> terms;
+        for (const QString &t : arg.split(u',')) {
+            terms.push_back(orv::jet::folded(t));
+        }
+        QElapsedTimer t;
+        t.start();
+        const orv::MultiLiteral pass(terms);
+        const std::vector<uint64_t> masks = pass.scan(folded.text.data(), folded.offsets, 0, folded.offsets.size() - 1);
+        const auto passCount = std::count_if(masks.begin(), masks.end(), [](uint64_t m) { return m != 0; });
+        scans.push_back(t.nsecsElapsed() / 1e6);
+        if (++rounds <= 5) {
+            QTest::mouseClick(widget<QPushButton>(u"cmdQuery(1)"_qs), Qt::LeftButton); // UnQuery
+            QTimer::singleShot(0, qApp, [this] { runQuery(arg.split(u','), [this] { warmQuery(); }); });
+            return;
+        }
+        std::printf("%.3f %.3f %d %ld\n", median(times), median(scans), firstCount,
+                    masks.empty() ? -1L : long(passCount));
+        finish();
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: bench_program MODE BOOK [ARG] [TEXT]\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"orvane"_qs);
+    QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
+    Bench bench;
+    bench.watcher.clock = &bench.clock;
+    bench.mode = QString::fromLocal8Bit(argv[1]);
+    bench.book = QString::fromLocal8Bit(argv[2]);
+    bench.arg = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    bench.textFile = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
+    // The first paint of the page view, whenever the program gets to it.
+    struct FirstPage : QObject {
+        Bench *bench = nullptr;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() != QEvent::Paint) {
+                return false;
+            }
+            auto *page = qobject_cast<QPlainTextEdit *>(watched->parent());
+            if (!page || page->viewport() != watched || page->objectName() != u"txtMain"_qs ||
+                page->document()->isEmpty()) {
+                return false;
+            }
+            qApp->removeEventFilter(this);
+            bench->watcher.pageViewport = page->viewport();
+            QTimer::singleShot(0, qApp, [b = bench] { b->afterFirstPage(); });
+            return false;
+        }
+    } firstPage;
+    firstPage.bench = &bench;
+    app.installEventFilter(&firstPage);
+    app.installEventFilter(&bench.watcher);
+    return orv::StartMain(bench.book);
+}

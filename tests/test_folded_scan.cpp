@@ -1,0 +1,231 @@
+// The one-pass search of a query's terms and the single-needle scan, each against the plain
+// row-by-row answer on the same folded text.
+
+#include "BookFiles.h"
+#include "platform/JetLike.h"
+#include "platform/JetSql.h"
+#include "platform/MultiLiteral.h"
+#include "platform/NeedleScan.h"
+#include "platform/Sqlite.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <random>
+
+using namespace orv;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Rows folded as the cursor keeps them: each followed by a NUL, row r at [offsets[r], offsets[r+1]-1).
+struct FoldedRows : jet::RowValues {
+    std::string text;
+    std::vector<size_t> offsets{0};
+
+    explicit FoldedRows(const QStringList &rows)
+    {
+        for (const QString &row : rows) {
+            jet::appendFolded(row.toStdString(), text);
+            text.push_back('\0');
+            offsets.push_back(text.size());
+        }
+    }
+    size_t rows() const { return offsets.size() - 1; }
+
+    int current = 0;
+    bool isNull(int) const override { return false; }
+    qint64 integer(int) const override { return 0; }
+    double real(int) const override { return 0; }
+    std::string_view foldedText(int) const override
+    {
+        return std::string_view(text.data() + offsets[size_t(current)],
+                                offsets[size_t(current) + 1] - offsets[size_t(current)] - 1);
+    }
+};
+
+jet::Criteria bound(const QString &criteria)
+{
+    jet::Criteria c = jet::Criteria::parse(criteria);
+    c.bind([](QStringView name) -> std::optional<jet::ColumnRef> {
+        if (name.compare(u"body", Qt::CaseInsensitive) == 0) {
+            return jet::ColumnRef{0, jet::ColumnType::Text};
+        }
+        return std::nullopt;
+    });
+    return c;
+}
+
+// The rows the evaluator selects, one row at a time with its own LIKE matcher.
+std::vector<int> rowByRow(FoldedRows &rows, const jet::Criteria &c)
+{
+    std::vector<int> out;
+    for (size_t r = 0; r < rows.rows(); ++r) {
+        rows.current = int(r);
+        if (c.matches(rows)) {
+            out.push_back(int(r));
+        }
+    }
+    return out;
+}
+
+// The same from one pass over the whole text.
+std::vector<int> onePass(const FoldedRows &rows, const jet::Criteria &c, size_t first = 0)
+{
+    const auto terms = c.containsTerms();
+    if (!terms) {
+        return {-1};
+    }
+    const MultiLiteral matcher(terms->foldedLiterals);
+    if (!matcher.isValid()) {
+        return {-2};
+    }
+    const std::vector<uint64_t> masks = matcher.scan(rows.text.data(), rows.offsets, first, rows.rows());
+    std::vector<int> out;
+    for (size_t r = first; r < rows.rows(); ++r) {
+        const uint64_t mask = masks[r - first];
+        if (c.matchesTerms([mask](int term) { return (mask >> term) & 1; })) {
+            out.push_back(int(r));
+        }
+    }
+    return out;
+}
+
+QString likeOr(const QStringList &terms, const QString &joint)
+{
+    QStringList parts;
+    for (const QString &t : terms) {
+        parts << u"body like '*" + t + u"*'";
+    }
+    return parts.join(u' ' + joint + u' ');
+}
+
+} // namespace
+
+class TestFoldedScan : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void queriesInOnePass_data()
+    {
+        QTest::addColumn<QString>("criteria");
+        QTest::addRow("one term") << u"body like '*river*'"_qs;
+        QTest::addRow("or of seven") << likeOr({u"zzqx"_qs, u"unity"_qs, u"garden"_qs, u"quiet"_qs, u"morning"_qs,
+                                                u"river"_qs, u"light"_qs},
+                                               u"OR"_qs);
+        QTest::addRow("and of two") << u"body like '*river*' and body like '*light*'"_qs;
+        QTest::addRow("and led by a rare term") << u"body like '*zzqx*' AND body like '*the*'"_qs;
+        QTest::addRow("not") << u"not body like '*the*'"_qs;
+        QTest::addRow("not like, or") << u"body not like '*a*' or body like '*river*'"_qs;
+        QTest::addRow("parentheses") << u"(body like '*river*' or body like '*sea*') and not body like '*dark*'"_qs;
+        QTest::addRow("a term inside another") << u"body like '*rive*' and body like '*river*'"_qs;
+        QTest::addRow("the same term twice") << u"body like '*river*' or body like '*RIVER*'"_qs;
+        QTest::addRow("overlapping repeats") << u"body like '*aa*'"_qs;
+        QTest::addRow("at a row's start and end") << u"body like '*start*' or body like '*end*'"_qs;
+        QTest::addRow("across two rows") << u"body like '*end start*'"_qs;
+        QTest::addRow("letters that fold") << u"body like '*tölvar*' or body like '*SEÑARA*'"_qs;
+        QTest::addRow("a whole row") << u"body like '*aa*' and body like '*aaa*'"_qs;
+    }
+
+    void queriesInOnePass()
+    {
+        QFETCH(QString, criteria);
+        if (!MultiLiteral::available()) {
+            QSKIP("built without the one-pass engine");
+        }
+        FoldedRows rows({u"start of the river, light at the end"_qs, u"Tölvar and Señara walk by the SEA"_qs,
+                         u"aaa"_qs, u"aa"_qs, u"a"_qs, u""_qs, u"end"_qs, u"start dark river"_qs, u"no match here"_qs,
+                         u"RIVERRIVER rive"_qs, u"the morning garden is quiet"_qs, u"unity, light"_qs, u"start"_qs});
+        const jet::Criteria c = bound(criteria);
+        const std::vector<int> expected = rowByRow(rows, c);
+        QCOMPARE(onePass(rows, c), expected);
+        // From a row in the middle on, as a find from the current section does.
+        std::vector<int> tail;
+        std::copy_if(expected.begin(), expected.end(), std::back_inserter(tail), [](int r) { return r >= 5; });
+        QCOMPARE(onePass(rows, c, 5), tail);
+    }
+
+    // The demo book's own text, with the terms a reader types.
+    void queriesInOnePassOnTheBook()
+    {
+        if (!MultiLiteral::available()) {
+            QSKIP("built without the one-pass engine");
+        }
+        QTemporaryDir folder;
+        sql::Database db(orv::test::demoBook(folder.path()), sql::Database::Mode::ReadOnly);
+        sql::Statement st(db, "SELECT body FROM tblMain ORDER BY ID");
+        QStringList bodies;
+        while (st.step()) {
+            bodies << st.string(0);
+        }
+        QVERIFY(bodies.size() > 1000);
+        FoldedRows rows(bodies);
+        const QStringList queries{
+            likeOr({u"zzqx"_qs, u"unity"_qs, u"garden"_qs, u"quiet"_qs, u"morning"_qs, u"river"_qs, u"light"_qs},
+                   u"OR"_qs),
+            likeOr({u"record"_qs, u"the"_qs, u"and"_qs}, u"AND"_qs),
+            likeOr({u"Tölvar"_qs, u"Maréth"_qs, u"Åsterlin"_qs}, u"OR"_qs),
+            u"body like '*winter*' and not body like '*garden*'"_qs,
+        };
+        for (const QString &q : queries) {
+            const jet::Criteria c = bound(q);
+            const std::vector<int> expected = rowByRow(rows, c);
+            QVERIFY2(!expected.empty(), qPrintable(q));
+            QCOMPARE(onePass(rows, c), expected);
+        }
+    }
+
+    void refusesWhatItCannotSearch()
+    {
+        QVERIFY(!MultiLiteral({}).isValid());
+        QVERIFY(!MultiLiteral({"river", ""}).isValid());
+        QVERIFY(!MultiLiteral(std::vector<std::string>(MultiLiteral::kMaxTerms + 1, "a")).isValid());
+        const MultiLiteral none({});
+        const std::vector<size_t> offsets{0, 4};
+        QVERIFY(none.scan("abc", offsets, 0, 1).empty());
+    }
+
+    // Every needle the scan treats differently (one byte, a rare byte, only common bytes), found
+    // at every place of a text, its first and last bytes included, against std::string_view::find.
+    void needleAgainstPlainFind_data()
+    {
+        QTest::addColumn<QByteArray>("needle");
+        QTest::addRow("empty") << QByteArray();
+        QTest::addRow("one byte") << QByteArray("e");
+        QTest::addRow("a rare byte") << QByteArray("zzqx");
+        QTest::addRow("a rare byte last") << QByteArray("the q");
+        QTest::addRow("common bytes") << QByteArray("morning");
+        QTest::addRow("two common bytes") << QByteArray("th");
+        QTest::addRow("one letter repeated") << QByteArray("eeee");
+        QTest::addRow("non-ASCII") << QByteArray("t\xc3\xb6lvar");
+        QTest::addRow("longer than a block") << QByteArray("the morning garden is quiet and the river is light");
+    }
+
+    void needleAgainstPlainFind()
+    {
+        QFETCH(QByteArray, needle);
+        const NeedleScan scan(needle.toStdString());
+        std::mt19937 random(7);
+        const std::string_view alphabet = "the morning\xc3\xb6lvarq ";
+        for (int round = 0; round < 300; ++round) {
+            std::string text(size_t(random() % 200), ' ');
+            for (char &c : text) {
+                c = alphabet[random() % alphabet.size()];
+            }
+            if (round % 3 == 0 && text.size() >= size_t(needle.size())) {
+                // Plant it anywhere, also flush with the end.
+                const size_t at = random() % (text.size() - size_t(needle.size()) + 1);
+                text.replace(at, size_t(needle.size()), needle.toStdString());
+            }
+            // A copy of exactly its size, so that a read past the end shows under the sanitizer.
+            const auto exact = std::make_unique<char[]>(text.size());
+            std::copy(text.begin(), text.end(), exact.get());
+            const char *hit = scan.find(exact.get(), text.size());
+            const size_t expected = std::string_view(text).find(std::string_view(needle.constData(), needle.size()));
+            QCOMPARE(hit ? size_t(hit - exact.get()) : std::string_view::npos, expected);
+        }
+    }
+};
+
+QTEST_MAIN(TestFoldedScan)
+#include "test_folded_scan.moc"
