@@ -6,7 +6,6 @@
 #include "app/Program.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QPlainTextEdit>
 #include <QIcon>
 #include <QProcess>
@@ -133,7 +132,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(ui(form).txtMain, Qt::Key_F1);
         QWidget *guide = nullptr;
-        QTRY_VERIFY((guide = topLevel<QDialog>(u"frmGuide"_qs)) && guide->isVisible());
+        QTRY_VERIFY((guide = topLevel<QWidget>(u"frmGuide"_qs)) && guide->isVisible());
         QCOMPARE(guide->windowTitle(), u"Reader's Guide"_qs);
         auto *text = guide->findChild<QTextBrowser *>(u"txtGuide"_qs);
         QVERIFY(text);
@@ -142,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(text->source(), QUrl::fromLocalFile(InstalledGuide()));
         // A link inside the page moves in it.
         QVERIFY(text->toHtml().contains(u"#files"_qs));
-        // Escape closes it, as any dialog.
+        // Escape closes it.
         QTest::keyClick(text, Qt::Key_Escape);
         QTRY_VERIFY(!topLevel<QWidget>(u"frmGuide"_qs) || !topLevel<QWidget>(u"frmGuide"_qs)->isVisible());
 
@@ -158,7 +157,7 @@ private Q_SLOTS:
         QVERIFY(button->geometry().right() < about->width());
         QVERIFY(button->geometry().bottom() < about->height());
         button->click();
-        QTRY_VERIFY((guide = topLevel<QDialog>(u"frmGuide"_qs)) && guide->isVisible());
+        QTRY_VERIFY((guide = topLevel<QWidget>(u"frmGuide"_qs)) && guide->isVisible());
         QVERIFY(b.h.messages.shown.empty());
     }
 };

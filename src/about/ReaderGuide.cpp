@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -34,9 +35,7 @@ QString InstalledGuide()
     return QFileInfo(beside).isFile() ? beside : QString();
 }
 
-FrmGuide::FrmGuide(const QString &file, QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                          Qt::WindowCloseButtonHint)
+FrmGuide::FrmGuide(const QString &file, QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(u"frmGuide"_qs);
     setWindowTitle(tr("Reader's Guide"));
@@ -49,9 +48,17 @@ FrmGuide::FrmGuide(const QString &file, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtGuide);
-    setModal(false);
     resize(twips::toPixels(9000), twips::toPixels(9600));
     CenterForm(this);
+}
+
+void FrmGuide::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 ReaderGuide::ReaderGuide(const FeatureContext &ctx) : m_ctx(ctx)

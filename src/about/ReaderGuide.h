@@ -7,7 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QDialog>
+#include <QWidget>
 
 class QTextBrowser;
 
@@ -16,14 +16,16 @@ namespace orv {
 // Where the guide is installed; empty when it is not.
 QString InstalledGuide();
 
-// A dialog, so that screen readers and window lists see a window (a plain widget reads as a
-// filler); shown modeless, beside the book.
-class FrmGuide : public QDialog {
+class FrmGuide : public QWidget {
     Q_OBJECT
 
 public:
     FrmGuide(const QString &file, QWidget *parent);
     QTextBrowser *txtGuide = nullptr;
+
+protected:
+    // Escape closes it, as it closes a dialog.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 class ReaderGuide : public QObject {
