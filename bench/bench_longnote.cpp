@@ -2,7 +2,7 @@
 // section, and coming back to it, must each finish within the bound, or the benchmark fails.
 // Laid out word by word, such a note froze the window for about a minute.
 
-#include "app/MainWindow.h"
+#include "app/Composition.h"
 #include "core/AppContext.h"
 #include "core/FrmMain.h"
 #include "platform/CommonDialogs.h"
@@ -75,8 +75,8 @@ void openOnLongNote(benchmark::State &state)
         SettingsStore store(dir.filePath(u"orv.ini"_qs), u"Settings"_qs);
         AppContext ctx(messages, dialogs, store);
         const auto start = Clock::now();
-        auto window = std::make_unique<MainWindow>(ctx);
-        FrmMain *form = &window->form();
+        auto composition = std::make_unique<Composition>(ctx);
+        FrmMain *form = &composition->form();
         form->Load(book);
         form->show();
         form->OpenBook();
@@ -102,8 +102,8 @@ void returnToLongNote(benchmark::State &state)
     QtCommonDialogs dialogs;
     SettingsStore store(dir.filePath(u"orv.ini"_qs), u"Settings"_qs);
     AppContext ctx(messages, dialogs, store);
-    MainWindow window(ctx);
-    FrmMain &form = window.form();
+    Composition composition(ctx);
+    FrmMain &form = composition.form();
     form.Load(book);
     form.show();
     form.OpenBook();

@@ -1,7 +1,7 @@
 // The reader's hot paths on the demo book and on a book a hundred times larger, each beside the
 // peer it is measured against: SQLite's own LIKE scan and grep over the same text.
 
-#include "app/MainWindow.h"
+#include "app/Composition.h"
 #include "core/AppContext.h"
 #include "core/FrmMain.h"
 #include "core/MainActions.h"
@@ -181,8 +181,8 @@ struct Window {
     explicit Window(const Book &book)
         : store(folder.filePath(u"orv.ini"_qs), u"Settings"_qs), ctx(messages, dialogs, store)
     {
-        window = std::make_unique<MainWindow>(ctx);
-        form = &window->form();
+        composition = std::make_unique<Composition>(ctx);
+        form = &composition->form();
         form->Load(book.path);
         form->show();
         form->OpenBook();
@@ -192,7 +192,7 @@ struct Window {
     QtCommonDialogs dialogs;
     SettingsStore store;
     AppContext ctx;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Composition> composition;
     FrmMain *form = nullptr;
 };
 

@@ -203,8 +203,8 @@ MainHarness::MainHarness(const QString &bookPath, TempHome &home) : book(bookPat
     ctx = std::make_unique<AppContext>(messages, dialogs, *store);
     // A book in the Access format is converted by the program itself, in a child.
     ctx->converter = QStringLiteral(ORV_PROGRAM_FOR_TESTS);
-    window = std::make_unique<MainWindow>(*ctx);
-    form = &window->form();
+    composition = std::make_unique<Composition>(*ctx);
+    form = &composition->form();
 }
 
 MainHarness::~MainHarness() = default;

@@ -4,7 +4,7 @@
 // window opened on a book (the book files and temporary folders are BookFiles.h's).
 
 #include "BookFiles.h"
-#include "app/MainWindow.h"
+#include "app/Composition.h"
 #include "core/AppContext.h"
 #include "core/BookSession.h"
 #include "core/FrmMain.h"
@@ -199,8 +199,8 @@ public:
     ScriptedDialogs dialogs;
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<AppContext> ctx;
-    // The window with every feature, made as the program makes it.
-    std::unique_ptr<MainWindow> window;
+    // The window and every feature, made as the program makes them.
+    std::unique_ptr<Composition> composition;
     FrmMain *form = nullptr;
     QString book;
 };

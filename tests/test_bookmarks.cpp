@@ -71,13 +71,13 @@ struct Reader {
     explicit Reader(TempHome &home, int perPage = 1) : h(home.path(u"orv.mdb"_qs), home)
     {
         h.form = nullptr;
-        h.window.reset();
+        h.composition.reset();
         LoadSettings(h.ctx->state, h.ctx->prefs, *h.store);
         DisplaySettings display = h.ctx->prefs.get();
         display.ParagraphsPerPage = perPage;
         h.ctx->prefs.set(display);
-        h.window = std::make_unique<MainWindow>(*h.ctx);
-        h.form = &h.window->form();
+        h.composition = std::make_unique<Composition>(*h.ctx);
+        h.form = &h.composition->form();
         started = h.start();
     }
 
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QVERIFY(r.started);
         r.goTo(4);
         // A selection further down the page does not change which section is bookmarked.
-        r.form().pageView().select(int(r.pageText().indexOf(u"Section 6"_qs)), 9);
+        r.form().pageView().selectInPage(int(r.pageText().indexOf(u"Section 6"_qs)), 9);
         FrmAddBookmark *dialog = r.openAdd();
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), u"Add BookMark to Section: H4, page 2"_qs);

@@ -163,6 +163,7 @@ private Q_SLOTS:
         QTest::newRow("headers, Close") << u"frmHeaders"_qs << u"cmdAll"_qs << u"closed, at 1"_qs;
         QTest::newRow("writings, Ok") << u"frmFeastSelect"_qs << u"cmdFeastSelect(1)"_qs << u"closed, 5 of 5"_qs;
         QTest::newRow("writings, Cancel") << u"frmFeastSelect"_qs << u"cmdFeastSelect(0)"_qs << u"closed, 4 of 5"_qs;
+        QTest::newRow("wizard, Next") << u"frmFeast"_qs << u"cmdNext(0)"_qs << u"open, 2 of 5"_qs;
     }
 
     void enterOnFocusedButton()
@@ -180,7 +181,7 @@ private Q_SLOTS:
             page->lineEdit()->setText(u"5"_qs);
         } else if (window == u"frmHeaders") {
             child<QListWidget>(dialog, u"lstAll"_qs)->setCurrentRow(3);
-        } else {
+        } else if (window == u"frmFeastSelect") {
             auto *list = child<QListWidget>(dialog, u"lstFeast"_qs);
             list->item(0)->setSelected(true);
         }
@@ -193,7 +194,7 @@ private Q_SLOTS:
         QTest::keyClick(target, Qt::Key_Return);
 
         QString seen = dialog && dialog->isVisible() ? u"open"_qs : u"closed"_qs;
-        if (window == u"frmFeastSelect") {
+        if (window.startsWith(u"frmFeast")) {
             seen += u", " + wizardStep(topLevel<QWidget>(u"frmFeast"_qs));
         } else {
             seen += u", at " + QString::number(currentId(b.h));
@@ -336,6 +337,11 @@ private Q_SLOTS:
             press(child<QPushButton>(wizard, button));
             return wizard->focusWidget() ? wizard->focusWidget()->objectName() : QString();
         };
+        QCOMPARE(wizard->focusWidget()->objectName(), u"txtCommunityName"_qs);
+        // Tab goes on to the step's own button before the navigator bar.
+        QTest::keyClick(wizard->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(wizard->focusWidget()->objectName(), u"cmdNext(0)"_qs);
+        QTest::keyClick(wizard->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(wizard->focusWidget()->objectName(), u"txtCommunityName"_qs);
         QCOMPARE(focusAfter(u"cmdNext(0)"_qs), u"cmbFeastname"_qs);
         QCOMPARE(focusAfter(u"cmdNext(1)"_qs), u"cmbNumber"_qs);

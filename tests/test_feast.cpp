@@ -304,9 +304,6 @@ void TestFeast::stepsForwardAndBack()
     // No button is a default or cancel button.
     QTest::keyClick(wizard, Qt::Key_Escape);
     QVERIFY(wizard->isVisible());
-    ui(wizard).cmdNext[0]->setFocus();
-    QTest::keyClick(ui(wizard).cmdNext[0], Qt::Key_Return);
-    QCOMPARE(wizard->step(), 1);
 
     for (int i = 0; i < 3; ++i) {
         if (i == 2) {
@@ -320,6 +317,10 @@ void TestFeast::stepsForwardAndBack()
     }
     QCOMPARE(QApplication::focusWidget(), ui(wizard).txtConcept);
     QTest::keyClicks(ui(wizard).txtConcept, u"unity"_qs);
+    // Enter in the theme presses nothing: no button is a default one.
+    QTest::keyClick(ui(wizard).txtConcept, Qt::Key_Return);
+    QCOMPARE(wizard->step(), 4);
+    QVERIFY(!wizard->selectWindow());
     FrmFeastSelect *list = search(wizard);
     QVERIFY(list);
     tick(list, {0});
@@ -681,11 +682,11 @@ void TestFeast::leavingTheList()
         // Nothing left to put out: no sheet, and an empty file.
         const QString pdf = b.home.path(u"nothing.pdf"_qs);
         b.h.dialogs.printAnswers.push_back(PrintChoice{pdf});
-        wizard->cmdOutputClick(0);
+        wizard->cmdOutputClick(OutputButton::Print);
         QVERIFY(!QFile::exists(pdf) || pdfPages(pdf) <= 0);
         const QString file = b.home.path(u"nothing.txt"_qs);
         b.h.dialogs.saveAnswers.push_back(file);
-        wizard->cmdOutputClick(1);
+        wizard->cmdOutputClick(OutputButton::SaveToDisk);
         QCOMPARE(bytesOrMissing(file), QByteArray());
     }
     QVERIFY(before == MainPage(b.h));

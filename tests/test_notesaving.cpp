@@ -58,7 +58,7 @@ struct Pane {
         if (!h->start()) {
             qFatal("the reader did not start");
         }
-        h->window->notePane().setAutoSaveDelay(kDelay);
+        h->composition->notePane().setAutoSaveDelay(kDelay);
         note = ui(*h->form).txtNote;
         note->setFocus();
     }
@@ -198,7 +198,7 @@ private Q_SLOTS:
         if (secondWindow) {
             second = std::make_unique<MainHarness>(p.book, p.home);
             QVERIFY(second->start());
-            second->window->notePane().setAutoSaveDelay(kDelay);
+            second->composition->notePane().setAutoSaveDelay(kDelay);
             QPlainTextEdit *other = ui(*second->form).txtNote;
             other->setFocus();
             QTest::keyClicks(other, u"From the other window"_qs);
@@ -284,7 +284,7 @@ private Q_SLOTS:
             user.emplace();
         }
         QVERIFY(h.start());
-        h.window->notePane().setAutoSaveDelay(kDelay);
+        h.composition->notePane().setAutoSaveDelay(kDelay);
         QCOMPARE(h.messages.shown.size(), size_t(1));
         const ShownMessage &told = h.messages.shown[0];
         QCOMPARE(told.icon, MsgIcon::Information);

@@ -580,7 +580,7 @@ private Q_SLOTS:
         OpenedBook b(pagesTwelveAndThirteen());
         QVERIFY(b.started);
         QGuiApplication::clipboard()->setText(u"before"_qs);
-        b.h.form->pageView().select(start, length);
+        b.h.form->pageView().selectInPage(start, length);
         b.h.form->actions().copy->trigger();
         if (copied.isEmpty()) {
             QCOMPARE(b.h.messages.shown.size(), size_t(1));
@@ -615,7 +615,7 @@ private Q_SLOTS:
         target->setFocus();
         // The box has a selection of its own, which Ctrl+C does not take.
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-        form.pageView().select(27, 6);
+        form.pageView().selectInPage(27, 6);
         QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboardText(), u"Second"_qs);
         QVERIFY2(b.h.messages.shown.empty(), qPrintable(b.h.messages.texts().join(u" | ")));

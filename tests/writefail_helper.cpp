@@ -88,8 +88,8 @@ int main(int argc, char *argv[])
     ScriptedDialogs dialogs;
     AppContext ctx(messages, dialogs, store);
     LoadSettings(ctx.state, ctx.prefs, store);
-    MainWindow window(ctx);
-    FrmMain &form = window.form();
+    Composition composition(ctx);
+    FrmMain &form = composition.form();
     if (!form.Load(QString::fromLocal8Bit(argv[2])) || (form.show(), !wait(&form)) || !form.OpenBook()) {
         std::fprintf(stderr, "the reader did not start\n");
         return 1;

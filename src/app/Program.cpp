@@ -1,6 +1,6 @@
 #include "Program.h"
 
-#include "MainWindow.h"
+#include "Composition.h"
 #include "core/AppContext.h"
 #include "core/FrmMain.h"
 #include "core/Settings.h"
@@ -153,8 +153,8 @@ int RunProgram(const QString &commandLineBook, MessageService &boxes, CommonDial
     LoadSettings(ctx.state, ctx.prefs, store);
     FrmSplash splash;
     messages.setSplash(&splash);
-    MainWindow window(ctx);
-    FrmMain &main = window.form();
+    Composition composition(ctx);
+    FrmMain &main = composition.form();
 
     // Until the event loop runs, an end cannot close the main window and be done: start-up's
     // boxes are closed, start-up stops at its next step and the program ends from there.

@@ -166,7 +166,7 @@ int PageView::selectionLength() const
     return m_page.fromWidget(c.selectionEnd()) - m_page.fromWidget(c.selectionStart());
 }
 
-void PageView::select(int start, int length)
+void PageView::selectInPage(int start, int length)
 {
     QTextCursor c = m_txtMain->textCursor();
     c.setPosition(m_page.toWidget(start));
@@ -181,7 +181,7 @@ bool PageView::selectFirstOccurrence(const QString &text)
         return false;
     }
     m_txtMain->setFocus();
-    select(int(at), int(text.size()));
+    selectInPage(int(at), int(text.size()));
     return true;
 }
 

@@ -37,7 +37,7 @@ public:
     // Selection of the page text in page positions (CR LF counting two).
     int selectionStart() const;
     int selectionLength() const;
-    void select(int start, int length);
+    void selectInPage(int start, int length);
     // The selected page text, line ends CR LF.
     QString selectedText() const;
     // The main window's caption as the page set it.

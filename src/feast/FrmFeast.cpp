@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -52,7 +53,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 {
     auto *b = placeTwips(new QPushButton(caption, parent), name, left, top, 1065, 435);
     b->setAccessibleName(accessible);
-    // Enter and Esc do nothing by themselves in the wizard.
+    // Enter and Esc do nothing by themselves in the wizard: no button is a default one.
     b->setAutoDefault(false);
     b->setDefault(false);
     return b;
@@ -96,11 +97,6 @@ void FrmFeast::buildControls()
     };
     lblStep = stepLabel(u"lblStep"_qs, tr("Step"), 210);
     lblStepNumber = stepLabel(u"lblStepNumber"_qs, u"1 of 5"_qs, 630);
-
-    datFeast = placeTwips(new DataControl(*m_feastCursor, QString(), this), u"datFeast"_qs, 0, 1890, 1140, 330);
-    datFeast->setAccessibleName(tr("Sections found"));
-    datFeast->setErrorHandler(
-        [this](const QString &message) { m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, message); });
 
     static const char *const captions[kSteps] = {"Community Name", "Feast Name", "How Many Writings to Use",
                                                  "Topic for this Feast", "Output"};
@@ -152,10 +148,43 @@ void FrmFeast::buildControls()
     cmdOutput[0] = button(famFeast[4], u"cmdOutput(0)"_qs, tr("&Print"), tr("Print"), 840, 1050);
     cmdOutput[1] = button(famFeast[4], u"cmdOutput(1)"_qs, tr("&Save to Disk"), tr("Save to Disk"), 1995, 1050);
     for (int i = 0; i < 2; ++i) {
-        connect(cmdOutput[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdOutputClick(i); });
+        connect(cmdOutput[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdOutputClick(OutputButton(i)); });
     }
     cmdcancel = button(famFeast[4], u"cmdcancel"_qs, tr("&Cancel"), tr("Cancel"), 1995, 1575);
     connect(cmdcancel, &QPushButton::clicked, this, &FrmFeast::cmdcancelClick);
+
+    // Each step's control, then its buttons from left to right.
+    QWidget *const order[] = {txtCommunityName, cmdNext[0],     cmbFeastname,   cmdPrevious[0], cmdNext[1],
+                                    cmbNumber,        cmdPrevious[1], cmdNext[2],     txtConcept,     cmdPrevious[2],
+                                    cmdNext[3],       cmdOutput[0],   cmdOutput[1],   cmdPrevious[3], cmdcancel};
+    for (size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+    // Made last, so that Tab reaches the bar after the step's own controls.
+    datFeast = placeTwips(new DataControl(*m_feastCursor, QString(), this), u"datFeast"_qs, 0, 1890, 1140, 330);
+    datFeast->setAccessibleName(tr("Sections found"));
+    datFeast->setErrorHandler(
+        [this](const QString &message) { m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, message); });
+
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        b->installEventFilter(this);
+    }
+}
+
+bool FrmFeast::eventFilter(QObject *watched, QEvent *event)
+{
+    // No button is a default one, so Enter in a text box does nothing; a focused button answers
+    // Enter itself, as it does in every other window.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *b = qobject_cast<QPushButton *>(watched);
+        if (b && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            b->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FrmFeast::Load()
@@ -425,14 +454,17 @@ void FrmFeast::reject()
     // Esc does nothing by itself in the wizard.
 }
 
-void FrmFeast::cmdOutputClick(int index)
+void FrmFeast::cmdOutputClick(OutputButton index)
 {
-    if (index == 0) {
+    switch (index) {
+    case OutputButton::Print:
         PrintFeastWritings(m_ctx.app, gFeastWritings);
-        return;
+        break;
+    case OutputButton::SaveToDisk:
+        SaveFeastWritings(m_ctx.app, gFeastWritings);
+        close();
+        break;
     }
-    SaveFeastWritings(m_ctx.app, gFeastWritings);
-    close();
 }
 
 } // namespace orv

@@ -25,6 +25,9 @@ class DataControl;
 class DataCursor;
 class FrmFeastSelect;
 
+// The last step's buttons, by their index in the control array cmdOutput.
+enum class OutputButton { Print = 0, SaveToDisk = 1 };
+
 class FrmFeast : public QDialog {
     Q_OBJECT
 
@@ -42,7 +45,7 @@ public:
     void cmdNextClick(int index);
     void cmdPreviousClick(int index);
     void cmdcancelClick();
-    void cmdOutputClick(int index);
+    void cmdOutputClick(OutputButton index);
     // Searches the theme on the feast cursor; true when the choice of writings may open.
     bool FindFeastWrittings();
 
@@ -65,6 +68,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();

@@ -22,8 +22,6 @@ namespace orv {
 
 namespace {
 
-constexpr int kFirstEntry = 3; // entries 0 to 2 are Add, Edit/Remove and the separator
-
 // A menu caption shows an ampersand the reader typed as itself, not as a shortcut mark.
 QString literalCaption(QString caption)
 {
@@ -41,14 +39,14 @@ Bookmarks::Bookmarks(const FeatureContext &ctx)
     QAction *before = after >= 0 && after + 1 < existing.size() ? existing[after + 1] : nullptr;
     for (int k = 0; k < kUsableBookmarks; ++k) {
         auto *entry = new QAction(menu);
-        entry->setObjectName(u"mnuBookMark(%1)"_qs.arg(k + kFirstEntry));
+        entry->setObjectName(u"mnuBookMark(%1)"_qs.arg(int(bookmarkEntry(k))));
         entry->setVisible(false);
         menu->insertAction(before, entry);
-        connect(entry, &QAction::triggered, this, [this, k] { mnuBookMarkClick(k + kFirstEntry); });
+        connect(entry, &QAction::triggered, this, [this, k] { mnuBookMarkClick(bookmarkEntry(k)); });
         m_entries[size_t(k)] = entry;
     }
-    m_actions.serve(m_actions.addBookmark, this, [this] { mnuBookMarkClick(0); });
-    m_actions.serve(m_actions.editBookmarks, this, [this] { mnuBookMarkClick(1); });
+    m_actions.serve(m_actions.addBookmark, this, [this] { mnuBookMarkClick(BookMarkEntry::Add); });
+    m_actions.serve(m_actions.editBookmarks, this, [this] { mnuBookMarkClick(BookMarkEntry::EditRemove); });
     connect(&m_slots, &BookmarkSlots::changed, this, &Bookmarks::CreateMenu);
     qApp->installEventFilter(this);
     // The settings were read before the window was made.
@@ -90,22 +88,23 @@ void Bookmarks::CreateMenu()
     }
 }
 
-void Bookmarks::mnuBookMarkClick(int index)
+void Bookmarks::mnuBookMarkClick(BookMarkEntry index)
 {
-    if (index == 0) {
+    const int slot = int(index) - int(BookMarkEntry::FirstBookmark);
+    if (index == BookMarkEntry::Add) {
         showOnce(m_add, [this] {
             auto *dialog = new FrmAddBookmark(*this, m_window);
             dialog->Load();
             return dialog;
         });
-    } else if (index == 1) {
+    } else if (index == BookMarkEntry::EditRemove) {
         showOnce(m_edit, [this] {
             auto *dialog = new FrmBookmarks(m_slots, m_app.messages, m_window);
             dialog->Load();
             return dialog;
         });
-    } else if (index >= kFirstEntry && index < kFirstEntry + kUsableBookmarks) {
-        goTo(index - kFirstEntry);
+    } else if (slot >= 0 && slot < kUsableBookmarks) {
+        goTo(slot);
     }
 }
 

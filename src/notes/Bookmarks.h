@@ -22,6 +22,15 @@ class FrmAddBookmark;
 class FrmBookmarks;
 class MainActions;
 
+// The BookMark menu's entries by their index in the control array mnuBookMark: Add, Edit/Remove,
+// the separator, then the bookmarks, slot 0 at FirstBookmark.
+enum class BookMarkEntry { Add = 0, EditRemove = 1, FirstBookmark = 3 };
+
+constexpr BookMarkEntry bookmarkEntry(int slot)
+{
+    return BookMarkEntry(int(BookMarkEntry::FirstBookmark) + slot);
+}
+
 class Bookmarks : public QObject {
     Q_OBJECT
 
@@ -31,8 +40,9 @@ public:
 
     // Puts the bookmarks with a description into the menu entries after the separator.
     void CreateMenu();
-    // 0 Add, 1 Edit/Remove, 3 to 11 the bookmark entries; anything else does nothing.
-    void mnuBookMarkClick(int index);
+    // Add and Edit/Remove open their dialogs, a bookmark's entry goes to its section; anything
+    // else does nothing.
+    void mnuBookMarkClick(BookMarkEntry index);
 
     // The add dialog's caption, from the section current now.
     QString addCaption() const;

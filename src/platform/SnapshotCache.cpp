@@ -39,9 +39,6 @@ constexpr char kRowsMagic[8] = {'O', 'R', 'V', 'R', 'O', 'W', 'S', '2'};
 constexpr char kTextMagic[8] = {'O', 'R', 'V', 'T', 'E', 'X', 'T', '2'};
 // A text entry's header has a page of its own; the text follows it.
 constexpr std::size_t kTextHeaderBytes = 4096;
-// Read and checked a piece at a time, so that each piece is checked while it is still in the
-// processor's cache.
-constexpr std::size_t kReadPiece = std::size_t(1) << 20;
 
 // Builds and reads the fixed part of an entry: magic, checksum, book, table, stamp, then
 // kind-specific fields. The checksum covers what follows the fixed part (a text entry's: what

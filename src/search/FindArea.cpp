@@ -20,7 +20,7 @@ namespace orv {
 FindArea::FindArea(const FeatureContext &ctx, const FindControls &controls) : m_ctx(ctx), m_ui(controls)
 {
     for (int i = 0; i < 4; ++i) {
-        connect(m_ui.cmdFind[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdFindClick(i); });
+        connect(m_ui.cmdFind[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdFindClick(FindButton(i)); });
     }
     m_ui.txtFind->installEventFilter(this);
     // Keys of the whole window, in no menu: Ctrl+F goes to the find box, F3 (or Ctrl+G) is Next
@@ -40,15 +40,13 @@ FindArea::FindArea(const FeatureContext &ctx, const FindControls &controls) : m_
         m_ui.txtFind->selectAll();
     });
     windowKey(u"actFindNext"_qs, {QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_G)},
-              [this] { cmdFindClick(0); });
-    windowKey(u"actFindPrevious"_qs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)}, [this] { cmdFindClick(1); });
+              [this] { cmdFindClick(FindButton::Next); });
+    windowKey(u"actFindPrevious"_qs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
+              [this] { cmdFindClick(FindButton::Previous); });
 }
 
-void FindArea::cmdFindClick(int index)
+void FindArea::cmdFindClick(FindButton index)
 {
-    if (index < 0 || index > 3) {
-        return;
-    }
     AppContext &ctx = m_ctx.app;
     DataCursor &cursor = m_ctx.book.cursor();
     QLineEdit *box = m_ui.txtFind;
@@ -73,19 +71,19 @@ void FindArea::cmdFindClick(int index)
     try {
         bool ran = false;
         switch (index) {
-        case 0:
+        case FindButton::Next:
             if (SearchCurrentTxtBox(text)) {
                 return;
             }
             ran = cursor.findNext(criteria);
             break;
-        case 1:
+        case FindButton::Previous:
             ran = cursor.findPrevious(criteria);
             break;
-        case 2:
+        case FindButton::First:
             ran = cursor.findFirst(criteria);
             break;
-        case 3:
+        case FindButton::Last:
             ran = cursor.findLast(criteria);
             break;
         }
@@ -124,7 +122,7 @@ bool FindArea::SearchCurrentTxtBox(const QString &locate)
     if (at < 0) {
         return false;
     }
-    view.select(int(at), int(locate.size()));
+    view.selectInPage(int(at), int(locate.size()));
     m_ctx.page.focusPage();
     return true;
 }
@@ -138,7 +136,7 @@ bool FindArea::eventFilter(QObject *watched, QEvent *event)
             m_ui.cmdFind[0]->click();
         }
         PageView &view = m_ctx.page;
-        view.select(view.selectionStart(), 0);
+        view.selectInPage(view.selectionStart(), 0);
         if (enter) {
             return true;
         }

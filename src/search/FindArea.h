@@ -10,14 +10,16 @@
 
 namespace orv {
 
+// The find buttons, by their index in the control array cmdFind.
+enum class FindButton { Next = 0, Previous = 1, First = 2, Last = 3 };
+
 class FindArea : public QObject {
     Q_OBJECT
 
 public:
     FindArea(const FeatureContext &ctx, const FindControls &controls);
 
-    // 0 Next, 1 Previous, 2 First, 3 Last.
-    void cmdFindClick(int index);
+    void cmdFindClick(FindButton index);
     // Looks for locate in the page after the hit that is selected; selects it when found.
     bool SearchCurrentTxtBox(const QString &locate);
 

@@ -67,7 +67,7 @@ FrmQuery::FrmQuery(const FeatureContext &ctx, QLineEdit *findBox, HeadersIndex &
         auto *b =
             placeTwips(new QPushButton(captions[i], famQuery), u"cmdQuery(%1)"_qs.arg(i), lefts[i], 3570, 1095, 375);
         b->setAccessibleName(QString(captions[i]).remove(u'&'));
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdQueryClick(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdQueryClick(QueryDialogButton(i)); });
         cmdQuery[size_t(i)] = b;
     }
     cmdQuery[0]->setDefault(true);
@@ -97,19 +97,17 @@ void FrmQuery::Unload()
     }
 }
 
-void FrmQuery::cmdQueryClick(int index)
+void FrmQuery::cmdQueryClick(QueryDialogButton index)
 {
     switch (index) {
-    case 0:
+    case QueryDialogButton::OK:
         DisplaySQLResults();
         break;
-    case 1:
+    case QueryDialogButton::ClearForm:
         clearForm();
         break;
-    case 2:
+    case QueryDialogButton::Cancel:
         cancel();
-        break;
-    default:
         break;
     }
 }
@@ -183,7 +181,7 @@ void FrmQuery::DisplaySQLResults()
         }
         m_ctx.book.setQueryDescription(terms);
         if (chkHeader->isChecked()) {
-            ShowNumberFound(u"Clear"_qs);
+            ShowNumberFound(FoundCount::Clear);
             m_headers.show();
             headers = m_headers.window();
             if (headers) {
@@ -191,7 +189,7 @@ void FrmQuery::DisplaySQLResults()
             }
         } else {
             cursor.moveLast();
-            ShowNumberFound(QString());
+            ShowNumberFound(FoundCount::Show);
         }
         // An empty result put the whole book back: its first page is shown again.
         if (!m_ctx.book.isQueryApplied()) {
@@ -225,10 +223,10 @@ void FrmQuery::DisplaySQLResults()
     }
 }
 
-void FrmQuery::ShowNumberFound(const QString &choice)
+void FrmQuery::ShowNumberFound(FoundCount choice)
 {
     const DataCursor &cursor = m_ctx.book.cursor();
-    if (!m_ctx.book.isQueryApplied() || choice == u"Clear") {
+    if (!m_ctx.book.isQueryApplied() || choice == FoundCount::Clear) {
         return;
     }
     m_ctx.app.messages.show(MsgIcon::Information, kTitle,

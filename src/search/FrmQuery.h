@@ -22,6 +22,11 @@ class HeadersIndex;
 
 inline constexpr int kQueryBoxes = 7;
 
+// The dialog's buttons, by their index in its control array cmdQuery.
+enum class QueryDialogButton { OK = 0, ClearForm = 1, Cancel = 2 };
+// Whether a query's result is told in a box, or cleared away because the headers index lists it.
+enum class FoundCount { Show, Clear };
+
 class FrmQuery : public FrontDialog {
     Q_OBJECT
 
@@ -35,14 +40,13 @@ public:
     // Keeps the terms for the next opening; runs on every close.
     void Unload();
 
-    // 0 OK, 1 Clear Form, 2 Cancel.
-    void cmdQueryClick(int index);
+    void cmdQueryClick(QueryDialogButton index);
     void txtQueryGotFocus(int index);
 
     // The SELECT for the terms; nothing (reader told) when the first box is empty.
     std::optional<QString> MakeSQLString();
     void DisplaySQLResults();
-    void ShowNumberFound(const QString &choice);
+    void ShowNumberFound(FoundCount choice);
 
 Q_SIGNALS:
     // Another window of the program became active: the dialog is to close and open again.

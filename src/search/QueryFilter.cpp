@@ -11,18 +11,21 @@ QueryFilter::QueryFilter(const FeatureContext &ctx, const QueryControls &control
     : m_ctx(ctx), m_ui(controls), m_headers(headers)
 {
     for (int i = 0; i < 2; ++i) {
-        connect(m_ui.cmdQuery[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdQueryClick(i); });
+        connect(m_ui.cmdQuery[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdQueryClick(QueryButton(i)); });
     }
 }
 
 QueryFilter::~QueryFilter() = default;
 
-void QueryFilter::cmdQueryClick(int index)
+void QueryFilter::cmdQueryClick(QueryButton index)
 {
-    if (index == 0) {
+    switch (index) {
+    case QueryButton::Query:
         showDialog();
-    } else if (index == 1) {
+        break;
+    case QueryButton::UnQuery:
         UnQuery();
+        break;
     }
 }
 

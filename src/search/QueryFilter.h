@@ -13,6 +13,9 @@ namespace orv {
 class FrmQuery;
 class HeadersIndex;
 
+// The main window's query buttons, by their index in the control array cmdQuery.
+enum class QueryButton { Query = 0, UnQuery = 1 };
+
 class QueryFilter : public QObject {
     Q_OBJECT
 
@@ -21,8 +24,7 @@ public:
     QueryFilter(const FeatureContext &ctx, const QueryControls &controls, HeadersIndex &headers);
     ~QueryFilter() override;
 
-    // The main window's "Query" (0) and "UnQuery" (1) buttons.
-    void cmdQueryClick(int index);
+    void cmdQueryClick(QueryButton index);
     void UnQuery();
     FrmQuery *dialog() const;
 

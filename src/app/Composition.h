@@ -1,8 +1,8 @@
 #pragma once
 
-// The main window with every feature attached: the window is made first, then each feature,
-// handed the window's FeatureContext and the controls it serves. The features go before the
-// window does.
+// The program's composition: the main window with every feature attached. The window is made
+// first, then each feature, handed the window's FeatureContext and the controls it serves. The
+// features go before the window does.
 
 #include <memory>
 
@@ -26,12 +26,12 @@ class HeadersIndex;
 class NotePane;
 class QueryFilter;
 
-class MainWindow {
+class Composition {
 public:
-    explicit MainWindow(AppContext &ctx);
-    ~MainWindow();
-    MainWindow(const MainWindow &) = delete;
-    MainWindow &operator=(const MainWindow &) = delete;
+    explicit Composition(AppContext &ctx);
+    ~Composition();
+    Composition(const Composition &) = delete;
+    Composition &operator=(const Composition &) = delete;
 
     FrmMain &form() const { return *m_form; }
     NotePane &notePane() const { return *m_notePane; }

@@ -1,4 +1,4 @@
-#include "MainWindow.h"
+#include "Composition.h"
 
 #include "core/FeatureContext.h"
 #include "core/FrmMain.h"
@@ -20,10 +20,10 @@
 
 namespace orv {
 
-MainWindow::MainWindow(AppContext &ctx) : m_form(std::make_unique<FrmMain>(ctx))
+Composition::Composition(AppContext &ctx) : m_form(std::make_unique<FrmMain>(ctx))
 {
     const FrmMain &w = *m_form;
-    // Each feature: one line here, its member in MainWindow.h, its target in CMakeLists.txt.
+    // Each feature: one line here, its member in Composition.h, its target in CMakeLists.txt.
     m_notePane = std::make_unique<NotePane>(w.featureContext(), w.noteControls());
     m_findArea = std::make_unique<FindArea>(w.featureContext(), w.findControls());
     m_headers = std::make_unique<HeadersIndex>(w.featureContext(), w.headersControls());
@@ -41,6 +41,6 @@ MainWindow::MainWindow(AppContext &ctx) : m_form(std::make_unique<FrmMain>(ctx))
     m_feastWizard = std::make_unique<FeastWizard>(w.featureContext());
 }
 
-MainWindow::~MainWindow() = default;
+Composition::~Composition() = default;
 
 } // namespace orv
