@@ -43,8 +43,8 @@ int main(int argc, char *argv[])
     DataCursor cursor;
     QPlainTextEdit edit;
     TextFieldBinding binding(cursor, &edit, u"note"_qs);
-    binding.setWriteFailedHandler([](const QString &reason) {
-        std::fprintf(stderr, "a note could not be saved: %s\n", qPrintable(reason));
+    binding.setWriteFailedHandler([](const CursorError &why) {
+        std::fprintf(stderr, "a note could not be saved: %s\n", qPrintable(why.message()));
         std::exit(3);
         return false;
     });

@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -232,6 +233,8 @@ private Q_SLOTS:
     void badFilesGetTheirMessage_data();
     void badFilesGetTheirMessage();
     void randomBytesAfterAHeader();
+    void aConverterThatCrashesOrHangs_data();
+    void aConverterThatCrashesOrHangs();
     void copyShowsWhatOurOwnFormShows_data();
     void copyShowsWhatOurOwnFormShows();
     void secondStartAsksNothing();
@@ -410,6 +413,40 @@ void TestAccess::randomBytesAfterAHeader()
             QCOMPARE(fileBytes(jet), bytes);
         }
     }
+}
+
+void TestAccess::aConverterThatCrashesOrHangs_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("reason");
+    // Each writes a part first, as a converter that fails half-way would.
+    QTest::newRow("crash") << u"echo part > \"$3\"; kill -SEGV $$"_qs << u"reading it stopped the converter"_qs;
+    QTest::newRow("hang") << u"echo part > \"$3\"; exec sleep 30"_qs << u"reading it did not come to an end"_qs;
+    QTest::newRow("silent failure") << u"echo part > \"$3\"; exit 3"_qs << u"the converter gave up on it"_qs;
+}
+
+// What becomes of the child's end is the parent's to say: a message, and nothing left behind.
+void TestAccess::aConverterThatCrashesOrHangs()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, reason);
+    TempHome home;
+    const QString converter = home.path(u"converter.sh"_qs);
+    QFile sh(converter);
+    QVERIFY(sh.open(QIODevice::WriteOnly));
+    sh.write(QString(u"#!/bin/sh\n" + script + u"\n").toUtf8());
+    sh.close();
+    QVERIFY(sh.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QString jet = home.path(u"orv.mdb"_qs);
+    QVERIFY(jetwriter::writeFile(jet, jetTableOf(fixtureSections(Version::Jet4)), {}));
+    const QString copy = home.path(u"copies/orv-copy.mdb"_qs);
+    QElapsedTimer timer;
+    timer.start();
+    const std::optional<QString> problem = access::convertInChild(converter, jet, copy, 1500);
+    QVERIFY(problem);
+    QCOMPARE(*problem, QString(u"The file is damaged: " + reason + u'.'));
+    QVERIFY(timer.elapsed() < 15000);
+    QVERIFY(filesIn(home.path(u"copies"_qs)).isEmpty());
 }
 
 void TestAccess::copyShowsWhatOurOwnFormShows_data() { fixturesReadBack_data(); }

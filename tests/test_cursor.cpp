@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 using namespace orv;
 using namespace orv::test;
 
@@ -353,6 +355,73 @@ private Q_SLOTS:
         QVERIFY(myBinding->save());
         QCOMPARE(noteInFile(f.path, 1).toString(), expected + u" again");
         QCOMPARE(told, toldChanged ? 1 : 0);
+    }
+
+    // Each failure says what went wrong by its kind, in words of files, tables and rows; the
+    // reader's words are the caller's.
+    void errorsSayWhatWentWrong_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("kind");
+        using Kind = CursorError::Kind;
+        QTest::addRow("no such file") << "file" << int(Kind::NoFile);
+        QTest::addRow("no such table") << "table" << int(Kind::NoTable);
+        QTest::addRow("no such field") << "field" << int(Kind::NoField);
+        QTest::addRow("past the last row") << "row" << int(Kind::NoRow);
+        QTest::addRow("a bookmark of no row") << "bookmark" << int(Kind::BadBookmark);
+        QTest::addRow("criteria that cannot be used") << "criteria" << int(Kind::Refused);
+        QTest::addRow("a find before the first refresh") << "closed" << int(Kind::NotOpen);
+        QTest::addRow("a row deleted elsewhere") << "gone" << int(Kind::RowGone);
+        QTest::addRow("locked by another program") << "busy" << int(Kind::Busy);
+    }
+
+    void errorsSayWhatWentWrong()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, kind);
+        Fixture f;
+        DataCursor fresh;
+        std::optional<sql::Database> other;
+        const auto fail = [&]() {
+            if (what == u"file") {
+                fresh.setDatabaseName(f.home.path(u"nowhere.mdb"_qs));
+                fresh.setRecordSource(u"tblMain"_qs);
+                fresh.refresh();
+            } else if (what == u"table") {
+                f.cursor.setRecordSource(u"tblNothing"_qs);
+                f.cursor.refresh();
+            } else if (what == u"field") {
+                f.cursor.field(u"colour");
+            } else if (what == u"row") {
+                f.cursor.moveLast();
+                f.cursor.moveNext();
+                f.cursor.field(u"ID");
+            } else if (what == u"bookmark") {
+                f.cursor.setBookmark(987654);
+            } else if (what == u"criteria") {
+                f.cursor.findFirst(u"body like"_qs);
+            } else if (what == u"closed") {
+                fresh.findFirst(u"ID = 1"_qs);
+            } else if (what == u"gone") {
+                other.emplace(f.path, sql::Database::Mode::ReadWrite);
+                other->exec("DELETE FROM tblMain WHERE ID = 1");
+                f.cursor.setField(u"note", u"lost?"_qs);
+            } else if (what == u"busy") {
+                other.emplace(f.path, sql::Database::Mode::ReadWrite);
+                other->exec("BEGIN EXCLUSIVE");
+                f.cursor.setField(u"note", u"later"_qs);
+            }
+        };
+        try {
+            fail();
+            QFAIL("no error");
+        } catch (const CursorError &e) {
+            QCOMPARE(int(e.kind()), kind);
+            QCOMPARE(e.fileUnavailable(), what == u"busy");
+            const QString said = e.message().toLower();
+            QVERIFY2(!said.contains(u"the book "_qs) && !said.contains(u"section"_qs), qPrintable(said));
+            QVERIFY(!e.message().isEmpty());
+        }
     }
 
     // A REAL column is written the value it is given, as the rows in memory keep it.

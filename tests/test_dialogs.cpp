@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 #include "core/AppContext.h"
+#include "core/Startup.h"
 #include "platform/DataCursor.h"
 #include "platform/Twips.h"
 
@@ -324,6 +325,25 @@ private Q_SLOTS:
             QTest::qWait(200);
             QVERIFY(w->grab().save(QDir(QFile::decodeName(dir)).filePath(u"window-%1.png"_qs.arg(window))));
         }
+    }
+
+    void plainWindowsAreWindows()
+    {
+        // The splash and the reader's guide are plain widgets shown as windows; a screen reader
+        // hears each as a window.
+        OpenedBook b(book());
+        QVERIFY(b.started);
+        FrmSplash splash;
+        QCOMPARE(QAccessible::queryAccessibleInterface(&splash)->role(), QAccessible::Window);
+        b.h.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.h.form));
+        QTest::keyClick(b.h.form, Qt::Key_F1);
+        QWidget *guide = nullptr;
+        QTRY_VERIFY((guide = topLevel<QWidget>(u"frmGuide"_qs)) && guide->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(guide)->role(), QAccessible::Window);
+        // A control that is no window keeps its own role.
+        QCOMPARE(QAccessible::queryAccessibleInterface(child<QWidget>(b.h.form, u"datMain"_qs))->role(),
+                 QAccessible::Client);
     }
 
     void wizardFocusFollowsTheStep()

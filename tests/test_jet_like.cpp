@@ -1,5 +1,6 @@
 #include "JetTestSupport.h"
 #include "fuzz/LikeReference.h"
+#include "platform/Fold.h"
 #include "platform/JetLike.h"
 
 #include <QElapsedTimer>

@@ -366,9 +366,9 @@ private Q_SLOTS:
         QVERIFY(first.exit());
         QVERIFY(second.exit());
         const Window after(home.configFile());
-        QCOMPARE(after.prefs.get().ParagraphsPerPage, 6);       // changed by the first alone
-        QCOMPARE(after.prefs.get().FontName, u"Times"_qs);      // changed by both: the later exit wins
-        QCOMPARE(after.state.gCommunityName, u"Theirs"_qs);     // changed by the second alone
+        QCOMPARE(after.prefs.get().ParagraphsPerPage, 6);   // changed by the first alone
+        QCOMPARE(after.prefs.get().FontName, u"Times"_qs);  // changed by both: the later exit wins
+        QCOMPARE(after.state.gCommunityName, u"Theirs"_qs); // changed by the second alone
         QCOMPARE(bookmarkTexts(home.configFile()), QStringList{u"First's"_qs});
     }
 

@@ -20,8 +20,7 @@ std::vector<Section> longSections()
 {
     std::vector<Section> sections;
     for (int i = 1; i <= 6; ++i) {
-        sections.push_back({i, i,
-                            u"Section %1 speaks of unity and of the community, at length. "_qs.arg(i).repeated(8),
+        sections.push_back({i, i, u"Section %1 speaks of unity and of the community, at length. "_qs.arg(i).repeated(8),
                             u"CHAPTER %1"_qs.arg(i)});
     }
     return sections;
@@ -79,12 +78,14 @@ void TestWrites::fullDiskKeepsTheOldFile_data()
     QTest::addColumn<QString>("before"); // what the message says ahead of the file's name
     QTest::addRow("settings at exit") << "settings" << QString() << QByteArray("[Settings]\nFontName=Arial\n")
                                       << QString();
-    QTest::addRow("export over an old file")
-        << "export" << "page.txt" << QByteArray("The old export.\r\n") << QString();
+    QTest::addRow("export over an old file") << "export"
+                                             << "page.txt" << QByteArray("The old export.\r\n") << QString();
     QTest::addRow("feast programme over an old file")
-        << "feast" << "feast.txt" << QByteArray("The old programme.\r\n") << QString();
-    QTest::addRow("print over an old PDF") << "print" << "page.pdf" << QByteArray("%PDF-1.4 the old sheet\n")
-                                           << "The page could not be printed.\r\n\r\n";
+        << "feast"
+        << "feast.txt" << QByteArray("The old programme.\r\n") << QString();
+    QTest::addRow("print over an old PDF")
+        << "print"
+        << "page.pdf" << QByteArray("%PDF-1.4 the old sheet\n") << "The page could not be printed.\r\n\r\n";
 }
 
 void TestWrites::fullDiskKeepsTheOldFile()

@@ -8,6 +8,7 @@
 #include "output/TemporaryWindow.h"
 #include "output/CopyText.h"
 #include "output/PageExport.h"
+#include "platform/Windows.h"
 #include "output/PagePrint.h"
 #include "search/NoteSearch.h"
 #include "search/GotoPage.h"
@@ -22,6 +23,7 @@ namespace orv {
 
 Composition::Composition(AppContext &ctx) : m_form(std::make_unique<FrmMain>(ctx))
 {
+    AnnounceWindows();
     const FrmMain &w = *m_form;
     // Each feature: one line here, its member in Composition.h, its target in CMakeLists.txt.
     m_notePane = std::make_unique<NotePane>(w.featureContext(), w.noteControls());

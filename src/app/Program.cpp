@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "Composition.h"
+#include "platform/Windows.h"
 #include "core/AppContext.h"
 #include "core/FrmMain.h"
 #include "core/Settings.h"
@@ -151,6 +152,7 @@ int RunProgram(const QString &commandLineBook, MessageService &boxes, CommonDial
     AppContext ctx(messages, dialogs, store);
     InitTables(ctx.state);
     LoadSettings(ctx.state, ctx.prefs, store);
+    AnnounceWindows();
     FrmSplash splash;
     messages.setSplash(&splash);
     Composition composition(ctx);

@@ -7,6 +7,7 @@
 #include "platform/SnapshotCache.h"
 #include "platform/WaitCursor.h"
 
+#include <QDir>
 #include <QScopeGuard>
 
 namespace orv {
@@ -40,6 +41,35 @@ void BookSession::setPath(const QString &path)
     m_cursor.setDatabaseName(path);
     // The next run then searches the book without reading it all again.
     m_cursor.setCacheFolder(SnapshotCache::defaultFolder());
+}
+
+QString BookSession::bookInUseMessage(const QString &path)
+{
+    return u"The book database " + QDir::toNativeSeparators(path) +
+           u" is in use by another program, which keeps it locked. Try again when that program has finished "
+           u"with it.";
+}
+
+QString BookSession::readerMessage(const CursorError &e)
+{
+    using Kind = CursorError::Kind;
+    switch (e.kind()) {
+    case Kind::Busy:
+        return bookInUseMessage(e.subject());
+    case Kind::Moved:
+        return u"The book database " + QDir::toNativeSeparators(e.subject()) +
+               u" has been moved, deleted or replaced since this program opened it, so nothing can be saved in it. "
+               u"Start the program again to open the book where it is now.";
+    case Kind::NoTable:
+        return u"The book database has no table named \"%1\"."_qs.arg(e.subject());
+    case Kind::RowGone:
+        return u"The section to write to is no longer in the book file %1."_qs.arg(
+            QDir::toNativeSeparators(e.subject()));
+    case Kind::NotOpen:
+        return u"The book database is not open."_qs;
+    default:
+        return e.message();
+    }
 }
 
 bool BookSession::isWholeBook(const DataCursor &cursor)
@@ -78,7 +108,7 @@ bool BookSession::reloadWholeBook(DataCursor &cursor, MessageService &messages)
     try {
         cursor.refresh();
     } catch (const CursorError &e) {
-        messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        messages.show(MsgIcon::Exclamation, kTitle, readerMessage(e));
         return false;
     }
     return true;
@@ -133,8 +163,8 @@ bool BookSession::seekOnce(const QString &criteria)
     } catch (const CursorError &e) {
         // A seek that cannot run leaves the page as it is, without a word, unless the book
         // itself cannot be read just now.
-        if (e.bookUnavailable()) {
-            m_messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        if (e.fileUnavailable()) {
+            m_messages.show(MsgIcon::Exclamation, kTitle, readerMessage(e));
         }
         return false;
     }

@@ -10,6 +10,7 @@
 namespace orv {
 
 struct AppState;
+class CursorError;
 class DataCursor;
 class MessageService;
 
@@ -26,6 +27,11 @@ public:
     static inline const QString kBody = u"body"_qs;
     static inline const QString kNote = u"note"_qs;
     static inline const QString kRoman = u"roman"_qs;
+
+    // A failure of a cursor on the book in the reader's words.
+    static QString readerMessage(const CursorError &e);
+    // What the reader is told when another program keeps the book locked beyond a brief wait.
+    static QString bookInUseMessage(const QString &path);
 
     DataCursor &cursor() const { return m_cursor; }
     QString path() const { return m_path; }

@@ -79,8 +79,9 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
     m_navigation =
         std::make_unique<Navigation>(featureContext(), NavigationControls{famMove, hsbMain, cmdLocate, cmbGoto, txtMain});
     m_queryStatus = new QueryStatus(*m_book, this);
-    datMain->setErrorHandler(
-        [this](const QString &message) { m_ctx.messages.show(MsgIcon::Exclamation, kTitle, message); });
+    datMain->setErrorHandler([this](const CursorError &e) {
+        m_ctx.messages.show(MsgIcon::Exclamation, kTitle, BookSession::readerMessage(e));
+    });
     qApp->installEventFilter(this);
 }
 
@@ -277,7 +278,8 @@ bool FrmMain::OpenBook()
         cursor().refresh();
     } catch (const CursorError &e) {
         m_ctx.messages.show(MsgIcon::Critical, kTitle,
-                            e.bookUnavailable() ? e.message() : NotABookMessage(bookPath, e.message()));
+                            e.fileUnavailable() ? BookSession::readerMessage(e)
+                                                : NotABookMessage(bookPath, BookSession::readerMessage(e)));
         return false;
     }
     if (cursor().isReadOnly()) {

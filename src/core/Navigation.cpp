@@ -83,7 +83,7 @@ template <typename Move> void Navigation::runMove(Move &&move)
     try {
         move();
     } catch (const CursorError &e) {
-        m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, BookSession::readerMessage(e));
     }
 }
 
@@ -193,7 +193,7 @@ void Navigation::cmbGotoClick(int index)
     try {
         m_ctx.book.cursor().findFirst(BookSession::romanIs(TrimSpaces(m_ui.cmbGoto->itemText(index))));
     } catch (const CursorError &e) {
-        ctx.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        ctx.messages.show(MsgIcon::Exclamation, kTitle, BookSession::readerMessage(e));
     }
 }
 

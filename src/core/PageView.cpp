@@ -90,7 +90,7 @@ void PageView::WriteTextToScreen()
             selectFirstOccurrence(m_txtFind->text());
         }
     } catch (const CursorError &e) {
-        report(e.message());
+        report(BookSession::readerMessage(e));
         // The page on screen stays, and the cursor goes back to its first section when the book
         // lets it, so that the note pane and the caption still belong to it.
         if (m_shownStart && m_cursor.hasCurrentRow() && m_cursor.bookmark() != *m_shownStart) {

@@ -224,8 +224,9 @@ bool SaveSettings(const AppState &state, const DisplaySettings &s, SettingsStore
         store.write(slotKey(u"BookMarkPage", n), state.BookmarkPage[size_t(n)]);
         store.write(slotKey(u"BookMarkID", n), state.BookmarkID[size_t(n)]);
     }
-    return store.save(errorText,
-                      [&store, droppedBookmarks](SettingsStore &onDisk) { mergeBookmarks(store, onDisk, droppedBookmarks); });
+    return store.save(errorText, [&store, droppedBookmarks](SettingsStore &onDisk) {
+        mergeBookmarks(store, onDisk, droppedBookmarks);
+    });
 }
 
 } // namespace orv

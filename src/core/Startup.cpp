@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "AppContext.h"
+#include "BookSession.h"
 #include "Settings.h"
 #include "platform/CommonDialogs.h"
 #include "platform/DataCursor.h"
@@ -107,8 +108,7 @@ QStringList BookCandidates(const QString &commandLineBook, const QString &keptBo
     return names;
 }
 
-std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageService &messages,
-                                    const QString &keptBook)
+std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageService &messages, const QString &keptBook)
 {
     const QStringList candidates = BookCandidates(commandLineBook, keptBook);
     for (const QString &candidate : candidates) {
@@ -209,7 +209,7 @@ std::optional<QString> BookProblem(const QString &path)
         }
     } catch (const sql::Error &e) {
         if (e.isBusy()) {
-            return BookInUseMessage(path);
+            return BookSession::bookInUseMessage(path);
         }
         return NotABookMessage(path, e.message());
     }

@@ -163,8 +163,9 @@ void FrmFeast::buildControls()
     // Made last, so that Tab reaches the bar after the step's own controls.
     datFeast = placeTwips(new DataControl(*m_feastCursor, QString(), this), u"datFeast"_qs, 0, 1890, 1140, 330);
     datFeast->setAccessibleName(tr("Sections found"));
-    datFeast->setErrorHandler(
-        [this](const QString &message) { m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, message); });
+    datFeast->setErrorHandler([this](const CursorError &e) {
+        m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, BookSession::readerMessage(e));
+    });
 
     for (QPushButton *b : findChildren<QPushButton *>()) {
         b->installEventFilter(this);
@@ -195,7 +196,7 @@ void FrmFeast::Load()
     try {
         m_feastCursor->refresh();
     } catch (const CursorError &e) {
-        m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, BookSession::readerMessage(e));
     }
     m_step = 1;
 
@@ -380,7 +381,7 @@ void FrmFeast::wholeBook()
     try {
         m_feastCursor->refresh();
     } catch (const CursorError &e) {
-        m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, BookSession::readerMessage(e));
     }
 }
 
@@ -398,7 +399,7 @@ bool FrmFeast::FindFeastWrittings()
             m_feastCursor->refresh();
         } catch (const CursorError &e) {
             // A theme the search cannot use, such as an unclosed '['.
-            m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+            m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, BookSession::readerMessage(e));
             wholeBook();
             txtConcept->setFocus();
             return false;

@@ -87,7 +87,7 @@ void FrmFeastSelect::SetupFeastSelect()
             cursor.moveNext();
         }
     } catch (const CursorError &e) {
-        m_wizard.context().app.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        m_wizard.context().app.messages.show(MsgIcon::Exclamation, kTitle, BookSession::readerMessage(e));
     }
     if (lstFeast->count() > 0) {
         // The first line has the keyboard's attention without being chosen.
@@ -130,7 +130,7 @@ void FrmFeastSelect::cmdFeastSelectClick(int index)
                                          cursor.field(BookSession::kPage)));
         }
     } catch (const CursorError &e) {
-        app.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        app.messages.show(MsgIcon::Exclamation, kTitle, BookSession::readerMessage(e));
         return;
     }
     m_wizard.selectionConfirmed(writings);

@@ -117,7 +117,7 @@ void Bookmarks::goTo(int slot)
     try {
         m_book.cursor().findFirst(BookSession::idIs(id));
     } catch (const CursorError &e) {
-        m_app.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        m_app.messages.show(MsgIcon::Exclamation, kTitle, BookSession::readerMessage(e));
     }
 }
 
@@ -165,7 +165,7 @@ bool Bookmarks::Add(const QString &description)
         b.section = roman.isNull() ? u" "_qs : TrimSpaces(roman.toString());
         b.id = cursor.field(BookSession::kId).toString();
     } catch (const CursorError &e) {
-        m_app.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        m_app.messages.show(MsgIcon::Exclamation, kTitle, BookSession::readerMessage(e));
         return false;
     }
     m_slots.fill(slot, b);

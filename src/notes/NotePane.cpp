@@ -21,7 +21,8 @@ NotePane::NotePane(const FeatureContext &ctx, const NoteControls &controls)
     : m_ctx(ctx), m_ui(controls),
       m_binding(std::make_unique<TextFieldBinding>(ctx.book.cursor(), controls.txtNote, BookSession::kNote))
 {
-    m_binding->setWriteFailedHandler([this](const QString &reason) { return onWriteFailed(reason); });
+    m_binding->setWriteFailedHandler(
+        [this](const CursorError &e) { return onWriteFailed(BookSession::readerMessage(e)); });
     m_binding->setChangedElsewhereHandler([this] {
         m_autoSave.stop();
         m_ctx.app.messages.show(MsgIcon::Information, kTitle,

@@ -16,18 +16,35 @@ namespace orv {
 
 class CursorError : public std::runtime_error {
 public:
-    explicit CursorError(const QString &message, bool bookUnavailable = false);
-    QString message() const { return m_message; }
-    // The book file itself cannot be used: in use by another program, or moved or replaced.
-    bool bookUnavailable() const { return m_bookUnavailable; }
+    // What went wrong; the subject is what it is about, where there is one.
+    enum class Kind {
+        Busy,        // another program keeps the file locked beyond a brief wait (subject: the file)
+        Moved,       // the file was moved, deleted or replaced since it was opened (subject: the file)
+        NoFile,      // subject: the file
+        NoTable,     // subject: the table asked for
+        NoField,     // subject: the field asked for
+        NoRow,       // there is no current row
+        RowGone,     // the row to write to is no longer in the file (subject: the file)
+        BadBookmark, // the bookmark is of no row of the source
+        NotOpen,     // the cursor has not been refreshed yet
+        Refused,     // criteria or a record source that cannot be used (subject: why)
+        Failed,      // anything else the engine reports (subject: its message)
+    };
+    explicit CursorError(Kind kind, const QString &subject = QString());
+    // A failure of code that uses the cursor, reported the same way.
+    explicit CursorError(const QString &message) : CursorError(Kind::Failed, message) {}
+
+    Kind kind() const { return m_kind; }
+    QString subject() const { return m_subject; }
+    // In terms of files, tables and rows; whoever speaks to the reader puts it in the reader's.
+    QString message() const;
+    // The file itself cannot be used: in use by another program, or moved or replaced.
+    bool fileUnavailable() const { return m_kind == Kind::Busy || m_kind == Kind::Moved; }
 
 private:
-    QString m_message;
-    bool m_bookUnavailable = false;
+    Kind m_kind;
+    QString m_subject;
 };
-
-// What the reader is told when another program keeps the book locked beyond a brief wait.
-QString BookInUseMessage(const QString &path);
 
 // Something tied to the current row, such as a bound text box. The cursor asks it before it leaves
 // a row and tells it when it has arrived at one.
@@ -58,7 +75,8 @@ public:
 
     // Opens the file when needed and runs the record source; the first row becomes current.
     // Throws CursorError (file not readable, unknown table, bad criteria) with the cursor unchanged.
-    void refresh();
+    // False, with nothing changed, when a binding refused to let go of the current row.
+    bool refresh();
     bool isOpen() const;
     // Open but nothing can be written: the file or its folder is read-only. The reason is in the
     // reader's words, empty when the book can be written.
@@ -118,10 +136,12 @@ Q_SIGNALS:
 
 private:
     enum class Direction { First, Last, Next, Previous };
-    enum class Walk { First, Last, Next, Previous };
     bool find(Direction direction, const QString &criteria);
+    bool move(Direction direction);
     bool moveTo(int position);
-    bool walkTo(Walk step);
+    bool walkTo(Direction step);
+    // The index of the field name of the current row; throws CursorError.
+    int currentColumn(QStringView name) const;
     void materialize() const;
     Written write(QStringView name, const QVariant &value, const QVariant *expected, const Merge &merge);
     void arrive();

@@ -40,10 +40,9 @@ int createBeside(const QString &path, QString *name, int *error)
     const bool hasOld = ::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode);
     for (int attempt = 0; attempt < 100; ++attempt) {
         // Hidden, and ending as the file it stands in for does (a printer picks its format by it).
-        const QString candidate =
-            target.absolutePath() + u"/.~" +
-            QString::number(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFFull, 36) + u'-' +
-            target.fileName();
+        const QString candidate = target.absolutePath() + u"/.~" +
+                                  QString::number(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFFull, 36) +
+                                  u'-' + target.fileName();
         const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             if (hasOld) {
@@ -84,8 +83,8 @@ bool writeAll(int fd, const QByteArray &bytes, int *error)
 // and whole; only a crash in the next moments could bring the old one back.
 void syncFolderOf(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);

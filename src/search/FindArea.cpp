@@ -102,7 +102,9 @@ void FindArea::cmdFindClick(FindButton index)
     } catch (const CursorError &e) {
         // The cursor refuses a pattern before it moves, so the page stays as it was.
         ctx.messages.show(MsgIcon::Exclamation, kTitle,
-                          e.bookUnavailable() ? e.message() : PatternRefusal(TrimSpaces(text)).value_or(e.message()));
+                          e.fileUnavailable()
+                              ? BookSession::readerMessage(e)
+                              : PatternRefusal(TrimSpaces(text)).value_or(BookSession::readerMessage(e)));
         return;
     }
     m_ctx.page.selectFirstOccurrence(text);

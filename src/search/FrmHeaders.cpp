@@ -159,7 +159,7 @@ void FrmHeaders::Jump()
     try {
         m_ctx.book.cursor().findFirst(BookSession::idIs(HeaderIDs[size_t(row)]));
     } catch (const CursorError &e) {
-        m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, BookSession::readerMessage(e));
     }
     close();
     m_ctx.window->activateWindow();

@@ -144,7 +144,7 @@ void FrmNoteSearch::find(int index)
     } catch (const CursorError &e) {
         // The reader is told why (a pattern the book cannot use, for one) rather than left with
         // a dialog that vanished without a word.
-        m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, e.message());
+        m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, BookSession::readerMessage(e));
         close();
     }
 }

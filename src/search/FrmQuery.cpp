@@ -25,8 +25,8 @@
 namespace orv {
 
 FrmQuery::FrmQuery(const FeatureContext &ctx, QLineEdit *findBox, HeadersIndex &headers)
-    : FrontDialog(ctx.window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, ctx.app.messages),
-      m_ctx(ctx), m_findBox(findBox), m_headers(headers)
+    : FrontDialog(ctx.window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, ctx.app.messages), m_ctx(ctx),
+      m_findBox(findBox), m_headers(headers)
 {
     setObjectName(u"frmQuery"_qs);
     setWindowTitle(tr("Query to view only certain paragraphs"));
@@ -202,10 +202,10 @@ void FrmQuery::DisplaySQLResults()
     } catch (const CursorError &e) {
         wait.reset();
         // A refused term is named as the reader typed it, not as it stands in the statement.
-        QString reason = e.message();
+        QString reason = BookSession::readerMessage(e);
         for (const QLineEdit *box : txtQuery) {
             const std::optional<QString> refusal = PatternRefusal(box->text());
-            if (refusal && !e.bookUnavailable()) {
+            if (refusal && !e.fileUnavailable()) {
                 reason = *refusal;
                 break;
             }

@@ -4,6 +4,7 @@
 
 #include "FuzzSupport.h"
 #include "LikeReference.h"
+#include "platform/Fold.h"
 #include "platform/JetLike.h"
 
 #include <cstdint>

@@ -105,7 +105,7 @@ void DataControl::run(void (DataControl::*move)())
         (this->*move)();
     } catch (const CursorError &e) {
         if (m_onError) {
-            m_onError(e.message());
+            m_onError(e);
         }
     }
 }

@@ -12,6 +12,7 @@ class QToolButton;
 
 namespace orv {
 
+class CursorError;
 class DataCursor;
 
 class DataControl : public QWidget {
@@ -23,7 +24,7 @@ public:
     DataCursor &cursor() const { return *m_cursor; }
     void setCaption(const QString &caption);
     // Reports what the cursor throws while the reader clicks the bar.
-    void setErrorHandler(std::function<void(const QString &)> handler) { m_onError = std::move(handler); }
+    void setErrorHandler(std::function<void(const CursorError &)> handler) { m_onError = std::move(handler); }
 
     QToolButton *firstButton() const { return m_first; }
     QToolButton *previousButton() const { return m_previous; }
@@ -43,7 +44,7 @@ private:
     QToolButton *m_previous = nullptr;
     QToolButton *m_next = nullptr;
     QToolButton *m_last = nullptr;
-    std::function<void(const QString &)> m_onError;
+    std::function<void(const CursorError &)> m_onError;
 };
 
 } // namespace orv

@@ -122,7 +122,7 @@ bool TextFieldBinding::save()
         }
         return true;
     } catch (const CursorError &e) {
-        if (m_onWriteFailed && m_onWriteFailed(e.message())) {
+        if (m_onWriteFailed && m_onWriteFailed(e)) {
             return true;
         }
         m_keptThisTurn = true;

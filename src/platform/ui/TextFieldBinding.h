@@ -20,7 +20,7 @@ class TextFieldBinding : public QObject, public RowBinding {
 public:
     // Called when a changed text cannot be written. True drops the change and lets the cursor
     // move; false keeps the text in the box and the cursor where it is.
-    using WriteFailed = std::function<bool(const QString &reason)>;
+    using WriteFailed = std::function<bool(const CursorError &why)>;
 
     TextFieldBinding(DataCursor &cursor, QPlainTextEdit *edit, const QString &field, QObject *parent = nullptr);
     ~TextFieldBinding() override;

@@ -11,6 +11,11 @@
 
 namespace orv {
 
+// Makes every top-level window that is neither a dialog nor a main window (a plain widget shown
+// as a window: the splash, a help window) tell a screen reader it is a window, not a filler.
+// Once per run is enough; more calls do nothing.
+void AnnounceWindows();
+
 // Names widget and places it at left, top with the given size, all in twips.
 template <typename W>
 W *placeTwips(W *widget, const QString &name, double left, double top, double width, double height)

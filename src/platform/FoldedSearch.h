@@ -1,0 +1,26 @@
+#pragma once
+
+// Finds and selections over a snapshot's folded text: a substring scan for the terms that decide
+// a row, the criteria evaluator for the rest.
+
+#include "JetSql.h"
+#include "TableSnapshot.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+// Where needle first occurs in [text, text + size), or nullptr.
+const char *findFolded(const char *text, std::size_t size, const std::string &needle);
+
+// The rows of the snapshot that the criteria selects, in order.
+std::vector<int> selectRows(const TableSnapshot &snapshot, const jet::Criteria &where);
+
+// The first position p of place, from from towards to, whose row the criteria matches, or -1.
+// Forward it scans [from, to); backward from from down to to, both included.
+int searchRows(const TableSnapshot &snapshot, const SnapshotPlace &place, const jet::Criteria &criteria, int from,
+               int to, bool forward);
+
+} // namespace orv

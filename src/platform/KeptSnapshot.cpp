@@ -1,0 +1,132 @@
+#include "KeptSnapshot.h"
+
+#include <cstring>
+
+namespace orv {
+
+namespace {
+
+CachedColumn declaredColumn(const SnapshotColumn &c)
+{
+    CachedColumn d;
+    d.name = c.name;
+    d.declaredType = int(c.declared);
+    d.effectiveType = int(c.type);
+    return d;
+}
+
+} // namespace
+
+std::optional<bool> KeptSnapshot::takeUp(TableSnapshot &s, const std::vector<int> &texts) const
+{
+    std::vector<CachedColumn> declared;
+    for (const SnapshotColumn &c : s.columns) {
+        declared.push_back(declaredColumn(c));
+    }
+    std::optional<CachedRows> rows = m_cache.readRows(*s.stamp, declared);
+    if (!rows) {
+        return std::nullopt;
+    }
+    std::vector<std::optional<CachedText>> kept(s.columns.size());
+    for (int i : texts) {
+        const SnapshotColumn &c = s.columns[size_t(i)];
+        if (isText(c) && !(kept[size_t(i)] = m_cache.readText(*s.stamp, c.name, rows->rowids.size()))) {
+            return std::nullopt;
+        }
+    }
+    const size_t n = rows->rowids.size();
+    // Every column as the entry says it was read, with a value for each row where numeric.
+    for (size_t i = 0; i < s.columns.size(); ++i) {
+        const CachedColumn &from = rows->columns[i];
+        const auto type = jet::ColumnType(from.effectiveType);
+        if (type != s.columns[i].type && type != jet::ColumnType::Text) {
+            return std::nullopt;
+        }
+        if (type != jet::ColumnType::Text && (from.values.size() != n || from.nulls.size() != n)) {
+            return std::nullopt;
+        }
+    }
+    s.rowids = std::move(rows->rowids);
+    bool retyped = false;
+    for (size_t i = 0; i < s.columns.size(); ++i) {
+        SnapshotColumn &c = s.columns[i];
+        CachedColumn &from = rows->columns[i];
+        if (!isText(c) && jet::ColumnType(from.effectiveType) == jet::ColumnType::Text) {
+            readAsText(c);
+            retyped = true;
+            continue;
+        }
+        if (c.type == jet::ColumnType::Integer) {
+            c.integers.assign(from.values.begin(), from.values.end());
+        } else if (c.type == jet::ColumnType::Real) {
+            c.reals.resize(n);
+            std::memcpy(c.reals.data(), from.values.data(), n * sizeof(double));
+        }
+        if (!isText(c)) {
+            c.nulls = std::move(from.nulls);
+        } else if (kept[i]) {
+            c.adopt(std::move(*kept[i]));
+        }
+    }
+    return retyped;
+}
+
+void KeptSnapshot::keep(const TableSnapshot &s, const std::vector<size_t> &read) const
+{
+    std::vector<ColumnToKeep> columns;
+    for (const SnapshotColumn &c : s.columns) {
+        ColumnToKeep k{c.name, int(c.declared), int(c.type)};
+        if (c.type == jet::ColumnType::Integer) {
+            k.values = c.integers.data();
+            k.nulls = c.nulls.data();
+        } else if (c.type == jet::ColumnType::Real) {
+            k.values = c.reals.data();
+            k.nulls = c.nulls.data();
+        }
+        columns.push_back(std::move(k));
+    }
+    for (size_t i : read) {
+        const SnapshotColumn &c = s.columns[i];
+        if (isText(c) && c.loaded) {
+            keepText(s, c);
+        }
+    }
+    m_cache.writeRows(*s.stamp, s.rowids.data(), s.rowids.size(), columns);
+    m_cache.tidy();
+}
+
+void KeptSnapshot::keepText(const TableSnapshot &s, const SnapshotColumn &c) const
+{
+    if (c.text) {
+        m_cache.writeText(*s.stamp, c.name, c.folded(), c.textSize, c.offsets, c.nulls);
+    }
+}
+
+void KeptSnapshot::restampAfterOwnWrite(sql::Database &db, const QString &path, TableSnapshot &snapshot,
+                                        const SnapshotColumn &written) const noexcept
+{
+    try {
+        ReadTransaction transaction(db);
+        const std::optional<BookStamp> now = readStamp(db.handle(), path);
+        transaction.commit();
+        const BookStamp &was = *snapshot.stamp;
+        // Exactly one commit, this one, since the stamp the rows were read at.
+        if (!now || now->changeCounter != was.changeCounter + 1 || now->device != was.device ||
+            now->inode != was.inode || now->schemaCookie != was.schemaCookie) {
+            return;
+        }
+        QStringList others;
+        for (const SnapshotColumn &c : snapshot.columns) {
+            if (&c != &written) {
+                others << c.name;
+            }
+        }
+        const bool rowsAsTheyWere = written.type == jet::ColumnType::Text && written.declared == written.type;
+        m_cache.restamp(was, *now, rowsAsTheyWere, others);
+        snapshot.stamp = now;
+    } catch (...) {
+        // Unstamped, the entries are only made again by the next run.
+    }
+}
+
+} // namespace orv

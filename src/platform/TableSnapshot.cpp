@@ -1,0 +1,329 @@
+#include "TableSnapshot.h"
+
+#include "DataCursor.h"
+#include "KeptSnapshot.h"
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+jet::ColumnType typeOf(const QString &declared)
+{
+    const QString t = declared.toUpper();
+    if (t.contains(u"INT")) {
+        return jet::ColumnType::Integer;
+    }
+    if (t.contains(u"REAL") || t.contains(u"FLOA") || t.contains(u"DOUB") || t.contains(u"NUMERIC")) {
+        return jet::ColumnType::Real;
+    }
+    return jet::ColumnType::Text;
+}
+
+void appendValue(SnapshotColumn &c, const sql::Statement &st, int i)
+{
+    const bool null = st.isNull(i);
+    c.nulls.push_back(null ? 1 : 0);
+    if (!null && c.type != jet::ColumnType::Text && st.holdsText(i)) {
+        c.holdsText = true;
+    }
+    switch (c.type) {
+    case jet::ColumnType::Integer:
+        c.integers.push_back(null ? 0 : st.integer(i));
+        break;
+    case jet::ColumnType::Real:
+        c.reals.push_back(null ? 0.0 : st.real(i));
+        break;
+    case jet::ColumnType::Text: {
+        const std::string_view raw = null ? std::string_view() : st.text(i);
+        c.roomFor(jet::foldedRoom(raw.size()) + 1);
+        char *end = jet::foldInto(raw, c.text->data() + c.textSize);
+        *end++ = '\0';
+        c.textSize = size_t(end - c.text->data());
+        c.offsets.push_back(c.textSize);
+        break;
+    }
+    }
+}
+
+// Reads the rows st selects onto the ends of rowids and the columns (in the order st reads them).
+void readRows(sql::Statement &st, std::vector<qint64> &rowids, const std::vector<SnapshotColumn *> &columns)
+{
+    while (st.step()) {
+        rowids.push_back(st.integer(0));
+        for (size_t k = 0; k < columns.size(); ++k) {
+            appendValue(*columns[k], st, int(k) + 1);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<int> everyRow(const TableSnapshot &snapshot)
+{
+    std::vector<int> rows(snapshot.rowids.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        rows[r] = int(r);
+    }
+    return rows;
+}
+
+// Resolves field names against the snapshot's columns and notes which ones a criteria reads.
+jet::ColumnLookup columnLookup(const TableSnapshot &snapshot, std::vector<int> &used)
+{
+    return [&snapshot, &used](QStringView name) -> std::optional<jet::ColumnRef> {
+        const int i = snapshot.columnIndex(name);
+        if (i < 0) {
+            return std::nullopt;
+        }
+        used.push_back(i);
+        return jet::ColumnRef{i, snapshot.columns[size_t(i)].type};
+    };
+}
+
+bool isText(const SnapshotColumn &c)
+{
+    return c.type == jet::ColumnType::Text;
+}
+
+// From now on the column is read as text, on first use, whatever its declared type.
+void readAsText(SnapshotColumn &c)
+{
+    c.type = jet::ColumnType::Text;
+    c.integers.clear();
+    c.reals.clear();
+    c.nulls.clear();
+    c.loaded = false;
+    c.holdsText = false;
+}
+
+// Another program wrote to the file since the place.rows were read: the whole book is read again
+// (keeping the current row); a query keeps its rows and takes their new text.
+// Returns whether the book was read again (its columns may have changed).
+bool SnapshotLoader::catchUp(TableSnapshot &snapshot, SnapshotPlace &place, const std::vector<int> &texts)
+{
+    const qint64 now = dataVersion();
+    if (now == m_version) {
+        return false;
+    }
+    if (!place.allRows) {
+        for (SnapshotColumn &c : snapshot.columns) {
+            c.foldedStale = isText(c) && c.loaded;
+        }
+        m_version = now;
+        return false;
+    }
+    const bool atRow = place.pos >= 0 && place.pos < place.count();
+    const qint64 current = atRow ? snapshot.rowids[size_t(place.rows[size_t(place.pos)])] : 0;
+    const QString table = snapshot.table;
+    snapshot = TableSnapshot(); // the old place.rows go before the new ones come
+    snapshot = describe(table);
+    load(snapshot, texts);
+    place.rows = everyRow(snapshot);
+    if (atRow) {
+        place.pos =
+            int(std::lower_bound(snapshot.rowids.begin(), snapshot.rowids.end(), current) - snapshot.rowids.begin());
+    } else {
+        place.pos = std::min(place.pos, place.count());
+    }
+    m_version = now;
+    return true;
+}
+
+bool SnapshotLoader::materialize(TableSnapshot &snapshot, SnapshotPlace &place, WalkPlace walk, qint64 rowid,
+                                 const std::vector<int> &texts)
+{
+    const bool retyped = load(snapshot, texts);
+    place.rows = everyRow(snapshot);
+    place.allRows = true;
+    switch (walk) {
+    case WalkPlace::Row: {
+        const auto it = std::lower_bound(snapshot.rowids.begin(), snapshot.rowids.end(), rowid);
+        place.pos = int(it - snapshot.rowids.begin());
+        break;
+    }
+    case WalkPlace::BeforeFirst:
+        place.pos = -1;
+        break;
+    case WalkPlace::AfterLast:
+    case WalkPlace::Empty:
+        place.pos = int(place.rows.size());
+        break;
+    }
+    return retyped;
+}
+
+QString SnapshotLoader::canonicalTable(const QString &name)
+{
+    sql::Statement st(m_db, "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = ?1 "
+                            "COLLATE NOCASE");
+    st.bind(1, name);
+    if (!st.step()) {
+        throw CursorError(CursorError::Kind::NoTable, name);
+    }
+    return st.string(0);
+}
+
+TableSnapshot SnapshotLoader::describe(const QString &table)
+{
+    TableSnapshot s;
+    s.table = canonicalTable(table);
+    sql::Statement info(m_db, QString(u"PRAGMA table_info(" + sql::quoteIdentifier(s.table) + u")"));
+    while (info.step()) {
+        SnapshotColumn c;
+        c.name = info.string(1);
+        c.type = typeOf(info.string(2));
+        c.declared = c.type;
+        s.columns.push_back(std::move(c));
+    }
+    return s;
+}
+
+// Returns whether a column declared numeric turned out to hold text, and is now read as text.
+// The text columns named in texts are read and folded in the same pass, so a first find
+// reads the file once; what a kept entry of this very state of the book holds is not read
+// from the book at all, and what is read is kept for the next run.
+bool SnapshotLoader::load(TableSnapshot &s, const std::vector<int> &texts)
+{
+    ReadTransaction transaction(m_db);
+    const SnapshotCache cache = cacheOf(s);
+    s.stamp = cache.enabled() ? readStamp(m_db.handle(), m_path) : std::nullopt;
+    if (s.stamp) {
+        if (const std::optional<bool> retyped = KeptSnapshot(cache).takeUp(s, texts)) {
+            m_version = dataVersion();
+            transaction.commit();
+            return *retyped;
+        }
+    }
+    QString sqlText = u"SELECT rowid"_qs;
+    std::vector<size_t> numeric;
+    std::vector<size_t> read;
+    for (size_t i = 0; i < s.columns.size(); ++i) {
+        const bool wanted = std::find(texts.begin(), texts.end(), int(i)) != texts.end();
+        if (!isText(s.columns[i]) || wanted) {
+            sqlText += u", " + sql::quoteIdentifier(s.columns[i].name);
+            read.push_back(i);
+        }
+        if (!isText(s.columns[i])) {
+            numeric.push_back(i);
+        }
+    }
+    const size_t room = size_t(std::max<qint64>(fileBytes(), 0));
+    for (size_t i : read) {
+        SnapshotColumn &c = s.columns[i];
+        if (isText(c)) {
+            // Room for the whole file's text at once: what is not used is never touched.
+            c.startText(TextRegion::anonymous(room));
+            c.text->prefault();
+        }
+    }
+    std::vector<SnapshotColumn *> columns;
+    for (size_t i : read) {
+        columns.push_back(&s.columns[i]);
+    }
+    {
+        sql::Statement st(m_db, sqlText + u" FROM " + sql::quoteIdentifier(s.table) + u" ORDER BY rowid");
+        readRows(st, s.rowids, columns);
+    }
+    for (size_t i : read) {
+        SnapshotColumn &c = s.columns[i];
+        if (isText(c)) {
+            c.text->finishWriting();
+            c.loaded = true;
+            c.foldedStale = false;
+        }
+    }
+    m_version = dataVersion();
+    transaction.commit();
+    bool retyped = false;
+    for (size_t i : numeric) {
+        if (s.columns[i].holdsText) {
+            readAsText(s.columns[i]);
+            retyped = true;
+        }
+    }
+    if (s.stamp) {
+        KeptSnapshot(cache).keep(s, read);
+    }
+    return retyped;
+}
+
+qint64 SnapshotLoader::fileBytes()
+{
+    sql::Statement count(m_db, "PRAGMA page_count");
+    sql::Statement size(m_db, "PRAGMA page_size");
+    return count.step() && size.step() ? count.integer(0) * size.integer(0) : 0;
+}
+
+// Changes when another connection has written to the file since the last look.
+qint64 SnapshotLoader::dataVersion()
+{
+    sql::Statement st(m_db, "PRAGMA data_version");
+    return st.step() ? st.integer(0) : -1;
+}
+
+void SnapshotLoader::loadText(TableSnapshot &s, SnapshotColumn &c)
+{
+    // The old text goes first, so a reload never holds two copies.
+    c.text.reset();
+    c.offsets = {};
+    c.nulls = {};
+    ReadTransaction transaction(m_db);
+    const SnapshotCache cache = cacheOf(s);
+    // The rows are those of the snapshot's stamp: a kept text serves, or is made, only while
+    // the book is still in that state.
+    const bool same = s.stamp && cache.enabled() && readStamp(m_db.handle(), m_path) == s.stamp;
+    if (same) {
+        if (std::optional<CachedText> kept = cache.readText(*s.stamp, c.name, s.rowids.size())) {
+            transaction.commit();
+            c.adopt(std::move(*kept));
+            return;
+        }
+    }
+    SnapshotColumn fresh;
+    fresh.name = c.name;
+    fresh.type = c.type;
+    fresh.declared = c.declared;
+    const size_t room = size_t(std::max<qint64>(fileBytes(), 0));
+    fresh.startText(TextRegion::anonymous(room));
+    fresh.offsets.reserve(s.rowids.size() + 1);
+    fresh.nulls.reserve(s.rowids.size());
+    {
+        sql::Statement st(m_db, QString(u"SELECT rowid, " + sql::quoteIdentifier(c.name) + u" FROM " +
+                                        sql::quoteIdentifier(s.table) + u" ORDER BY rowid"));
+        size_t r = 0;
+        while (r < s.rowids.size() && st.step()) {
+            if (st.integer(0) != s.rowids[r]) {
+                continue; // a row added by someone else since the refresh
+            }
+            appendValue(fresh, st, 1);
+            ++r;
+        }
+        for (; r < s.rowids.size(); ++r) { // rows removed by someone else read as Null
+            fresh.nulls.push_back(1);
+            fresh.roomFor(1);
+            fresh.text->data()[fresh.textSize++] = '\0';
+            fresh.offsets.push_back(fresh.textSize);
+        }
+    }
+    transaction.commit();
+    fresh.loaded = true;
+    c = std::move(fresh);
+    if (same) {
+        KeptSnapshot(cache).keepText(s, c);
+        cache.tidy();
+    }
+}
+
+void SnapshotLoader::ensureLoaded(TableSnapshot &s, const std::vector<int> &columns)
+{
+    for (int i : columns) {
+        SnapshotColumn &c = s.columns[size_t(i)];
+        if (isText(c) && (!c.loaded || c.foldedStale)) {
+            loadText(s, c);
+        }
+    }
+}
+
+} // namespace orv

@@ -1,0 +1,85 @@
+#include "TextRegion.h"
+
+#include <algorithm>
+#include <chrono>
+#include <new>
+#include <pthread.h>
+#include <sys/mman.h>
+
+namespace orv {
+
+std::unique_ptr<TextRegion> TextRegion::anonymous(std::size_t capacity)
+{
+    std::unique_ptr<TextRegion> r(new TextRegion);
+    r->m_capacity = std::max<std::size_t>(capacity, 4096);
+    void *p = ::mmap(nullptr, r->m_capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    // Large pages where the system gives them: a five-hundredth of the faults.
+    ::madvise(p, r->m_capacity, MADV_HUGEPAGE);
+    r->m_base = static_cast<char *>(p);
+    return r;
+}
+
+void TextRegion::prefault()
+{
+#ifdef MADV_POPULATE_WRITE
+    if (m_prefault.joinable()) {
+        return;
+    }
+    m_stopPrefault = false;
+    m_prefault = std::thread([this, base = m_base, length = m_capacity] {
+        // Fresh pages cost about as much as the folding itself; faulted in here they cost the
+        // writer nothing, and no more than a little beyond what it writes is taken.
+        pthread_setname_np(pthread_self(), "orv-prefault");
+        constexpr std::size_t kStep = std::size_t(2) << 20;
+        constexpr std::size_t kAhead = std::size_t(24) << 20;
+        std::size_t at = 0;
+        while (at < length && !m_stopPrefault.load(std::memory_order_relaxed)) {
+            if (at >= m_written.load(std::memory_order_relaxed) + kAhead) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+                continue;
+            }
+            if (::madvise(base + at, std::min(kStep, length - at), MADV_POPULATE_WRITE) != 0) {
+                break; // an older system: the writer faults its pages in itself
+            }
+            at += kStep;
+        }
+    });
+#endif
+}
+
+void TextRegion::finishWriting()
+{
+    if (m_prefault.joinable()) {
+        m_stopPrefault = true;
+        m_prefault.join();
+    }
+}
+
+TextRegion::~TextRegion()
+{
+    finishWriting();
+    if (m_base) {
+        ::munmap(m_base, m_capacity);
+    }
+}
+
+bool TextRegion::reserve(std::size_t need)
+{
+    if (need <= m_capacity) {
+        return true;
+    }
+    finishWriting(); // the mapping may move
+    const std::size_t grown = std::max(need, m_capacity + m_capacity / 2);
+    void *p = ::mremap(m_base, m_capacity, grown, MREMAP_MAYMOVE);
+    if (p == MAP_FAILED) {
+        return false;
+    }
+    m_base = static_cast<char *>(p);
+    m_capacity = grown;
+    return true;
+}
+
+} // namespace orv
