@@ -21,6 +21,8 @@ class FrmGuide : public QWidget {
 
 public:
     FrmGuide(const QString &file, QWidget *parent);
+
+private:
     QTextBrowser *txtGuide = nullptr;
 
 protected:
