@@ -38,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QTest>
@@ -185,7 +186,22 @@ struct Bench {
     std::vector<double> times;
     int rounds = 0;
 
-    void finish(int code = 0) { QCoreApplication::exit(code); }
+    // With ORVANE_BENCH_SHOT=FILE the screen as it stands is saved there first.
+    void finish(int code = 0)
+    {
+        const QString shot = qEnvironmentVariable("ORVANE_BENCH_SHOT");
+        if (!shot.isEmpty() && code == 0) {
+            // Once the windows that went have been painted over.
+            QTimer::singleShot(500, qApp, [shot] {
+                if (QScreen *screen = QGuiApplication::primaryScreen()) {
+                    screen->grabWindow(0).save(shot);
+                }
+                QCoreApplication::exit(0);
+            });
+            return;
+        }
+        QCoreApplication::exit(code);
+    }
 
     // Types the needle in the find box and presses Enter; done runs once the answer is on screen.
     void typeFind(const QString &needle, std::function<void()> done)
@@ -255,12 +271,15 @@ struct Bench {
         if (mode == u"first-page") {
             finish();
         } else if (mode == u"find") {
-            typeFind(arg, [this] { finish(); });
+            typeFind(arg, [this] {
+                std::printf("%.3f\n", elapsedMs());
+                finish();
+            });
         } else if (mode == u"find-warm") {
             warmFind();
         } else if (mode == u"query") {
             runQuery(arg.split(u','), [this] {
-                std::printf("%d\n", foundInBox());
+                std::printf("%d %.3f\n", foundInBox(), elapsedMs());
                 finish();
             });
         } else if (mode == u"query-warm") {
@@ -276,7 +295,7 @@ struct Bench {
                     finish();
                 });
                 clock.start();
-                QTest::keyClick(widget<QWidget>(u"frmMain"_qs), Qt::Key_H, Qt::ControlModifier);
+                QTest::mouseClick(widget<QPushButton>(u"cmdGoTo"_qs), Qt::LeftButton); // Headers
             });
         } else if (mode == u"memory") {
             const long atStart = peakKb();

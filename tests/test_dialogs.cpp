@@ -382,6 +382,9 @@ private Q_SLOTS:
         press(child<QPushButton>(select, u"cmdFeastSelect(1)"_qs));
         QCOMPARE(wizardStep(wizard), u"5 of 5"_qs);
         QCOMPARE(wizard->focusWidget()->objectName(), u"cmdOutput(0)"_qs);
+        if (const QByteArray dir = qgetenv("ORVANE_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            QVERIFY(wizard->grab().save(QDir(QFile::decodeName(dir)).filePath(u"feast-step5.png"_qs)));
+        }
         QCOMPARE(focusAfter(u"cmdPrevious(3)"_qs), u"txtConcept"_qs);
     }
 

@@ -21,7 +21,13 @@ class FrmGuide : public QWidget {
 
 public:
     FrmGuide(const QString &file, QWidget *parent);
+
+private:
     QTextBrowser *txtGuide = nullptr;
+
+protected:
+    // Escape closes it, as it closes a dialog.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 class ReaderGuide : public QObject {

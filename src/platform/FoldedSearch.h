@@ -12,9 +12,6 @@
 
 namespace orv {
 
-// Where needle first occurs in [text, text + size), or nullptr.
-const char *findFolded(const char *text, std::size_t size, const std::string &needle);
-
 // The rows of the snapshot that the criteria selects, in order.
 std::vector<int> selectRows(const TableSnapshot &snapshot, const jet::Criteria &where);
 

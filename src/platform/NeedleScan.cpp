@@ -13,6 +13,8 @@ namespace {
 
 // Bytes by how often they turn up in English prose, most often first; anything else is rarer.
 constexpr std::string_view kCommon = " etaoinshrdlcumwfgypb,.\nvk";
+// From this rank on a byte is rare enough to scan for alone.
+constexpr std::size_t kRare = 20;
 
 std::size_t rankOf(char c)
 {
@@ -79,6 +81,7 @@ NeedleScan::NeedleScan(std::string needle) : m_needle(std::move(needle))
     }
     if (m_needle.size() == 1) {
         m_way = Way::OneByte;
+        m_rare = rankOf(m_needle[0]) >= kRare;
         return;
     }
     std::size_t best = 0, next = 1;
@@ -97,7 +100,8 @@ NeedleScan::NeedleScan(std::string needle) : m_needle(std::move(needle))
     m_first = best;
     m_second = next;
     // A byte rare in prose is found by memchr at memory speed with few candidates to check.
-    m_way = rankOf(m_needle[best]) >= 20 ? Way::RareByte : Way::TwoBytes;
+    m_rare = rankOf(m_needle[best]) >= kRare;
+    m_way = m_rare ? Way::RareByte : Way::TwoBytes;
 }
 
 const char *NeedleScan::find(const char *text, std::size_t size) const
