@@ -7,6 +7,7 @@
 #include "core/Startup.h"
 #include "platform/DataCursor.h"
 #include "platform/Messages.h"
+#include "platform/Sqlite.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,6 +30,19 @@ public:
 };
 
 QTemporaryDir *folder = nullptr;
+
+// Start-up checks the file for damage just after the first page is shown, before a reader can
+// type a note; a damaged file may read back anything, so only a sound one is written to here.
+bool passesDamageCheck(const QString &path)
+{
+    try {
+        sql::Database db(path, sql::Database::Mode::ReadOnly);
+        sql::Statement check(db, "PRAGMA quick_check(1)");
+        return check.step() && check.string(0) == u"ok"_qs;
+    } catch (const sql::Error &) {
+        return false;
+    }
+}
 
 void readRows(DataCursor &cursor)
 {
@@ -92,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         cursor.moveLast();
         cursor.findPrevious(u"roman = 'CHAPTER I'"_qs);
         cursor.moveFirst();
-        if (cursor.hasCurrentRow() && !cursor.isReadOnly()) {
+        if (cursor.hasCurrentRow() && !cursor.isReadOnly() && passesDamageCheck(*found)) {
             const QString note = u"a note, \u00e9 and \u20ac"_qs;
             cursor.setField(u"note", note);
             if (cursor.field(u"note").toString() != note) {
