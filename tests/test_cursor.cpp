@@ -293,19 +293,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before");   // the note when both are shown it
         QTest::addColumn<int>("elsewhere");    // 0 nobody, 1 a second cursor's box, 2 another program
         QTest::addColumn<QString>("theirs");   // what was written there meanwhile
+        QTest::addColumn<QString>("typed");    // the reader's text
         QTest::addColumn<QString>("expected"); // the note in the file after the reader's save
         QTest::addColumn<bool>("toldChanged");
 
         QTest::addRow("nobody else wrote") << "" << 0 << ""
+                                           << "mine"
                                            << "mine" << false;
         QTest::addRow("a second window saved first") << "" << 1 << "theirs"
+                                                     << "mine"
                                                      << "theirs\r\nmine" << true;
         QTest::addRow("another program wrote") << "old" << 2 << "new words"
+                                               << "mine"
                                                << "new words\r\nmine" << true;
         QTest::addRow("the same text written there") << "" << 1 << "mine"
+                                                     << "mine"
                                                      << "mine" << false;
         QTest::addRow("emptied there: nothing to keep") << "old" << 2 << ""
+                                                        << "mine"
                                                         << "mine" << false;
+        // The pane's one space for no note adds nothing to the other's.
+        QTest::addRow("a blank over another's note") << "" << 1 << "theirs"
+                                                     << " "
+                                                     << "theirs" << true;
     }
 
     void notesAreWrittenOnlyOverWhatWasShown()
@@ -313,6 +323,7 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(int, elsewhere);
         QFETCH(QString, theirs);
+        QFETCH(QString, typed);
         QFETCH(QString, expected);
         QFETCH(bool, toldChanged);
         Fixture f;
@@ -345,7 +356,7 @@ private Q_SLOTS:
             st.bind(1, theirs);
             st.step();
         }
-        myBox.setPlainText(u"mine"_qs);
+        myBox.setPlainText(typed);
         QVERIFY(myBinding->save());
         QCOMPARE(noteInFile(f.path, 1).toString(), expected);
         QCOMPARE(told, toldChanged ? 1 : 0);

@@ -141,7 +141,8 @@ private Q_SLOTS:
         QCOMPARE(text->source(), QUrl::fromLocalFile(InstalledGuide()));
         // A link inside the page moves in it.
         QVERIFY(text->toHtml().contains(u"#files"_qs));
-        guide->close();
+        // Escape closes it.
+        QTest::keyClick(text, Qt::Key_Escape);
         QTRY_VERIFY(!topLevel<QWidget>(u"frmGuide"_qs) || !topLevel<QWidget>(u"frmGuide"_qs)->isVisible());
 
         form.actions().about->trigger();

@@ -311,6 +311,12 @@ private Q_SLOTS:
         QTest::addRow("Qt options' values are not books")
             << QStringList{u"-platform"_qs, u"offscreen"_qs, u"-display"_qs, u":0"_qs, u"one.mdb"_qs, u"two.mdb"_qs}
             << 2 << u"Usage:"_qs << u"but 2 were given: one.mdb two.mdb"_qs;
+        QTest::addRow("--help names the places, the folders and the keys")
+            << QStringList{u"--help"_qs} << 0 << u"/orv/orv.mdb\n  "_qs << QString();
+        QTest::addRow("--help, the cache folder") << QStringList{u"--help"_qs} << 0 << u"Cache (can be deleted): "_qs
+                                                  << QString();
+        QTest::addRow("--help, a key") << QStringList{u"--help"_qs} << 0 << u"F11                 full screen"_qs
+                                       << QString();
         QTest::addRow("an unknown option")
             << QStringList{u"--colour"_qs, u"red"_qs} << 1 << QString() << u"Unknown option 'colour'"_qs;
     }

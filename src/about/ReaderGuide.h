@@ -24,6 +24,10 @@ public:
 
 private:
     QTextBrowser *txtGuide = nullptr;
+
+protected:
+    // Escape closes it, as it closes a dialog.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 class ReaderGuide : public QObject {

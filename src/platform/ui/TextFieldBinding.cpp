@@ -104,11 +104,14 @@ bool TextFieldBinding::save()
     }
     const QString text = boxText(m_edit);
     try {
-        // The other text, then on a line of its own this one. A field emptied there, or left
-        // blank (a pane's one space for no note), holds nothing to keep.
+        // The other text, then on a line of its own this one. A blank one (emptied, or a pane's
+        // one space for no note) holds nothing to keep.
         const auto keepBoth = [&text](const QVariant &stored) -> QVariant {
             const QString other = stored.toString();
-            return other.trimmed().isEmpty() ? text : other + u"\r\n" + text;
+            if (other.trimmed().isEmpty() || text.trimmed().isEmpty()) {
+                return other.trimmed().isEmpty() ? text : other;
+            }
+            return QString(other + u"\r\n" + text);
         };
         const DataCursor::Written written = m_cursor.setFieldOver(m_field, m_stored, text, keepBoth);
         m_stored = written.value.toString();
