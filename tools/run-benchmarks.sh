@@ -19,6 +19,11 @@ book orv15 11
 book orv17 12
 echo "Books: $(stat -c %s "$data/orv.mdb") bytes (demo), $(stat -c %s "$data/orv15.mdb"), $(stat -c %s "$data/orv17.mdb"), $(stat -c %s "$data/orv100.mdb") (x100)"
 status=0
+# The reader's pieces in-process (Google Benchmark), for finding where time goes.
+ORVANE_BENCH_BOOK="$data/orv.mdb" ORVANE_BENCH_TEXT="$data/orv.txt" \
+ORVANE_BENCH_BOOK100="$data/orv100.mdb" ORVANE_BENCH_TEXT100="$data/orv100.txt" \
+QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$data/config" XDG_CACHE_HOME="$data/cache" \
+    "$build/bench/bench_reader" --benchmark_counters_tabular=true || status=1
 "$build/bench/bench_like" --benchmark_counters_tabular=true || status=1
 "$build/bench/bench_longnote" --benchmark_counters_tabular=true || status=1
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_ratios" --data "$data" --runs "${RUNS:-7}" \
