@@ -291,7 +291,7 @@ private Q_SLOTS:
         QCOMPARE(told.title, u"Orvane"_qs);
         const QString why = what == u"file" ? u"The file is read-only."_qs
                                             : u"The folder it is in, " + QDir::toNativeSeparators(folder) +
-                                                  u", is read-only, and saving needs to make a file beside the book.";
+                                                  u", is read-only, and saving needs to make a new file in it.";
         QCOMPARE(told.text, u"Notes cannot be saved in the book " + QDir::toNativeSeparators(book) + u".\r\n\r\n" +
                                 why + u"\r\n\r\nYou can go on reading; the notes are shown but cannot be changed.");
 

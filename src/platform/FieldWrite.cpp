@@ -21,7 +21,7 @@ bool mayWrite(const QFileInfo &info)
 
 } // namespace
 
-// Saving also makes a journal file beside the book, so its folder must take new files.
+// Saving also makes a journal file beside the file, so its folder must take new files.
 QString whyReadOnly(const QFileInfo &book)
 {
     const QByteArray name = QFile::encodeName(book.absoluteFilePath());
@@ -34,7 +34,7 @@ QString whyReadOnly(const QFileInfo &book)
     const QFileInfo folder(book.absolutePath());
     if (!mayWrite(folder)) {
         return u"The folder it is in, " + QDir::toNativeSeparators(folder.absoluteFilePath()) +
-               u", is read-only, and saving needs to make a file beside the book.";
+               u", is read-only, and saving needs to make a new file in it.";
     }
     return QString();
 }
