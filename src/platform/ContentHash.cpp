@@ -32,6 +32,10 @@ std::uint64_t word(const unsigned char *p)
 
 void PieceHash::add(const void *data, std::size_t size)
 {
+    // Nothing to add may come as a null pointer (an empty vector's data), which memcpy must not see.
+    if (size == 0) {
+        return;
+    }
     const auto *p = static_cast<const unsigned char *>(data);
     m_total += size;
     if (m_tailSize > 0) {
