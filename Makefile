@@ -103,7 +103,8 @@ test-sanitize: clang-deps
 fuzz-build: clang-deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DORVANE_BENCHMARKS=OFF -DORVANE_FUZZ=ON -DCMAKE_CXX_FLAGS="$(SANITIZE) -fsanitize=fuzzer-no-link"
-	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target $(FUZZ_TARGETS)
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target $(FUZZ_TARGETS) orv-jetwrite
+	tests/fuzz/make-access-seeds.sh $(FUZZ_BUILD)/fuzz-seeds/fuzz_access $(FUZZ_BUILD)/tests/orv-jetwrite
 
 # New inputs go to $(FUZZ_BUILD)/corpus, crashes to $(FUZZ_BUILD)/crashes; a crash, once fixed,
 # is kept in tests/fuzz/corpus/<target>/ so that ctest runs it from then on.
@@ -114,6 +115,7 @@ fuzz: fuzz-build
 	  $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen $(FUZZ_BUILD)/tests/fuzz/$$t \
 	    -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=4096 -max_len=65536 -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$t/ $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t \
+	    $$([ -d $(FUZZ_BUILD)/fuzz-seeds/$$t ] && echo $(FUZZ_BUILD)/fuzz-seeds/$$t) \
 	    2>&1 | tee $(FUZZ_BUILD)/$$t.log | grep -E "^(#[0-9]+.*(INITED|DONE)|stat::number_of_executed_units|==[0-9]+==ERROR|FUZZ FAILURE|SUMMARY)"; \
 	  status=$${PIPESTATUS[0]}; \
 	  if [ $$status -ne 0 ]; then echo "$$t failed (exit $$status): see $(FUZZ_BUILD)/$$t.log"; exit 1; fi; \
