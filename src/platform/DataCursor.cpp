@@ -21,6 +21,16 @@ void DataCursor::setCacheFolder(const QString &folder)
     d->loader.setFile(d->openedPath, folder);
 }
 
+void DataCursor::finishKeeping()
+{
+    d->loader.finishKeeping();
+}
+
+void DataCursor::giveUpKeeping()
+{
+    d->loader.giveUpKeeping();
+}
+
 void DataCursor::setDatabaseName(const QString &path)
 {
     m_databaseName = path;
@@ -71,6 +81,7 @@ bool DataCursor::refresh()
                            version == d->loader.version();
         if (!reuse) {
             fresh = d->loader.describe(source.table);
+            d->loader.readAhead(*fresh);
         }
         TableSnapshot &snapshot = reuse ? d->snapshot : *fresh;
         std::vector<int> used;

@@ -69,6 +69,11 @@ public:
     // Where what is read of a whole table is kept for the next run (see SnapshotCache); empty,
     // the default, keeps nothing.
     void setCacheFolder(const QString &folder);
+    // What the cursor read of the book is kept in that folder on a thread of its own, waited for
+    // when the cursor goes. These wait until it is kept, or give up what is not kept yet (what
+    // is given up leaves nothing behind, and the next run reads the book again).
+    void finishKeeping();
+    void giveUpKeeping();
     QString databaseName() const { return m_databaseName; }
     void setRecordSource(const QString &source) { m_recordSource = source; }
     QString recordSource() const { return m_recordSource; }

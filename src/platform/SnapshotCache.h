@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -28,7 +30,7 @@ namespace orv {
 
 // One column's folded text with the row spans, as the cursor keeps it.
 struct CachedText {
-    std::unique_ptr<TextRegion> region;
+    std::shared_ptr<TextRegion> region;
     std::size_t size = 0;             // bytes of text in the region
     std::vector<std::size_t> offsets; // row r spans [offsets[r], offsets[r + 1] - 1)
     std::vector<char> nulls;
@@ -63,6 +65,8 @@ public:
     static QString defaultFolder(); // $XDG_CACHE_HOME/orv
 
     bool enabled() const { return !m_folder.isEmpty(); }
+    // Reads and writes give up once stop is set: a thread of the cursor's that it no longer waits for.
+    void stopWhen(const std::atomic<bool> *stop) { m_stop = stop; }
 
     // The rows, when an entry of exactly this stamp and these columns is there.
     std::optional<CachedRows> readRows(const BookStamp &stamp, const std::vector<CachedColumn> &declared) const;
@@ -91,6 +95,7 @@ private:
     QString m_bookPath;
     QString m_table;
     QString m_key;
+    const std::atomic<bool> *m_stop = nullptr;
 };
 
 } // namespace orv
