@@ -88,6 +88,9 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
 FrmMain::~FrmMain()
 {
     qApp->removeEventFilter(this);
+    // What is still being kept of the book for the next run is not worth a wait at the end:
+    // that run reads the book again instead.
+    m_cursor->giveUpKeeping();
 }
 
 DataCursor &FrmMain::cursor() const
@@ -316,9 +319,6 @@ void FrmMain::closeEvent(QCloseEvent *event)
     // Lets the settings box, if one was shown, close before the windows go.
     QCoreApplication::processEvents();
     event->accept();
-    // What is still being kept of the book for the next run is not worth the reader's wait:
-    // that run reads the book again instead.
-    m_cursor->giveUpKeeping();
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w != this && w->isVisible()) {
             w->hide();

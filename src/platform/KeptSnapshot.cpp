@@ -55,10 +55,10 @@ std::optional<bool> KeptSnapshot::takeUp(TableSnapshot &s, const std::vector<int
     std::vector<std::optional<CachedText>> kept(s.columns.size());
     for (int i : texts) {
         const SnapshotColumn &c = s.columns[size_t(i)];
-        if (!isText(c)) {
-            continue;
-        }
         std::optional<CachedText> &text = kept[size_t(i)];
+        if (!isText(c) || text) {
+            continue; // a criteria names a column once for each of its terms
+        }
         text = pre ? pre->takeText(c.name) : std::nullopt;
         if (text && text->offsets.size() != rows->rowids.size() + 1) {
             text.reset();
