@@ -169,18 +169,17 @@ KeptPrefetch::KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vec
     m_cache.stopWhen(&m_stop);
     m_thread = std::thread([this, declared = std::move(declared), texts = std::move(texts)] {
         pthread_setname_np(pthread_self(), "orv-readahead");
-        m_rows = m_cache.readRows(m_stamp, declared);
-        if (!m_rows) {
-            return;
-        }
+        // The rows beside the texts: the texts' spans are checked against them when taken.
+        std::thread rows([this, &declared] { m_rows = m_cache.readRows(m_stamp, declared); });
         for (const QString &column : texts) {
             if (m_stop.load(std::memory_order_relaxed)) {
-                return;
+                break;
             }
-            if (std::optional<CachedText> text = m_cache.readText(m_stamp, column, m_rows->rowids.size())) {
+            if (std::optional<CachedText> text = m_cache.readText(m_stamp, column, std::nullopt)) {
                 m_texts.emplace_back(column, std::move(text));
             }
         }
+        rows.join();
     });
 }
 

@@ -472,7 +472,8 @@ bool SnapshotCache::writeRows(const BookStamp &stamp, const qint64 *rowids, std:
            file.publishAs(entryPath(u"rows"_qs));
 }
 
-std::optional<CachedText> SnapshotCache::readText(const BookStamp &stamp, const QString &column, std::size_t rows) const
+std::optional<CachedText> SnapshotCache::readText(const BookStamp &stamp, const QString &column,
+                                                  std::optional<std::size_t> rows) const
 {
     if (!enabled()) {
         return std::nullopt;
@@ -493,7 +494,7 @@ std::optional<CachedText> SnapshotCache::readText(const BookStamp &stamp, const 
     const auto count = head.value<std::uint64_t>();
     const auto size = head.value<std::uint64_t>();
     const std::size_t fileBytes = file.size();
-    if (!head.ok() || count != rows || size > fileBytes - kTextHeaderBytes) {
+    if (!head.ok() || (rows && count != *rows) || size > fileBytes - kTextHeaderBytes) {
         return std::nullopt;
     }
     const std::size_t arraysAt = alignedUp(kTextHeaderBytes + size);

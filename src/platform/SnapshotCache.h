@@ -73,7 +73,9 @@ public:
     bool writeRows(const BookStamp &stamp, const qint64 *rowids, std::size_t count,
                    const std::vector<ColumnToKeep> &columns) const;
 
-    std::optional<CachedText> readText(const BookStamp &stamp, const QString &column, std::size_t rows) const;
+    // Of rows rows, or of any number when none is given.
+    std::optional<CachedText> readText(const BookStamp &stamp, const QString &column,
+                                       std::optional<std::size_t> rows) const;
     // Keeps size bytes of folded text with its row spans as the entry for column.
     bool writeText(const BookStamp &stamp, const QString &column, const char *text, std::size_t size,
                    const std::vector<std::size_t> &offsets, const std::vector<char> &nulls) const;
