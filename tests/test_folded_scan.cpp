@@ -2,6 +2,7 @@
 // row-by-row answer on the same folded text.
 
 #include "BookFiles.h"
+#include "platform/FoldedSearch.h"
 #include "platform/JetLike.h"
 #include "platform/JetSql.h"
 #include "platform/MultiLiteral.h"
@@ -224,6 +225,54 @@ private Q_SLOTS:
             const size_t expected = std::string_view(text).find(std::string_view(needle.constData(), needle.size()));
             QCOMPARE(hit ? size_t(hit - exact.get()) : std::string_view::npos, expected);
         }
+    }
+
+    // A find through a book large enough to be scanned by several threads: the first row that
+    // holds the word, wherever the hits lie among the blocks, against the answer row by row.
+    void largeFindGivesTheFirstRow_data()
+    {
+        QTest::addColumn<QList<int>>("hits");
+        QTest::addColumn<QList<int>>("nulls");
+        QTest::addColumn<int>("from");
+        QTest::addRow("nowhere") << QList<int>{} << QList<int>{} << 0;
+        QTest::addRow("in the first block") << QList<int>{40, 59000} << QList<int>{} << 0;
+        QTest::addRow("early and late") << QList<int>{9000, 58000} << QList<int>{} << 0;
+        QTest::addRow("in neighbouring blocks") << QList<int>{30001, 30002, 33000} << QList<int>{} << 100;
+        QTest::addRow("in the last row only") << QList<int>{59999} << QList<int>{} << 0;
+        QTest::addRow("behind the start") << QList<int>{200, 45000} << QList<int>{} << 20000;
+        QTest::addRow("a Null row first") << QList<int>{21000, 50000} << QList<int>{21000} << 0;
+    }
+
+    void largeFindGivesTheFirstRow()
+    {
+        QFETCH(QList<int>, hits);
+        QFETCH(QList<int>, nulls);
+        QFETCH(int, from);
+        constexpr int kRows = 60000;
+        const std::string filler(400, 'a');
+        TableSnapshot s;
+        SnapshotColumn c;
+        c.name = u"body"_s;
+        c.startText(TextRegion::anonymous(size_t(kRows) * 420));
+        for (int r = 0; r < kRows; ++r) {
+            const std::string row = std::to_string(r) + filler + (hits.contains(r) ? " zzqx" : "") + '\0';
+            std::copy(row.begin(), row.end(), c.text->data() + c.textSize);
+            c.textSize += row.size();
+            c.offsets.push_back(c.textSize);
+            c.nulls.push_back(nulls.contains(r) ? 1 : 0);
+            s.rowids.push_back(r + 1);
+        }
+        c.loaded = true;
+        QVERIFY(c.textSize > size_t(20) << 20); // past the size at which threads share the scan
+        s.columns.push_back(std::move(c));
+        SnapshotPlace place;
+        place.rows = everyRow(s);
+        int expected = -1;
+        for (int r = from; r < kRows && expected < 0; ++r) {
+            expected = hits.contains(r) && !nulls.contains(r) ? r : -1;
+        }
+        const jet::Criteria criteria = bound(u"body like '*zzqx*'"_s);
+        QCOMPARE(searchRows(s, place, criteria, from, kRows, true), expected);
     }
 };
 

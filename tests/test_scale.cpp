@@ -348,6 +348,64 @@ private Q_SLOTS:
         }
     }
 
+    void readAheadServesOnlyTheStateItWasReadFor_data()
+    {
+        QTest::addColumn<bool>("writtenAfterOpen");
+        QTest::newRow("the book as it was kept") << false;
+        QTest::newRow("written by another program after the read-ahead") << true;
+    }
+
+    // The kept entries are read ahead of the first search; a write by anyone before that search
+    // makes what was read then serve nothing.
+    void readAheadServesOnlyTheStateItWasReadFor()
+    {
+        QFETCH(bool, writtenAfterOpen);
+        QTemporaryDir dir;
+        const QString book = dir.filePath(u"book.mdb"_qs);
+        QVERIFY(QFile::copy(m_path, book));
+        {
+            DataCursor first;
+            openBook(first, book, dir.filePath(u"orv"_qs));
+            first.findFirst(bodyLike(u"zzqx"_qs));
+            QVERIFY(first.noMatch());
+        }
+        // Found only in the entry, whose checksum still matches.
+        QVERIFY(tamper(textEntryIn(dir.path())));
+        DataCursor cursor;
+        openBook(cursor, book, dir.filePath(u"orv"_qs));
+        cursor.readAhead();
+        if (writtenAfterOpen) {
+            sql::Database other(book, sql::Database::Mode::ReadWrite);
+            other.exec("UPDATE tblMain SET note = 'elsewhere' WHERE rowid = 3");
+        }
+        cursor.findFirst(bodyLike(u"zzqx"_qs));
+        QCOMPARE(cursor.noMatch(), writtenAfterOpen);
+        cursor.findFirst(noteLike(u"elsewhere"_qs));
+        QCOMPARE(cursor.noMatch(), !writtenAfterOpen);
+    }
+
+    // At exit what is not kept yet is given up: nothing half-made stays, and the next run
+    // searches the book as it is.
+    void keepingGivenUpLeavesNothingHalfMade()
+    {
+        QTemporaryDir dir;
+        {
+            DataCursor cursor;
+            openBook(cursor, m_path, dir.filePath(u"orv"_qs));
+            cursor.findFirst(bodyLike(u"zzqx"_qs));
+            cursor.giveUpKeeping();
+        }
+        for (const QString &name : QDir(dir.filePath(u"orv"_qs)).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            QVERIFY2(!name.contains(u".new-"), qPrintable(name));
+        }
+        DataCursor later;
+        openBook(later, m_path, dir.filePath(u"orv"_qs));
+        checkFindsTheBook(later, m_ref);
+        later.finishKeeping();
+        QCOMPARE(entriesIn(dir.path()).filter(u".rows"_qs).size(), 1);
+        QVERIFY(!textEntryIn(dir.path()).isEmpty());
+    }
+
     void keptEntriesGiveTheSameResults_data()
     {
         QTest::addColumn<bool>("alreadyKept");
@@ -366,6 +424,7 @@ private Q_SLOTS:
             DataCursor earlier;
             open(earlier);
             earlier.findFirst(bodyLike(u"zzqx"_qs));
+            earlier.finishKeeping();
             QVERIFY(!textEntryIn(folder.path()).isEmpty());
         }
         DataCursor cursor;
@@ -383,6 +442,7 @@ private Q_SLOTS:
                 }
             }
         }
+        cursor.finishKeeping();
         QCOMPARE(entriesIn(folder.path()).filter(u".rows"_qs).size(), 1);
         QVERIFY(!textEntryIn(folder.path()).isEmpty());
         for (const QueryCase &q : queryCases()) {
@@ -578,6 +638,7 @@ private Q_SLOTS:
         openBook(cursor, m_path, dir.filePath(u"orv"_qs));
         cursor.findFirst(bodyLike(u"unity"_qs));
         QVERIFY(!cursor.noMatch());
+        cursor.finishKeeping();
         const QString text = textEntryIn(dir.path());
         QVERIFY(!text.isEmpty());
         if (cut) {
@@ -655,6 +716,7 @@ private Q_SLOTS:
             reader.findFirst(bodyLike(u"zzqx"_qs));
             reader.findFirst(noteLike(u"margin"_qs)); // the notes are kept too
             QVERIFY(reader.noMatch());
+            reader.finishKeeping();
             QCOMPARE(entriesIn(dir.path()).filter(u".text-"_qs).size(), 2);
             QVERIFY(tamper(bodyEntryIn(dir.path())));
             if (otherWroteFirst) {

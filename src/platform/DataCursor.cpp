@@ -21,6 +21,28 @@ void DataCursor::setCacheFolder(const QString &folder)
     d->loader.setFile(d->openedPath, folder);
 }
 
+void DataCursor::finishKeeping()
+{
+    d->loader.finishKeeping();
+}
+
+void DataCursor::readAhead() noexcept
+{
+    if (!d->walking()) {
+        return; // every row is read already, or nothing is open
+    }
+    try {
+        d->loader.readAhead(d->snapshot);
+    } catch (const std::exception &) {
+        // Nothing read ahead only costs the first find the time to read it itself.
+    }
+}
+
+void DataCursor::giveUpKeeping()
+{
+    d->loader.giveUpKeeping();
+}
+
 void DataCursor::setDatabaseName(const QString &path)
 {
     m_databaseName = path;

@@ -70,6 +70,15 @@ public:
     // Where what is read of a whole table is kept for the next run (see SnapshotCache); empty,
     // the default, keeps nothing.
     void setCacheFolder(const QString &folder);
+    // What the cursor read of the book is kept in that folder on a thread of its own, waited for
+    // when the cursor goes. These wait until it is kept, or give up what is not kept yet (what
+    // is given up leaves nothing behind, and the next run reads the book again).
+    void finishKeeping();
+    void giveUpKeeping();
+    // Starts reading what is kept of the open table's present state on threads of its own, so
+    // that the first find takes it from memory; a write by anyone before then makes it serve
+    // nothing.
+    void readAhead() noexcept;
     QString databaseName() const { return m_databaseName; }
     void setRecordSource(const QString &source) { m_recordSource = source; }
     QString recordSource() const { return m_recordSource; }

@@ -110,11 +110,13 @@ FieldWritten writeField(sql::Database &db, RowWalk &walk, const TableSnapshot &s
     return out;
 }
 
-void followWrite(sql::Database &db, const SnapshotLoader &loader, TableSnapshot &snapshot, int column,
+void followWrite(sql::Database &db, SnapshotLoader &loader, TableSnapshot &snapshot, int column,
                  std::optional<size_t> row, const FieldWritten &out)
 {
     SnapshotColumn &c = snapshot.columns[size_t(column)];
     if (out.nobodyElseWrote && row) {
+        // The entries being written meanwhile are of the state before this write.
+        loader.finishKeeping();
         KeptSnapshot(loader.cacheOf(snapshot)).restampAfterOwnWrite(db, loader.path(), snapshot, c);
     }
     if (out.storedAsText && !isText(c)) {

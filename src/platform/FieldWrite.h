@@ -27,7 +27,7 @@ FieldWritten writeField(sql::Database &db, RowWalk &walk, const TableSnapshot &s
 
 // Brings the snapshot's copy of the row (none while the table is walked) and what is kept of
 // the snapshot up to a write that went through.
-void followWrite(sql::Database &db, const SnapshotLoader &loader, TableSnapshot &snapshot, int column,
+void followWrite(sql::Database &db, SnapshotLoader &loader, TableSnapshot &snapshot, int column,
                  std::optional<size_t> row, const FieldWritten &out);
 
 // Why nothing can be saved in the file, in the reader's words; empty when it can be.

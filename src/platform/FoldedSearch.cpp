@@ -4,9 +4,88 @@
 #include "NeedleScan.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <thread>
 
 namespace orv {
+
+namespace {
+
+// The first row of [from, to) whose text holds the needle: one scan over their contiguous text.
+int firstRowInOrder(const SnapshotColumn &c, const NeedleScan &needle, int from, int to)
+{
+    size_t at = c.offsets[size_t(from)];
+    const size_t end = c.offsets[size_t(to)];
+    while (at < end) {
+        const void *hit = needle.find(c.folded() + at, end - at);
+        if (!hit) {
+            return -1;
+        }
+        const size_t offset = size_t(static_cast<const char *>(hit) - c.folded());
+        const auto next = std::upper_bound(c.offsets.begin(), c.offsets.end(), offset);
+        const int row = int(next - c.offsets.begin()) - 1;
+        if (offset + needle.needle().size() < *next && !c.nulls[size_t(row)]) {
+            return row;
+        }
+        at = *next;
+    }
+    return -1;
+}
+
+// The same, in blocks of whole rows taken in order by several threads once the first block
+// holds nothing: a find through a large book for a rare or absent word is otherwise held to one
+// core's share of the memory bandwidth. A needle never spans rows, whose texts end in a NUL.
+int firstRowHolding(const SnapshotColumn &c, const NeedleScan &needle, int from, int to)
+{
+    constexpr size_t kBlockBytes = size_t(1) << 20;
+    constexpr size_t kThreadsFrom = size_t(16) << 20;
+    constexpr int kThreads = 4;
+    std::vector<int> starts{from};
+    while (starts.back() < to) {
+        const size_t want = c.offsets[size_t(starts.back())] + kBlockBytes;
+        const auto at = std::lower_bound(c.offsets.begin() + starts.back() + 1, c.offsets.begin() + to, want);
+        starts.push_back(int(at - c.offsets.begin()));
+    }
+    const int blocks = int(starts.size()) - 1;
+    if (blocks == 0) {
+        return -1;
+    }
+    if (c.offsets[size_t(to)] - c.offsets[size_t(from)] < kThreadsFrom) {
+        return firstRowInOrder(c, needle, from, to);
+    }
+    if (const int row = firstRowInOrder(c, needle, starts[0], starts[1]); row >= 0) {
+        return row; // a common word: no thread is worth starting
+    }
+    std::atomic<int> next{1};
+    std::atomic<int> firstFound{blocks};
+    std::vector<int> found(size_t(blocks), -1);
+    const auto work = [&] {
+        for (int b; (b = next.fetch_add(1)) < blocks && b < firstFound.load();) {
+            const int row = firstRowInOrder(c, needle, starts[size_t(b)], starts[size_t(b) + 1]);
+            if (row >= 0) {
+                found[size_t(b)] = row;
+                int was = firstFound.load();
+                while (b < was && !firstFound.compare_exchange_weak(was, b)) {
+                }
+                return; // every block after this one is of no use any more
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 1; t < kThreads; ++t) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (std::thread &t : threads) {
+        t.join();
+    }
+    // Blocks are taken in order, so every block before the first found one was scanned whole.
+    const int b = firstFound.load();
+    return b < blocks ? found[size_t(b)] : -1;
+}
+
+} // namespace
 
 std::vector<int> selectRows(const TableSnapshot &snapshot, const jet::Criteria &where)
 {
@@ -76,23 +155,7 @@ int searchRows(const TableSnapshot &snapshot, const SnapshotPlace &place, const 
             return !c.nulls[size_t(row)] && needle.find(begin, size) != nullptr;
         };
         if (forward && place.allRows) {
-            // One scan over the contiguous text of all remaining rows.
-            size_t at = c.offsets[size_t(from)];
-            const size_t end = c.offsets[size_t(to)];
-            while (at < end) {
-                const void *hit = needle.find(c.folded() + at, end - at);
-                if (!hit) {
-                    return -1;
-                }
-                const size_t offset = size_t(static_cast<const char *>(hit) - c.folded());
-                const auto next = std::upper_bound(c.offsets.begin(), c.offsets.end(), offset);
-                const int row = int(next - c.offsets.begin()) - 1;
-                if (offset + needle.needle().size() < *next && !c.nulls[size_t(row)]) {
-                    return row;
-                }
-                at = *next;
-            }
-            return -1;
+            return firstRowHolding(c, needle, from, to);
         }
         for (int p = from; forward ? p < to : p >= to; p += forward ? 1 : -1) {
             if (rowHas(place.rows[size_t(p)])) {

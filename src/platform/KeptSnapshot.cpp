@@ -1,6 +1,8 @@
 #include "KeptSnapshot.h"
 
+#include <algorithm>
 #include <cstring>
+#include <pthread.h>
 
 namespace orv {
 
@@ -15,22 +17,53 @@ CachedColumn declaredColumn(const SnapshotColumn &c)
     return d;
 }
 
+// Whether rows read ahead were read for the columns the book has now.
+bool sameColumns(const CachedRows &rows, const std::vector<CachedColumn> &declared)
+{
+    if (rows.columns.size() != declared.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < declared.size(); ++i) {
+        if (rows.columns[i].name != declared[i].name || rows.columns[i].declaredType != declared[i].declaredType) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-std::optional<bool> KeptSnapshot::takeUp(TableSnapshot &s, const std::vector<int> &texts) const
+std::optional<bool> KeptSnapshot::takeUp(TableSnapshot &s, const std::vector<int> &texts, KeptPrefetch *pre) const
 {
+    if (pre && pre->stamp() != *s.stamp) {
+        pre = nullptr;
+    }
     std::vector<CachedColumn> declared;
     for (const SnapshotColumn &c : s.columns) {
         declared.push_back(declaredColumn(c));
     }
-    std::optional<CachedRows> rows = m_cache.readRows(*s.stamp, declared);
+    std::optional<CachedRows> rows = pre ? pre->takeRows() : std::nullopt;
+    if (rows && !sameColumns(*rows, declared)) {
+        rows.reset();
+    }
+    if (!rows) {
+        rows = m_cache.readRows(*s.stamp, declared);
+    }
     if (!rows) {
         return std::nullopt;
     }
     std::vector<std::optional<CachedText>> kept(s.columns.size());
     for (int i : texts) {
         const SnapshotColumn &c = s.columns[size_t(i)];
-        if (isText(c) && !(kept[size_t(i)] = m_cache.readText(*s.stamp, c.name, rows->rowids.size()))) {
+        std::optional<CachedText> &text = kept[size_t(i)];
+        if (!isText(c) || text) {
+            continue; // a criteria names a column once for each of its terms
+        }
+        text = pre ? pre->takeText(c.name) : std::nullopt;
+        if (text && text->offsets.size() != rows->rowids.size() + 1) {
+            text.reset();
+        }
+        if (!text && !(text = m_cache.readText(*s.stamp, c.name, rows->rowids.size()))) {
             return std::nullopt;
         }
     }
@@ -126,6 +159,101 @@ void KeptSnapshot::restampAfterOwnWrite(sql::Database &db, const QString &path, 
         snapshot.stamp = now;
     } catch (...) {
         // Unstamped, the entries are only made again by the next run.
+    }
+}
+
+KeptPrefetch::KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vector<CachedColumn> declared,
+                           QStringList texts)
+    : m_cache(std::move(cache)), m_stamp(stamp)
+{
+    m_cache.stopWhen(&m_stop);
+    m_thread = std::thread([this, declared = std::move(declared), texts = std::move(texts)] {
+        pthread_setname_np(pthread_self(), "orv-readahead");
+        // The rows beside the texts: the texts' spans are checked against them when taken.
+        std::thread rows([this, &declared] { m_rows = m_cache.readRows(m_stamp, declared); });
+        for (const QString &column : texts) {
+            if (m_stop.load(std::memory_order_relaxed)) {
+                break;
+            }
+            if (std::optional<CachedText> text = m_cache.readText(m_stamp, column, std::nullopt)) {
+                m_texts.emplace_back(column, std::move(text));
+            }
+        }
+        rows.join();
+    });
+}
+
+KeptPrefetch::~KeptPrefetch()
+{
+    m_stop = true;
+    finish();
+}
+
+void KeptPrefetch::finish()
+{
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+}
+
+std::optional<CachedRows> KeptPrefetch::takeRows()
+{
+    finish();
+    return std::exchange(m_rows, std::nullopt);
+}
+
+std::optional<CachedText> KeptPrefetch::takeText(const QString &column)
+{
+    finish();
+    for (auto &[name, text] : m_texts) {
+        if (name == column && text) {
+            return std::exchange(text, std::nullopt);
+        }
+    }
+    return std::nullopt;
+}
+
+bool KeptPrefetch::holdsText() const
+{
+    if (m_thread.joinable()) {
+        return true; // not done yet: it may
+    }
+    return std::any_of(m_texts.begin(), m_texts.end(), [](const auto &t) { return t.second.has_value(); });
+}
+
+KeptWriter::KeptWriter(SnapshotCache cache, TableSnapshot copy, std::vector<size_t> read, bool rows)
+    : m_cache(std::move(cache)), m_copy(std::move(copy))
+{
+    m_cache.stopWhen(&m_stop);
+    m_thread = std::thread([this, read = std::move(read), rows] {
+        pthread_setname_np(pthread_self(), "orv-keep");
+        const KeptSnapshot kept(m_cache);
+        if (rows) {
+            kept.keep(m_copy, read);
+            return;
+        }
+        for (size_t i : read) {
+            kept.keepText(m_copy, m_copy.columns[i]);
+        }
+        m_cache.tidy();
+    });
+}
+
+KeptWriter::~KeptWriter()
+{
+    wait();
+}
+
+void KeptWriter::giveUp()
+{
+    m_stop = true;
+    wait();
+}
+
+void KeptWriter::wait()
+{
+    if (m_thread.joinable()) {
+        m_thread.join();
     }
 }
 

@@ -6,7 +6,12 @@
 #include "SnapshotCache.h"
 #include "TableSnapshot.h"
 
+#include <QStringList>
+
+#include <atomic>
 #include <optional>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -17,7 +22,8 @@ public:
 
     // Fills s from the kept entries of its stamp when they hold every row and the texts asked
     // for; returns whether a numeric column is read as text, or nothing when they do not serve.
-    std::optional<bool> takeUp(TableSnapshot &s, const std::vector<int> &texts) const;
+    // What pre has read already is taken from it rather than read again.
+    std::optional<bool> takeUp(TableSnapshot &s, const std::vector<int> &texts, class KeptPrefetch *pre = nullptr) const;
     // Keeps what was just read of the whole table (the columns in read) for the next run. A
     // folder that cannot take it only costs the next run the time to read the book again.
     void keep(const TableSnapshot &s, const std::vector<size_t> &read) const;
@@ -30,6 +36,54 @@ public:
 
 private:
     SnapshotCache m_cache;
+};
+
+// The kept entries of one state of the book, read on a thread of their own ahead of the first
+// search, which then finds them in memory rather than waiting for a hundred
+// megabytes to be copied and checked. Given up when the cursor goes first.
+class KeptPrefetch {
+public:
+    KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vector<CachedColumn> declared,
+                 QStringList texts);
+    ~KeptPrefetch();
+    KeptPrefetch(const KeptPrefetch &) = delete;
+    KeptPrefetch &operator=(const KeptPrefetch &) = delete;
+
+    const BookStamp &stamp() const { return m_stamp; }
+    // Each waits for the reading and hands out what was read once; nothing when the entry was
+    // not there, did not check, or was already taken.
+    std::optional<CachedRows> takeRows();
+    std::optional<CachedText> takeText(const QString &column);
+    bool holdsText() const;
+
+private:
+    void finish();
+    SnapshotCache m_cache;
+    BookStamp m_stamp;
+    std::atomic<bool> m_stop{false};
+    std::optional<CachedRows> m_rows;
+    std::vector<std::pair<QString, std::optional<CachedText>>> m_texts;
+    std::thread m_thread;
+};
+
+// Keeps what was just read of the book on a thread of its own, so that the answer of the first
+// search ever does not wait for its text to reach the disk. Waited for when it goes, unless given
+// up: an entry gets its name only once it is whole, so nothing half-written is ever found.
+class KeptWriter {
+public:
+    // The rows entry too when rows is true, and the texts of the columns in read.
+    KeptWriter(SnapshotCache cache, TableSnapshot copy, std::vector<size_t> read, bool rows);
+    ~KeptWriter();
+    KeptWriter(const KeptWriter &) = delete;
+    KeptWriter &operator=(const KeptWriter &) = delete;
+    void wait();
+    void giveUp();
+
+private:
+    SnapshotCache m_cache;
+    TableSnapshot m_copy;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
 };
 
 } // namespace orv

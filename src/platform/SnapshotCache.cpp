@@ -134,10 +134,15 @@ private:
     bool m_ok = true;
 };
 
-bool writeAll(int fd, const char *p, std::size_t n, off_t at)
+// In pieces, so that a write given up (stop set) ends soon.
+bool writeAll(int fd, const char *p, std::size_t n, off_t at, const std::atomic<bool> *stop = nullptr)
 {
+    constexpr std::size_t kPiece = std::size_t(8) << 20;
     while (n > 0) {
-        const ssize_t w = ::pwrite(fd, p, n, at);
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            return false;
+        }
+        const ssize_t w = ::pwrite(fd, p, std::min(n, kPiece), at);
         if (w < 0 && errno == EINTR) {
             continue;
         }
@@ -151,12 +156,17 @@ bool writeAll(int fd, const char *p, std::size_t n, off_t at)
     return true;
 }
 
-// Exactly n bytes from at; false when the file ends sooner (it may have been cut meanwhile).
-bool readAll(int fd, void *out, std::size_t n, off_t at)
+// Exactly n bytes from at; false when the file ends sooner (it may have been cut meanwhile), or
+// once stop is set.
+bool readAll(int fd, void *out, std::size_t n, off_t at, const std::atomic<bool> *stop = nullptr)
 {
+    constexpr std::size_t kPiece = std::size_t(1) << 20;
     auto *p = static_cast<char *>(out);
     while (n > 0) {
-        const ssize_t r = ::pread(fd, p, n, at);
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            return false;
+        }
+        const ssize_t r = ::pread(fd, p, std::min(n, kPiece), at);
         if (r < 0 && errno == EINTR) {
             continue;
         }
@@ -173,7 +183,7 @@ bool readAll(int fd, void *out, std::size_t n, off_t at)
 // Reads n bytes from at into out, several pieces at once, and returns the content's checksum;
 // none when the file ends sooner. Copying and hashing a large entry is mostly the kernel
 // handing out fresh pages, which several threads do faster than one.
-std::optional<std::uint64_t> readChecked(int fd, char *out, std::size_t n, off_t at)
+std::optional<std::uint64_t> readChecked(int fd, char *out, std::size_t n, off_t at, const std::atomic<bool> *stop)
 {
     const std::size_t pieces = (n + ContentHash::kPiece - 1) / ContentHash::kPiece;
     std::vector<std::uint64_t> hashes(pieces);
@@ -181,6 +191,10 @@ std::optional<std::uint64_t> readChecked(int fd, char *out, std::size_t n, off_t
     std::atomic<bool> failed{false};
     const auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < pieces && !failed.load(std::memory_order_relaxed);) {
+            if (stop && stop->load(std::memory_order_relaxed)) {
+                failed = true;
+                return;
+            }
             const std::size_t from = i * ContentHash::kPiece;
             const std::size_t size = std::min(ContentHash::kPiece, n - from);
             if (!readAll(fd, out + from, size, at + off_t(from))) {
@@ -367,7 +381,7 @@ std::optional<CachedRows> SnapshotCache::readRows(const BookStamp &stamp,
     }
     // A copy of its own: the file may change or be cut short while it is read.
     std::vector<char> bytes(file.size());
-    if (!readAll(file.fd(), bytes.data(), bytes.size(), 0)) {
+    if (!readAll(file.fd(), bytes.data(), bytes.size(), 0, m_stop)) {
         return std::nullopt;
     }
     Reader in(bytes.data(), bytes.size());
@@ -439,9 +453,9 @@ bool SnapshotCache::writeRows(const BookStamp &stamp, const qint64 *rowids, std:
     ContentHash hash;
     hash.add(head.data().constData() + fixed, std::size_t(head.data().size()) - fixed);
     off_t at = off_t(head.data().size());
-    const auto put = [fd, &at, &hash](const void *p, std::size_t n) {
+    const auto put = [this, fd, &at, &hash](const void *p, std::size_t n) {
         hash.add(p, n);
-        const bool ok = writeAll(fd, static_cast<const char *>(p), n, at);
+        const bool ok = writeAll(fd, static_cast<const char *>(p), n, at, m_stop);
         at += off_t(n);
         return ok;
     };
@@ -459,11 +473,12 @@ bool SnapshotCache::writeRows(const BookStamp &stamp, const qint64 *rowids, std:
     }
     const std::uint64_t checksum = hash.value();
     std::memcpy(head.data().data() + 8, &checksum, sizeof checksum);
-    return ok && writeAll(fd, head.data().constData(), std::size_t(head.data().size()), 0) &&
+    return ok && writeAll(fd, head.data().constData(), std::size_t(head.data().size()), 0, m_stop) &&
            file.publishAs(entryPath(u"rows"_qs));
 }
 
-std::optional<CachedText> SnapshotCache::readText(const BookStamp &stamp, const QString &column, std::size_t rows) const
+std::optional<CachedText> SnapshotCache::readText(const BookStamp &stamp, const QString &column,
+                                                  std::optional<std::size_t> rows) const
 {
     if (!enabled()) {
         return std::nullopt;
@@ -484,7 +499,7 @@ std::optional<CachedText> SnapshotCache::readText(const BookStamp &stamp, const 
     const auto count = head.value<std::uint64_t>();
     const auto size = head.value<std::uint64_t>();
     const std::size_t fileBytes = file.size();
-    if (!head.ok() || count != rows || size > fileBytes - kTextHeaderBytes) {
+    if (!head.ok() || (rows && count != *rows) || size > fileBytes - kTextHeaderBytes) {
         return std::nullopt;
     }
     const std::size_t arraysAt = alignedUp(kTextHeaderBytes + size);
@@ -498,7 +513,7 @@ std::optional<CachedText> SnapshotCache::readText(const BookStamp &stamp, const 
     const std::size_t contentBytes = fileBytes - kTextHeaderBytes;
     text.region = TextRegion::anonymous(contentBytes);
     char *content = text.region->data();
-    if (readChecked(file.fd(), content, contentBytes, off_t(kTextHeaderBytes)) != checksum) {
+    if (readChecked(file.fd(), content, contentBytes, off_t(kTextHeaderBytes), m_stop) != checksum) {
         return std::nullopt;
     }
     const std::size_t offsetsAt = arraysAt - kTextHeaderBytes;
@@ -548,11 +563,11 @@ bool SnapshotCache::writeText(const BookStamp &stamp, const QString &column, con
     const std::size_t arraysAt = alignedUp(kTextHeaderBytes + size);
     const std::size_t offsetBytes = offsets.size() * sizeof(std::size_t);
     // The header, which makes the entry valid, goes last; the name only once all is on the disk.
-    return writeAll(fd, text, size, off_t(kTextHeaderBytes)) &&
-           writeAll(fd, reinterpret_cast<const char *>(offsets.data()), offsetBytes, off_t(arraysAt)) &&
+    return writeAll(fd, text, size, off_t(kTextHeaderBytes), m_stop) &&
+           writeAll(fd, reinterpret_cast<const char *>(offsets.data()), offsetBytes, off_t(arraysAt), m_stop) &&
            writeAll(fd, nulls.data(), nulls.size(), off_t(arraysAt + offsetBytes)) &&
            ::ftruncate(fd, off_t(arraysAt + offsetBytes + nulls.size())) == 0 &&
-           writeAll(fd, head.data().constData(), std::size_t(head.data().size()), 0) &&
+           writeAll(fd, head.data().constData(), std::size_t(head.data().size()), 0, m_stop) &&
            file.publishAs(entryPath(textKind(column)));
 }
 

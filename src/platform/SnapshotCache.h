@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -28,7 +30,7 @@ namespace orv {
 
 // One column's folded text with the row spans, as the cursor keeps it.
 struct CachedText {
-    std::unique_ptr<TextRegion> region;
+    std::shared_ptr<TextRegion> region;
     std::size_t size = 0;             // bytes of text in the region
     std::vector<std::size_t> offsets; // row r spans [offsets[r], offsets[r + 1] - 1)
     std::vector<char> nulls;
@@ -63,13 +65,17 @@ public:
     static QString defaultFolder(); // $XDG_CACHE_HOME/orv
 
     bool enabled() const { return !m_folder.isEmpty(); }
+    // Reads and writes give up once stop is set: a thread of the cursor's that it no longer waits for.
+    void stopWhen(const std::atomic<bool> *stop) { m_stop = stop; }
 
     // The rows, when an entry of exactly this stamp and these columns is there.
     std::optional<CachedRows> readRows(const BookStamp &stamp, const std::vector<CachedColumn> &declared) const;
     bool writeRows(const BookStamp &stamp, const qint64 *rowids, std::size_t count,
                    const std::vector<ColumnToKeep> &columns) const;
 
-    std::optional<CachedText> readText(const BookStamp &stamp, const QString &column, std::size_t rows) const;
+    // Of rows rows, or of any number when none is given.
+    std::optional<CachedText> readText(const BookStamp &stamp, const QString &column,
+                                       std::optional<std::size_t> rows) const;
     // Keeps size bytes of folded text with its row spans as the entry for column.
     bool writeText(const BookStamp &stamp, const QString &column, const char *text, std::size_t size,
                    const std::vector<std::size_t> &offsets, const std::vector<char> &nulls) const;
@@ -91,6 +97,7 @@ private:
     QString m_bookPath;
     QString m_table;
     QString m_key;
+    const std::atomic<bool> *m_stop = nullptr;
 };
 
 } // namespace orv

@@ -165,6 +165,65 @@ QString SnapshotLoader::canonicalTable(const QString &name)
     return st.string(0);
 }
 
+SnapshotLoader::SnapshotLoader(sql::Database &db) : m_db(db) {}
+
+SnapshotLoader::~SnapshotLoader() = default;
+
+void SnapshotLoader::readAhead(const TableSnapshot &described)
+{
+    m_ahead.reset();
+    const SnapshotCache cache = cacheOf(described);
+    if (!cache.enabled()) {
+        return;
+    }
+    std::optional<BookStamp> stamp;
+    {
+        ReadTransaction transaction(m_db);
+        stamp = readStamp(m_db.handle(), m_path);
+        transaction.commit();
+    }
+    if (!stamp) {
+        return;
+    }
+    std::vector<CachedColumn> declared;
+    QStringList texts;
+    for (const SnapshotColumn &c : described.columns) {
+        declared.push_back({c.name, int(c.declared), int(c.type), {}, {}});
+        if (isText(c)) {
+            texts << c.name;
+        }
+    }
+    m_ahead = std::make_unique<KeptPrefetch>(cache, *stamp, std::move(declared), texts);
+}
+
+void SnapshotLoader::finishKeeping()
+{
+    if (m_keeping) {
+        m_keeping->wait();
+        m_keeping.reset();
+    }
+}
+
+void SnapshotLoader::giveUpKeeping()
+{
+    if (m_keeping) {
+        m_keeping->giveUp();
+        m_keeping.reset();
+    }
+    m_ahead.reset();
+}
+
+// Keeps a copy of what was read (the text itself is shared, not copied) on a thread of its own;
+// one keeping at a time.
+static void keepInBackground(std::unique_ptr<KeptWriter> &keeping, const SnapshotCache &cache,
+                             const TableSnapshot &s, std::vector<size_t> read, bool rows)
+{
+    if (keeping) {
+        keeping->wait();
+    }
+    keeping = std::make_unique<KeptWriter>(cache, s, std::move(read), rows);
+}
+
 TableSnapshot SnapshotLoader::describe(const QString &table)
 {
     TableSnapshot s;
@@ -190,12 +249,17 @@ bool SnapshotLoader::load(TableSnapshot &s, const std::vector<int> &texts)
     const SnapshotCache cache = cacheOf(s);
     s.stamp = cache.enabled() ? readStamp(m_db.handle(), m_path) : std::nullopt;
     if (s.stamp) {
-        if (const std::optional<bool> retyped = KeptSnapshot(cache).takeUp(s, texts)) {
+        const std::optional<bool> retyped = KeptSnapshot(cache).takeUp(s, texts, m_ahead.get());
+        if (m_ahead && (m_ahead->stamp() != *s.stamp || !m_ahead->holdsText())) {
+            m_ahead.reset();
+        }
+        if (retyped) {
             m_version = dataVersion();
             transaction.commit();
             return *retyped;
         }
     }
+    m_ahead.reset();
     QString sqlText = u"SELECT rowid"_qs;
     std::vector<size_t> numeric;
     std::vector<size_t> read;
@@ -244,7 +308,7 @@ bool SnapshotLoader::load(TableSnapshot &s, const std::vector<int> &texts)
         }
     }
     if (s.stamp) {
-        KeptSnapshot(cache).keep(s, read);
+        keepInBackground(m_keeping, cache, s, read, true);
     }
     return retyped;
 }
@@ -275,7 +339,17 @@ void SnapshotLoader::loadText(TableSnapshot &s, SnapshotColumn &c)
     // the book is still in that state.
     const bool same = s.stamp && cache.enabled() && readStamp(m_db.handle(), m_path) == s.stamp;
     if (same) {
-        if (std::optional<CachedText> kept = cache.readText(*s.stamp, c.name, s.rowids.size())) {
+        std::optional<CachedText> kept;
+        if (m_ahead && m_ahead->stamp() == *s.stamp) {
+            kept = m_ahead->takeText(c.name);
+            if (kept && kept->offsets.size() != s.rowids.size() + 1) {
+                kept.reset();
+            }
+        }
+        if (!kept) {
+            kept = cache.readText(*s.stamp, c.name, s.rowids.size());
+        }
+        if (kept) {
             transaction.commit();
             c.adopt(std::move(*kept));
             return;
@@ -311,8 +385,10 @@ void SnapshotLoader::loadText(TableSnapshot &s, SnapshotColumn &c)
     fresh.loaded = true;
     c = std::move(fresh);
     if (same) {
-        KeptSnapshot(cache).keepText(s, c);
-        cache.tidy();
+        const int index = s.columnIndex(c.name);
+        if (index >= 0) {
+            keepInBackground(m_keeping, cache, s, {size_t(index)}, false);
+        }
     }
 }
 

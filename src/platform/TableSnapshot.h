@@ -25,7 +25,8 @@ struct SnapshotColumn {
     std::vector<qint64> integers;
     std::vector<double> reals;
     // Folded text of every row, each followed by a NUL, so one substring scan covers many rows.
-    std::unique_ptr<TextRegion> text;
+    // Shared with a thread that writes it to the cache folder; not changed once loaded.
+    std::shared_ptr<TextRegion> text;
     size_t textSize = 0;
     std::vector<size_t> offsets; // row r spans [offsets[r], offsets[r + 1] - 1)
     std::vector<char> nulls;
@@ -36,7 +37,7 @@ struct SnapshotColumn {
     bool holdsText = false;
 
     const char *folded() const { return text ? text->data() : ""; }
-    void startText(std::unique_ptr<TextRegion> region)
+    void startText(std::shared_ptr<TextRegion> region)
     {
         text = std::move(region);
         textSize = 0;
@@ -161,11 +162,15 @@ private:
     bool m_open = true;
 };
 
+class KeptPrefetch;
+class KeptWriter;
+
 // Fills snapshots of the tables of one open file, from the kept entries of a cache folder where
 // they serve (and keeping what it read for the next run). Each throws sql::Error.
 class SnapshotLoader {
 public:
-    explicit SnapshotLoader(sql::Database &db) : m_db(db) {}
+    explicit SnapshotLoader(sql::Database &db);
+    ~SnapshotLoader();
     SnapshotLoader(const SnapshotLoader &) = delete;
     SnapshotLoader &operator=(const SnapshotLoader &) = delete;
 
@@ -179,6 +184,12 @@ public:
 
     // The table's name as the file spells it, and its columns; throws CursorError without one.
     TableSnapshot describe(const QString &table);
+    // Starts reading what is kept of the described table's present state, so that its first
+    // load finds it in memory.
+    void readAhead(const TableSnapshot &described);
+    // Waits until what was read of the book last is kept for the next run, or gives it up.
+    void finishKeeping();
+    void giveUpKeeping();
     // Reads every row. Returns whether a column declared numeric turned out to hold text, and
     // is now read as text.
     bool load(TableSnapshot &s, const std::vector<int> &texts = {});
@@ -204,6 +215,8 @@ private:
     QString m_path;
     QString m_cacheFolder; // empty: nothing is kept between runs
     qint64 m_version = -1;
+    std::unique_ptr<KeptPrefetch> m_ahead;
+    std::unique_ptr<KeptWriter> m_keeping;
 };
 
 } // namespace orv

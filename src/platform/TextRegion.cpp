@@ -25,37 +25,44 @@ std::unique_ptr<TextRegion> TextRegion::anonymous(std::size_t capacity)
 void TextRegion::prefault()
 {
 #ifdef MADV_POPULATE_WRITE
-    if (m_prefault.joinable()) {
+    if (!m_prefault.empty()) {
         return;
     }
     m_stopPrefault = false;
-    m_prefault = std::thread([this, base = m_base, length = m_capacity] {
-        // Fresh pages cost about as much as the folding itself; faulted in here they cost the
-        // writer nothing, and no more than a little beyond what it writes is taken.
+    m_faulted = 0;
+    // Fresh pages cost about as much as the folding itself; faulted in here they cost the
+    // writer nothing, and no more than a little beyond what it writes is taken. Two threads,
+    // as one clears pages no faster than the writer fills them.
+    const auto work = [this, base = m_base, length = m_capacity] {
         pthread_setname_np(pthread_self(), "orv-prefault");
         constexpr std::size_t kStep = std::size_t(2) << 20;
-        constexpr std::size_t kAhead = std::size_t(24) << 20;
-        std::size_t at = 0;
-        while (at < length && !m_stopPrefault.load(std::memory_order_relaxed)) {
-            if (at >= m_written.load(std::memory_order_relaxed) + kAhead) {
+        constexpr std::size_t kAhead = std::size_t(32) << 20;
+        for (std::size_t at; (at = m_faulted.fetch_add(kStep)) < length;) {
+            while (at >= m_written.load(std::memory_order_relaxed) + kAhead) {
+                if (m_stopPrefault.load(std::memory_order_relaxed)) {
+                    return;
+                }
                 std::this_thread::sleep_for(std::chrono::microseconds(100));
-                continue;
             }
-            if (::madvise(base + at, std::min(kStep, length - at), MADV_POPULATE_WRITE) != 0) {
-                break; // an older system: the writer faults its pages in itself
+            if (m_stopPrefault.load(std::memory_order_relaxed) ||
+                ::madvise(base + at, std::min(kStep, length - at), MADV_POPULATE_WRITE) != 0) {
+                return; // done, or an older system: the writer faults its pages in itself
             }
-            at += kStep;
         }
-    });
+    };
+    for (int k = 0; k < 2; ++k) {
+        m_prefault.emplace_back(work);
+    }
 #endif
 }
 
 void TextRegion::finishWriting()
 {
-    if (m_prefault.joinable()) {
-        m_stopPrefault = true;
-        m_prefault.join();
+    m_stopPrefault = true;
+    for (std::thread &t : m_prefault) {
+        t.join();
     }
+    m_prefault.clear();
 }
 
 TextRegion::~TextRegion()

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace orv {
 
@@ -32,7 +33,8 @@ public:
 
 private:
     TextRegion() = default;
-    std::thread m_prefault;
+    std::vector<std::thread> m_prefault;
+    std::atomic<std::size_t> m_faulted{0};
     std::atomic<bool> m_stopPrefault{false};
     std::atomic<std::size_t> m_written{0};
     char *m_base = nullptr;

@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     DataCursor first;
     openCursor(first);
     first.findFirst(u"body like '*zzqx*'"_qs);
+    first.finishKeeping();
     for (const QString &name : QDir(cache).entryList(QDir::Files)) {
         QFile f(cache + u'/' + name);
         if (!f.open(QIODevice::ReadOnly)) {
