@@ -168,6 +168,12 @@ void TestHeaders::lineFormat_data()
     QTest::newRow("two line breaks") << QVariant(u"verse\r\n\r\nnext"_qs) << u" Page: 7  verse  next..."_qs;
     QTest::newRow("CR LF cut in half at seventy")
         << QVariant(QString(seventy.left(69) + u"\r\nTAIL")) << QString(u" Page: 7  " + seventy.left(69) + u" ...");
+    // Only the start of each body is read for its line, unless spaces fill that start.
+    QTest::newRow("two hundred leading spaces")
+        << QVariant(QString(QString(200, u' ') + seventy + u"TAIL")) << QString(u" Page: 7  " + seventy + u"...");
+    QTest::newRow("a long run of spaces after the start")
+        << QVariant(QString(u"word" + QString(150, u' ') + u"tail"))
+        << QString(u" Page: 7  word" + QString(66, u' ') + u"...");
     QTest::newRow("line break after seventy")
         << QVariant(QString(seventy + u"\r\nTAIL")) << QString(u" Page: 7  " + seventy + u"...");
 }
