@@ -372,14 +372,19 @@ int main(int argc, char **argv)
         }
         return std::make_pair(median(ms), std::optional<double>(1000.0 / 60));
     });
+    // What the book costs: the peak after a find in the large book over that of the program at
+    // its first page of the demo book. Not over its own first page, which what is read ahead
+    // for the first find may already have grown.
     add("memory_after_find_x100_vs_text", 1.15, "MiB", "(the book's body text)", [&] {
         const Run r = runProcess({program, "memory", x100, kNeedles[0].word});
+        const Run base = runProcess({program, "memory", demo, kNeedles[0].word});
         const std::vector<double> v = numbers(r.out);
+        const std::vector<double> b = numbers(base.out);
         const double text = double(QFile(QString::fromStdString(x100Text)).size()) / 1048576;
-        if (r.ms < 0 || v.size() < 2) {
+        if (r.ms < 0 || base.ms < 0 || v.size() < 2 || b.size() < 2) {
             return std::make_pair(std::optional<double>(), std::optional<double>(text));
         }
-        return std::make_pair(std::optional<double>((v[1] - v[0]) / 1024), std::optional<double>(text));
+        return std::make_pair(std::optional<double>((v[1] - b[0]) / 1024), std::optional<double>(text));
     });
 
     std::string table = "| figure | this program | peer | ratio | bound | |\n|---|---|---|---|---|---|\n";

@@ -352,11 +352,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("writtenAfterOpen");
         QTest::newRow("the book as it was kept") << false;
-        QTest::newRow("written by another program after the open") << true;
+        QTest::newRow("written by another program after the read-ahead") << true;
     }
 
-    // The kept entries are read from the moment the book is open; a write by anyone before the
-    // first search makes what was read then serve nothing.
+    // The kept entries are read ahead of the first search; a write by anyone before that search
+    // makes what was read then serve nothing.
     void readAheadServesOnlyTheStateItWasReadFor()
     {
         QFETCH(bool, writtenAfterOpen);
@@ -373,6 +373,7 @@ private Q_SLOTS:
         QVERIFY(tamper(textEntryIn(dir.path())));
         DataCursor cursor;
         openBook(cursor, book, dir.filePath(u"orv"_qs));
+        cursor.readAhead();
         if (writtenAfterOpen) {
             sql::Database other(book, sql::Database::Mode::ReadWrite);
             other.exec("UPDATE tblMain SET note = 'elsewhere' WHERE rowid = 3");

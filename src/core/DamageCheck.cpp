@@ -1,5 +1,7 @@
 #include "DamageCheck.h"
 
+#include "FirstPaint.h"
+
 #include "AppContext.h"
 #include "Startup.h"
 #include "platform/Messages.h"
@@ -100,20 +102,10 @@ struct DamageCheck::Worker {
 DamageCheck::DamageCheck(const QString &path, QWidget *page, MessageService &messages, QObject *parent)
     : QObject(parent), m_path(path), m_page(page), m_messages(messages)
 {
-    m_page->installEventFilter(this);
+    AfterFirstPaint(m_page, this, [this] { start(); });
 }
 
 DamageCheck::~DamageCheck() = default;
-
-bool DamageCheck::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_page && event->type() == QEvent::Paint && !m_worker) {
-        m_page->removeEventFilter(this);
-        // After this paint has reached the screen.
-        QTimer::singleShot(0, this, &DamageCheck::start);
-    }
-    return QObject::eventFilter(watched, event);
-}
 
 void DamageCheck::start()
 {

@@ -30,9 +30,6 @@ Q_SIGNALS:
     // damaged: the reader has been told.
     void finished(bool damaged);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void start();
     void report(const QString &problem);

@@ -4,6 +4,7 @@
 #include "BookCopy.h"
 #include "BookSession.h"
 #include "DamageCheck.h"
+#include "FirstPaint.h"
 #include "FeatureContext.h"
 #include "FirstRun.h"
 #include "MainActions.h"
@@ -288,6 +289,9 @@ bool FrmMain::OpenBook()
     if (cursor().isReadOnly()) {
         m_ctx.messages.show(MsgIcon::Information, kTitle, ReadOnlyBookMessage(bookPath, cursor().readOnlyReason()));
     }
+    // What earlier runs kept for searching is read once the first page is on screen: read
+    // beside the start it slowed the start of a large book by a third.
+    AfterFirstPaint(txtMain->viewport(), this, [this] { cursor().readAhead(); });
     // The check reads the whole file: it must not hold back the first page, whatever the size.
     m_damageCheck = std::make_unique<DamageCheck>(bookPath, txtMain->viewport(), m_ctx.messages);
     return true;

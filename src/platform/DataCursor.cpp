@@ -26,6 +26,18 @@ void DataCursor::finishKeeping()
     d->loader.finishKeeping();
 }
 
+void DataCursor::readAhead() noexcept
+{
+    if (!d->walking()) {
+        return; // every row is read already, or nothing is open
+    }
+    try {
+        d->loader.readAhead(d->snapshot);
+    } catch (const std::exception &) {
+        // Nothing read ahead only costs the first find the time to read it itself.
+    }
+}
+
 void DataCursor::giveUpKeeping()
 {
     d->loader.giveUpKeeping();
@@ -81,7 +93,6 @@ bool DataCursor::refresh()
                            version == d->loader.version();
         if (!reuse) {
             fresh = d->loader.describe(source.table);
-            d->loader.readAhead(*fresh);
         }
         TableSnapshot &snapshot = reuse ? d->snapshot : *fresh;
         std::vector<int> used;

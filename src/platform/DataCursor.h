@@ -74,6 +74,10 @@ public:
     // is given up leaves nothing behind, and the next run reads the book again).
     void finishKeeping();
     void giveUpKeeping();
+    // Starts reading what is kept of the open table's present state on threads of its own, so
+    // that the first find takes it from memory; a write by anyone before then makes it serve
+    // nothing.
+    void readAhead() noexcept;
     QString databaseName() const { return m_databaseName; }
     void setRecordSource(const QString &source) { m_recordSource = source; }
     QString recordSource() const { return m_recordSource; }

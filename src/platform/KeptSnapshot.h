@@ -38,8 +38,8 @@ private:
     SnapshotCache m_cache;
 };
 
-// The kept entries of one state of the book, read on a thread of their own from the moment the
-// book is open: the first search then finds them in memory rather than waiting for a hundred
+// The kept entries of one state of the book, read on a thread of their own ahead of the first
+// search, which then finds them in memory rather than waiting for a hundred
 // megabytes to be copied and checked. Given up when the cursor goes first.
 class KeptPrefetch {
 public:

@@ -156,12 +156,17 @@ bool writeAll(int fd, const char *p, std::size_t n, off_t at, const std::atomic<
     return true;
 }
 
-// Exactly n bytes from at; false when the file ends sooner (it may have been cut meanwhile).
-bool readAll(int fd, void *out, std::size_t n, off_t at)
+// Exactly n bytes from at; false when the file ends sooner (it may have been cut meanwhile), or
+// once stop is set.
+bool readAll(int fd, void *out, std::size_t n, off_t at, const std::atomic<bool> *stop = nullptr)
 {
+    constexpr std::size_t kPiece = std::size_t(1) << 20;
     auto *p = static_cast<char *>(out);
     while (n > 0) {
-        const ssize_t r = ::pread(fd, p, n, at);
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            return false;
+        }
+        const ssize_t r = ::pread(fd, p, std::min(n, kPiece), at);
         if (r < 0 && errno == EINTR) {
             continue;
         }
@@ -376,7 +381,7 @@ std::optional<CachedRows> SnapshotCache::readRows(const BookStamp &stamp,
     }
     // A copy of its own: the file may change or be cut short while it is read.
     std::vector<char> bytes(file.size());
-    if (!readAll(file.fd(), bytes.data(), bytes.size(), 0)) {
+    if (!readAll(file.fd(), bytes.data(), bytes.size(), 0, m_stop)) {
         return std::nullopt;
     }
     Reader in(bytes.data(), bytes.size());
