@@ -14,8 +14,8 @@
 //   bench_program query-warm BOOK T1,.. TEXT the same query again after UnQuery, timed, beside one
 //                                            Hyperscan pass over the folded TEXT (prints both
 //                                            and both counts)
-//   bench_program headers-mid BOOK           from page 200, the headers index: until its list is
-//                                            painted (prints ms and lines)
+//   bench_program headers-mid BOOK           once page 200 is painted, the headers index: from the
+//                                            click until its list is painted (prints ms and lines)
 //   bench_program memory BOOK NEEDLE         peak memory after the first page and after a find
 //
 // Times printed are milliseconds; whole-process times are taken by the caller.
@@ -285,9 +285,9 @@ struct Bench {
         } else if (mode == u"query-warm") {
             runQuery(arg.split(u','), [this] { warmQuery(); });
         } else if (mode == u"headers-mid") {
-            auto *bar = widget<QScrollBar>(u"hsbMain"_qs);
-            bar->setValue(200);
-            QTimer::singleShot(0, qApp, [this] {
+            // The reader clicks once page 200 is on screen: its painting is the seek's, not the
+            // headers index's.
+            watcher.expect(Watcher::Await::PagePaint, [this] {
                 watcher.expect(Watcher::Await::HeadersPaint, [this] {
                     const double ms = elapsedMs();
                     auto *list = widget<QListWidget>(u"lstAll"_qs);
@@ -297,6 +297,7 @@ struct Bench {
                 clock.start();
                 QTest::mouseClick(widget<QPushButton>(u"cmdGoTo"_qs), Qt::LeftButton); // Headers
             });
+            widget<QScrollBar>(u"hsbMain"_qs)->setValue(200);
         } else if (mode == u"memory") {
             const long atStart = peakKb();
             typeFind(arg, [this, atStart] {

@@ -6,6 +6,7 @@
 #include "platform/TextFieldBinding.h"
 
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,6 +36,52 @@ struct Fixture {
     TempHome home;
     QString path;
     DataCursor cursor;
+};
+
+// A book for reading many rows at once: an ID that is Null and one that is text, a Null body,
+// leading spaces, and a word ("garden") in every second row for a query.
+QString rowsBook(const TempHome &home)
+{
+    const QString path = home.path(u"rows.mdb"_qs);
+    writeBook(path, {{1, 1, u"alpha"_qs},
+                     {2, 1, u"beta garden"_qs},
+                     {3, 2, u"gamma"_qs},
+                     {4, 2, u"delta garden"_qs},
+                     {5, 3, QVariant()},
+                     {6, 3, u"   epsilon garden"_qs},
+                     {7, 4, u"zeta"_qs},
+                     {8, 4, u"eta garden"_qs}});
+    sql::Database db(path, sql::Database::Mode::ReadWrite);
+    db.exec("UPDATE tblMain SET ID = NULL WHERE ID = 3");
+    db.exec("UPDATE tblMain SET ID = 'x4' WHERE ID = 4");
+    return path;
+}
+
+// What a walk with moveNext() and field() reads, from where the cursor stands (or its first
+// row), the reference for readRows().
+std::vector<QVariantList> walked(DataCursor &cursor, DataCursor::From from, int count, const QStringList &names)
+{
+    std::vector<QVariantList> rows;
+    if (from == DataCursor::From::First) {
+        cursor.moveFirst();
+    }
+    while (int(rows.size()) < count && cursor.hasCurrentRow()) {
+        QVariantList row;
+        for (const QString &name : names) {
+            row << cursor.field(name);
+        }
+        rows.push_back(row);
+        cursor.moveNext();
+    }
+    return rows;
+}
+
+// Counts what the cursor asks of a binding.
+struct CountingBinding : RowBinding {
+    bool leavingRow() override { return ++left, true; }
+    void arrivedAtRow() override { ++arrived; }
+    int left = 0;
+    int arrived = 0;
 };
 
 } // namespace
@@ -460,6 +507,176 @@ private Q_SLOTS:
         QVERIFY(cursor.findFirst(u"page > 2.5"_qs));
         QVERIFY(!cursor.noMatch());
         QCOMPARE(cursor.field(u"ID").toInt(), 1);
+    }
+
+    // Many rows read at once are what a walk with moveNext() and field() reads, from the current
+    // row or the first, within a query's rows, without moving the cursor or waking its bindings.
+    void readRowsAsAWalkReadsThem_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("whole"); // every row read into memory first (as a find or count does)
+        QTest::addColumn<int>("skip");   // moveNext() from the first row before reading
+        QTest::addColumn<bool>("fromFirst");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("deleted"); // a row deleted by another program before the read
+        QTest::addColumn<QList<int>>("pages");
+
+        const QString table = u"tblMain"_qs;
+        const QString query = u"SELECT * FROM tblMain WHERE body like '*garden*'"_qs;
+        QTest::addRow("from the middle, walked")
+            << table << false << 2 << false << 3 << QString() << QList<int>{2, 2, 3};
+        QTest::addRow("from the middle, in memory")
+            << table << true << 2 << false << 3 << QString() << QList<int>{2, 2, 3};
+        QTest::addRow("near the end, walked") << table << false << 6 << false << 5 << QString() << QList<int>{4, 4};
+        QTest::addRow("near the end, in memory") << table << true << 6 << false << 5 << QString() << QList<int>{4, 4};
+        QTest::addRow("the current row alone") << table << true << 4 << false << 1 << QString() << QList<int>{3};
+        QTest::addRow("none asked") << table << false << 4 << false << 0 << QString() << QList<int>{};
+        QTest::addRow("from the first, walked")
+            << table << false << 4 << true << 100 << QString() << QList<int>{1, 1, 2, 2, 3, 3, 4, 4};
+        QTest::addRow("query from its first")
+            << query << true << 2 << true << 500 << QString() << QList<int>{1, 2, 3, 4};
+        QTest::addRow("query from its current") << query << true << 1 << false << 2 << QString() << QList<int>{2, 3};
+        QTest::addRow("a row gone, in memory")
+            << table << true << 1 << false << 4 << u"rowid = 3"_qs << QList<int>{1, 2, 2, 3};
+        QTest::addRow("the current row gone, walked")
+            << table << false << 1 << false << 3 << u"rowid = 2"_qs << QList<int>{0, 2, 2};
+    }
+
+    void readRowsAsAWalkReadsThem()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, whole);
+        QFETCH(int, skip);
+        QFETCH(bool, fromFirst);
+        QFETCH(int, count);
+        QFETCH(QString, deleted);
+        QFETCH(QList<int>, pages);
+        TempHome home;
+        const QString path = rowsBook(home);
+        DataCursor cursor;
+        cursor.setDatabaseName(path);
+        cursor.setRecordSource(source);
+        QVERIFY(cursor.refresh());
+        if (whole) {
+            QVERIFY(cursor.recordCount() > 0);
+        }
+        for (int i = 0; i < skip; ++i) {
+            cursor.moveNext();
+        }
+        if (!deleted.isEmpty()) {
+            sql::Database other(path, sql::Database::Mode::ReadWrite);
+            other.exec(qPrintable(u"DELETE FROM tblMain WHERE " + deleted));
+        }
+        const DataCursor::Bookmark at = cursor.bookmark();
+        CountingBinding binding;
+        cursor.addBinding(&binding);
+        QSignalSpy moves(&cursor, &DataCursor::reposition);
+        const QStringList names{u"id"_qs, u"PAGE"_qs, u"body"_qs};
+        const DataCursor::From from = fromFirst ? DataCursor::From::First : DataCursor::From::Current;
+
+        const std::vector<QVariantList> rows = cursor.readRows(from, count, names);
+        QCOMPARE(moves.count(), 0);
+        QCOMPARE(binding.left + binding.arrived, 0);
+        QCOMPARE(cursor.bookmark(), at);
+        QList<int> read;
+        for (const QVariantList &row : rows) {
+            read << row[1].toInt();
+        }
+        QCOMPARE(read, pages);
+        cursor.removeBinding(&binding);
+        QCOMPARE(rows, walked(cursor, from, count, names));
+    }
+
+    // Null stays Null and text in a numeric column stays text; texts cut short keep whole pairs.
+    void readRowsKeepValuesAndCutTexts()
+    {
+        TempHome home;
+        const QString path = rowsBook(home);
+        sql::Database db(path, sql::Database::Mode::ReadWrite);
+        sql::Statement emoji(db, "UPDATE tblMain SET body = ?1 WHERE rowid = 7");
+        emoji.bind(1, u"\u00e9b\U0001F600cd"_qs);
+        emoji.step();
+        emoji.reset();
+        for (const bool whole : {false, true}) {
+            DataCursor cursor;
+            cursor.setDatabaseName(path);
+            cursor.setRecordSource(u"tblMain"_qs);
+            QVERIFY(cursor.refresh());
+            if (whole) {
+                cursor.recordCount();
+            }
+            cursor.moveNext();
+            const std::vector<QVariantList> rows =
+                cursor.readRows(DataCursor::From::Current, 8, {u"ID"_qs, u"page"_qs, u"body"_qs});
+            QCOMPARE(rows.size(), size_t(7));
+            QVERIFY(rows[1][0].isNull());
+            QCOMPARE(rows[2][0], QVariant(u"x4"_qs));
+            QVERIFY(rows[3][2].isNull());
+            const auto cut = [&](int chars) {
+                return cursor.readRows(DataCursor::From::Current, 8, {u"ID"_qs, u"body"_qs}, chars);
+            };
+            QCOMPARE(cut(4)[5][1], QVariant(u"\u00e9b\U0001F600"_qs));
+            QCOMPARE(cut(3)[5][1], QVariant(u"\u00e9b"_qs)); // not half of the pair
+            QCOMPARE(cut(0)[5][1], QVariant(QString()));
+            QCOMPARE(cut(50)[5][1], QVariant(u"\u00e9b\U0001F600cd"_qs));
+            QCOMPARE(cut(3)[4][1], QVariant(u"   "_qs));
+            QVERIFY(cut(3)[3][1].isNull());
+            QCOMPARE(cut(3)[0][0].toLongLong(), 2);
+        }
+    }
+
+    void readRowsErrors_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("kind");
+        using Kind = CursorError::Kind;
+        QTest::addRow("an unknown field") << "field" << int(Kind::NoField);
+        QTest::addRow("past the last row") << "eof" << int(Kind::NoRow);
+        QTest::addRow("a query without rows, from its first") << "empty" << int(Kind::NoRow);
+        QTest::addRow("before the first refresh") << "closed" << int(Kind::NoField);
+        QTest::addRow("locked by another program") << "busy" << int(Kind::Busy);
+    }
+
+    void readRowsErrors()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, kind);
+        // Not the usual two seconds' wait for the other program's lock.
+        sql::Database::setBusyTimeout(100);
+        const auto usualWait = qScopeGuard([] { sql::Database::setBusyTimeout(2000); });
+        Fixture f;
+        f.cursor.recordCount();
+        DataCursor::From from = DataCursor::From::Current;
+        QStringList names{u"ID"_qs, u"body"_qs};
+        std::optional<sql::Database> other;
+        DataCursor fresh;
+        DataCursor *cursor = &f.cursor;
+        if (what == u"field") {
+            names << u"colour"_qs;
+        } else if (what == u"eof") {
+            f.cursor.moveLast();
+            f.cursor.moveNext();
+        } else if (what == u"empty") {
+            f.cursor.setRecordSource(u"SELECT * FROM tblMain WHERE body like '*zzz*'"_qs);
+            f.cursor.refresh();
+            from = DataCursor::From::First;
+        } else if (what == u"closed") {
+            cursor = &fresh;
+        } else if (what == u"busy") {
+            fresh.setDatabaseName(f.path);
+            fresh.setRecordSource(u"tblMain"_qs);
+            fresh.refresh();
+            fresh.recordCount();
+            other.emplace(f.path, sql::Database::Mode::ReadWrite);
+            other->exec("BEGIN EXCLUSIVE");
+            cursor = &fresh;
+        }
+        try {
+            cursor->readRows(from, 10, names);
+            QFAIL("no error");
+        } catch (const CursorError &e) {
+            QCOMPARE(int(e.kind()), kind);
+        }
     }
 
     void readOnlyFile()

@@ -3,6 +3,7 @@
 #include "core/PageView.h"
 #include "platform/DataCursor.h"
 #include "platform/KeepInFront.h"
+#include "platform/LineList.h"
 #include "platform/Sqlite.h"
 #include "search/FrmHeaders.h"
 #include "search/FrmQuery.h"
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -92,6 +94,10 @@ private Q_SLOTS:
     void idsOfAnySize();
     void errorPath_data();
     void errorPath();
+    void pendingNote_data();
+    void pendingNote();
+    void listLaysOutAsAPlainList_data();
+    void listLaysOutAsAPlainList();
     void staysInFront();
     void accessibleNames();
 
@@ -227,8 +233,11 @@ void TestHeaders::openingLeavesCursorAndPage()
     const QString note = ui(*h.form).txtNote->toPlainText();
     QVERIFY(!page.isEmpty());
 
+    // The rows are read, not walked: the page view, the note pane and the rest hear of no move.
+    QSignalSpy moves(&h.form->cursor(), &DataCursor::reposition);
     const FrmHeaders *w = openHeaders(h);
     QCOMPARE(ui(w).lstAll->count(), 500);
+    QVERIFY2(moves.count() <= 1, qPrintable(QString::number(moves.count())));
     QCOMPARE(qint64(w->HeaderIDs[0]), id);
     QCOMPARE(currentId(h), id);
     QCOMPARE(h.form->pageView().page().text(), page);
@@ -371,9 +380,15 @@ void TestHeaders::errorPath_data()
     QTest::addColumn<QList<qint64>>("ids");
     QTest::addColumn<QString>("query");
     QTest::addColumn<qint64>("pageStart"); // 0: the cursor past its last row
+    QTest::addColumn<QString>("damage");   // done to the book file before it opens
     QTest::addColumn<QList<qint64>>("listed");
 
-    QTest::newRow("no current row") << QList<qint64>{1, 2, 3} << QString() << qint64(0) << QList<qint64>{};
+    QTest::newRow("no current row") << QList<qint64>{1, 2, 3} << QString() << qint64(0) << QString() << QList<qint64>{};
+    QTest::newRow("an ID that is not a number")
+        << QList<qint64>{1, 2, 3, 4, 5} << QString() << qint64(2) << u"UPDATE tblMain SET ID = 'four' WHERE ID = 4"_qs
+        << QList<qint64>{2, 3};
+    QTest::newRow("a Null ID, first in a query") << QList<qint64>{1, 2, 3, 4, 5} << u"Body of row"_qs << qint64(5)
+                                                 << u"UPDATE tblMain SET ID = NULL WHERE ID = 1"_qs << QList<qint64>{};
 }
 
 void TestHeaders::errorPath()
@@ -381,8 +396,16 @@ void TestHeaders::errorPath()
     QFETCH(QList<qint64>, ids);
     QFETCH(QString, query);
     QFETCH(qint64, pageStart);
+    QFETCH(QString, damage);
     QFETCH(QList<qint64>, listed);
-    OpenedBook opened(withIds(ids));
+    TempHome bookHome;
+    const QString book = bookHome.path(u"orv.mdb"_qs);
+    writeBook(book, withIds(ids));
+    if (!damage.isEmpty()) {
+        sql::Database db(book, sql::Database::Mode::ReadWrite);
+        db.exec(damage.toUtf8().constData());
+    }
+    OpenedBook opened({}, Opening().withBook(book));
     QVERIFY(opened.started);
     MainHarness &h = opened.h;
     if (!query.isEmpty()) {
@@ -409,7 +432,7 @@ void TestHeaders::errorPath()
     QVERIFY(!h.ctx->state.gSuppressGoto);
     QCOMPARE(cursor.recordSource(), u"tblMain"_qs);
     QCOMPARE(cursor.recordCount(), int(ids.size()));
-    QCOMPARE(currentId(h), ids.first());
+    QVERIFY(cursor.isFirstRow());
     QVERIFY(h.form->pageView().page().text().startsWith(u"Body of row 1.\r\n\r\n"_qs));
     QCOMPARE(h.form->windowTitle().left(25), u"Orvane - Section: H1  pp."_qs);
 
@@ -422,6 +445,125 @@ void TestHeaders::errorPath()
         QCOMPARE(currentId(h), listed.last());
         QVERIFY(h.messages.shown.empty());
     }
+}
+
+void TestHeaders::pendingNote_data()
+{
+    QTest::addColumn<bool>("writable"); // false: the book refuses every write
+    QTest::addColumn<bool>("discard");  // the reader's answer to the box about the note
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QList<qint64>>("listed");
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QString>("caption");
+
+    const QString all = u"All headers from current page onward (%1 displayed)"_qs;
+    const QString query = u"Headers from your 'Query' (%1 displayed)"_qs;
+    QTest::newRow("saved before the list") << true << false << QString() << range(3, 8) << u"Precious"_qs << all.arg(6);
+    QTest::newRow("not saved and kept: the row alone")
+        << false << false << QString() << QList<qint64>{3} << u"Precious"_qs << all.arg(1);
+    QTest::newRow("not saved and dropped") << false << true << QString() << range(3, 8) << QString() << all.arg(6);
+    QTest::newRow("in a query, saved") << true << false << u"body"_qs << range(1, 8) << u"Precious"_qs << query.arg(8);
+    QTest::newRow("in a query, not saved and kept")
+        << false << false << u"body"_qs << QList<qint64>{3} << u"Precious"_qs << query.arg(1);
+}
+
+// A note typed and not yet saved is saved, or refused, before the list is read, as the first move
+// of a walk would: the reader's text is never lost unseen, nor overwritten in the pane.
+void TestHeaders::pendingNote()
+{
+    QFETCH(bool, writable);
+    QFETCH(bool, discard);
+    QFETCH(QString, query);
+    QFETCH(QList<qint64>, listed);
+    QFETCH(QString, pane);
+    QFETCH(QString, caption);
+    TempHome bookHome;
+    const QString book = bookHome.path(u"orv.mdb"_qs);
+    writeBook(book, simpleSections(8));
+    if (!writable) {
+        sql::Database db(book, sql::Database::Mode::ReadWrite);
+        db.exec("CREATE TRIGGER full BEFORE UPDATE ON tblMain BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+    }
+    OpenedBook opened({}, Opening().withBook(book));
+    QVERIFY(opened.started);
+    MainHarness &h = opened.h;
+    if (!query.isEmpty()) {
+        applyQuery(h, query);
+        QVERIFY(h.form->book().isQueryApplied());
+    }
+    goToId(h, 3);
+    h.messages.clear();
+    QTest::keyClicks(ui(*h.form).txtNote, u"Precious"_qs);
+    h.messages.answers = {discard ? MsgAnswer::Yes : MsgAnswer::No};
+
+    const FrmHeaders *w = openHeaders(h);
+    QCOMPARE(listedIds(w), listed);
+    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(h.messages.shown.size(), size_t(writable ? 0 : 1));
+    if (!writable) {
+        QVERIFY(h.messages.shown[0].text.startsWith(u"Your note could not be saved"_qs));
+    }
+    QCOMPARE(currentId(h), 3);
+    QCOMPARE(ui(*h.form).txtNote->toPlainText(), pane);
+    QCOMPARE(noteInFile(book, 3), writable ? QVariant(u"Precious"_qs) : QVariant());
+    QVERIFY(h.form->pageView().page().text().startsWith(u"Section 3 body."_qs));
+}
+
+void TestHeaders::listLaysOutAsAPlainList_data()
+{
+    QTest::addColumn<QStringList>("lines");
+
+    QStringList headers;
+    for (int i = 0; i < 300; ++i) {
+        // Lines of one length whose widths differ by their letters, the widest somewhere inside.
+        headers << u" Page: %1  "_qs.arg(i) + QString(70, QChar(u"iltmwWAV."[i % 9])) + u"..."_qs;
+    }
+    QTest::newRow("headers") << headers;
+    QTest::newRow("widest last") << QStringList{u"short"_qs, u"a little longer"_qs,
+                                                u"the longest line of all of them"_qs};
+    QTest::newRow("kerned pairs") << QStringList{u"AVAVAVAVAVAVAVAVAVAVAVAVAVAVAVAV"_qs,
+                                                 u"WWWWWWWWWWWWWWWWWWWWWWWWWW"_qs, u"To Ty Yo Te Va Wa LT"_qs};
+    QTest::newRow("a tab") << QStringList{u"one\ttwo\tthree"_qs, u"one two three four five"_qs};
+    QTest::newRow("letters from another font")
+        << QStringList{u"Page: 1  \u6587\u5b57\u6587\u5b57\u6587\u5b57"_qs, u"Page: 2  plain"_qs, u"\U0001F600 x"_qs};
+    QTest::newRow("marks over letters") << QStringList{u"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"_qs, u"eeeeee"_qs};
+    QTest::newRow("empty lines") << QStringList{QString(), QString(), u"x"_qs};
+    QTest::newRow("none") << QStringList{};
+}
+
+// The list that fills at once draws and scrolls as Qt's own list of the same lines does.
+void TestHeaders::listLaysOutAsAPlainList()
+{
+    QFETCH(QStringList, lines);
+    QWidget window;
+    window.resize(600, 300);
+    auto *fast = new LineList(&window);
+    auto *plain = new QListWidget(&window);
+    fast->setGeometry(0, 0, 300, 150);
+    plain->setGeometry(300, 0, 300, 150);
+    fast->setLines(lines);
+    plain->addItems(lines);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto same = [&] {
+        QCOMPARE(fast->count(), plain->count());
+        QCOMPARE(fast->horizontalScrollBar()->maximum(), plain->horizontalScrollBar()->maximum());
+        QCOMPARE(fast->verticalScrollBar()->maximum(), plain->verticalScrollBar()->maximum());
+        for (int row = 0; row < fast->count(); ++row) {
+            QCOMPARE(fast->visualItemRect(fast->item(row)), plain->visualItemRect(plain->item(row)));
+        }
+    };
+    same();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    // Measured again in another font.
+    QFont bigger = window.font();
+    bigger.setPointSize(bigger.pointSize() + 5);
+    window.setFont(bigger);
+    QTRY_COMPARE(fast->font(), bigger);
+    QCoreApplication::processEvents();
+    same();
 }
 
 void TestHeaders::staysInFront()

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace orv {
 
@@ -122,6 +123,15 @@ public:
 
     // The current row's value, a null QVariant for Null. Names ignore case. Throws CursorError.
     QVariant field(QStringView name) const;
+    // Where readRows() starts: the current row, or the first row of the source.
+    enum class From { Current, First };
+    // The named fields of up to count rows, in the cursor's order from the current or the first
+    // row (of an applied criteria's rows only), each value as field() gives it, but a text cut to
+    // its first maxTextChars UTF-16 characters (never half a pair) when that is not negative: one
+    // list a row, the fields in the order named. Nothing moves, so no binding hears of it and no
+    // reposition() is raised. Throws CursorError as field() does: an unknown name, no row to start
+    // from, a file that cannot be read.
+    std::vector<QVariantList> readRows(From from, int count, const QStringList &names, int maxTextChars = -1) const;
     // Writes one field of the current row to the file at once. Throws CursorError.
     void setField(QStringView name, const QVariant &value);
     // The same, but only over expected, what the field held when it was last seen. When it holds

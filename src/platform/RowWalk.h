@@ -12,11 +12,20 @@
 
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace orv {
 
 // Where a walk stands.
 enum class WalkPlace { Row, BeforeFirst, AfterLast, Empty };
+
+// A field read in bulk: its name in the file, the type it is read as and, for text, the most
+// UTF-16 characters of it wanted (-1: all of it).
+struct WalkField {
+    QString name;
+    jet::ColumnType type = jet::ColumnType::Text;
+    int maxChars = -1;
+};
 
 class RowWalk {
 public:
@@ -37,6 +46,13 @@ public:
     // What the file holds in a field of a row (a null QVariant for Null), read as type unless it
     // holds text; none when the row is gone.
     std::optional<QVariant> value(int column, const QString &name, jet::ColumnType type, qint64 rowid);
+    // The fields of up to count rows from rowid from onward (itself included), in one statement:
+    // the rowids go to rowids, the values row after row to values.
+    void valuesFrom(const std::vector<WalkField> &fields, qint64 from, int count, std::vector<qint64> &rowids,
+                    std::vector<QVariant> &values);
+    // The fields of each of rowids, row after row, in one read transaction: a row that is gone
+    // gives Nulls.
+    std::vector<QVariant> valuesOf(const std::vector<WalkField> &fields, const std::vector<qint64> &rowids);
     // Waits briefly for a lock another program holds, and throws when it is still held.
     void waitUntilReadable();
 

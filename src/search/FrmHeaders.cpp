@@ -5,6 +5,7 @@
 #include "core/TextHelpers.h"
 #include "platform/DataCursor.h"
 #include "platform/KeepInFront.h"
+#include "platform/LineList.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <limits>
 
 namespace orv {
@@ -24,6 +26,27 @@ namespace orv {
 namespace {
 
 constexpr int kBodyChars = 70;
+// What is read of each body for its line: enough unless it starts with a long run of spaces.
+constexpr int kBodyStart = 128;
+
+// Whether the line made from this start of a body is the line of the whole body: the body ended
+// within it, or its first 70 characters after the leading spaces end before its last non-space.
+bool lineIsKnown(const QString &start)
+{
+    if (start.size() < kBodyStart - 1) {
+        return true;
+    }
+    qsizetype first = 0;
+    while (first < start.size() && start[first] == u' ') {
+        ++first;
+    }
+    for (qsizetype k = start.size() - 1; k >= first + kBodyChars - 1; --k) {
+        if (start[k] != u' ') {
+            return true;
+        }
+    }
+    return false;
+}
 
 // Keeps the walk's flags set for its time, also when it ends in an error.
 class WalkFlags {
@@ -61,7 +84,7 @@ FrmHeaders::FrmHeaders(const FeatureContext &ctx)
     const QString listCaption = tr("Double-Click the Paragraph to View");
     famList = placeTwips(new QGroupBox(listCaption, this), u"famList"_qs, 120, 120, 7770, 4335);
     famList->setAccessibleName(listCaption);
-    lstAll = placeTwips(new QListWidget(famList), u"lstAll"_qs, 120, 240, 7560, 3960);
+    lstAll = placeTwips(new LineList(famList), u"lstAll"_qs, 120, 240, 7560, 3960);
     lstAll->setAccessibleName(listCaption);
     lstAll->setSortingEnabled(false);
     lstAll->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -104,40 +127,43 @@ void FrmHeaders::SetupScreen()
     AppState &st = m_ctx.app.state;
     DataCursor &cursor = m_ctx.book.cursor();
     WalkFlags flags(st);
-    int i = 0;
     CenterForm(this);
+    QStringList lines;
     try {
         const DataCursor::Bookmark saved = cursor.bookmark();
-        if (m_ctx.book.isQueryApplied()) {
-            cursor.moveFirst();
+        // The rows are read where they stand, without a move; a pending note is saved first, as
+        // the first move to the next row would save it. A note that could not be saved, and that
+        // the reader keeps, keeps the cursor on its row: the list holds that row alone.
+        const bool noteSettled = cursor.setBookmark(saved);
+        const bool fromFirst = noteSettled && m_ctx.book.isQueryApplied();
+        const DataCursor::From from = fromFirst ? DataCursor::From::First : DataCursor::From::Current;
+        const int wanted = noteSettled ? kMaxHeaders : 1;
+        const QStringList fields{BookSession::kId, BookSession::kPage, BookSession::kBody};
+        std::vector<QVariantList> rows = cursor.readRows(from, wanted, fields, kBodyStart);
+        if (!std::all_of(rows.begin(), rows.end(),
+                         [](const QVariantList &row) { return lineIsKnown(row[2].toString()); })) {
+            rows = cursor.readRows(from, wanted, fields);
         }
-        if (!cursor.hasCurrentRow()) {
-            throw CursorError(u"There is no current row."_qs);
-        }
-        while (i < kMaxHeaders) {
+        for (const QVariantList &row : rows) {
             // The ID is checked before its line goes in, so every line listed can be jumped to.
-            const QVariant id = cursor.field(BookSession::kId);
+            const QVariant &id = row[0];
             bool ok = false;
             const qint64 value = id.toLongLong(&ok);
             if (id.isNull() || !ok) {
                 throw CursorError(u"The section ID \"%1\" is not a number."_qs.arg(id.toString()));
             }
-            lstAll->addItem(headerLine(cursor.field(BookSession::kPage), cursor.field(BookSession::kBody)));
-            HeaderIDs[size_t(i)] = value;
-            ++i;
-            // A move the note pane refuses (its note could not be saved) ends the list here.
-            if (!cursor.moveNext() || cursor.isEOF()) {
-                break;
-            }
+            HeaderIDs[size_t(lines.size())] = value;
+            lines << headerLine(row[1], row[2]);
         }
         flags.clearSuppressGoto();
-        cursor.setBookmark(saved);
     } catch (const CursorError &) {
+        lstAll->setLines(lines);
         flags.clear();
         m_ctx.book.reloadWholeBook();
         return;
     }
-    const QString count = QString::number(i);
+    lstAll->setLines(lines);
+    const QString count = QString::number(lines.size());
     if (m_ctx.book.isQueryApplied()) {
         setWindowTitle(u"Headers from your 'Query' (" + count + u" displayed)");
     } else {

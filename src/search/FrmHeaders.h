@@ -10,10 +10,11 @@
 #include <array>
 
 class QGroupBox;
-class QListWidget;
 class QPushButton;
 
 namespace orv {
+
+class LineList;
 
 class FrmHeaders : public FrontDialog {
     Q_OBJECT
@@ -26,7 +27,7 @@ public:
 
     // Builds the list with the hourglass showing.
     void Load();
-    // Fills lstAll, HeaderIDs and the caption from the main cursor, which ends where it stood.
+    // Fills lstAll, HeaderIDs and the caption from the main cursor's rows, read without moving it.
     void SetupScreen();
     // Moves the main cursor to the section of the selected line and closes the window.
     void Jump();
@@ -44,10 +45,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-
     // The controls, named as their object names.
     QGroupBox *famList = nullptr;
-    QListWidget *lstAll = nullptr;
+    LineList *lstAll = nullptr;
     QPushButton *cmdOk = nullptr;
     QPushButton *cmdAll = nullptr;
 
