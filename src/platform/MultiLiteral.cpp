@@ -2,13 +2,66 @@
 
 #ifdef ORVANE_HAVE_HYPERSCAN
 #include <hs/hs.h>
+
+#include <dlfcn.h>
 #endif
 
 #include <algorithm>
+#include <string>
 
 namespace orv {
 
 #ifdef ORVANE_HAVE_HYPERSCAN
+
+namespace {
+
+// The library is loaded the first time a query needs it: a run that makes none does not pay for
+// mapping and relocating it at every start. Without it (or with a part missing) queries are
+// searched row by row, as in a build without it.
+struct Hyperscan {
+    decltype(&hs_valid_platform) valid_platform = nullptr;
+    decltype(&hs_compile_lit_multi) compile_lit_multi = nullptr;
+    decltype(&hs_free_compile_error) free_compile_error = nullptr;
+    decltype(&hs_free_database) free_database = nullptr;
+    decltype(&hs_alloc_scratch) alloc_scratch = nullptr;
+    decltype(&hs_free_scratch) free_scratch = nullptr;
+    decltype(&hs_scan) scan = nullptr;
+
+    bool loaded() const { return valid_platform && valid_platform() == HS_SUCCESS; }
+};
+
+template <typename F> void resolve(void *library, const char *name, F &function)
+{
+    function = reinterpret_cast<F>(dlsym(library, name));
+}
+
+Hyperscan loadHyperscan()
+{
+    void *library = dlopen(("libhs.so." + std::to_string(HS_MAJOR)).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        return {};
+    }
+    Hyperscan hs;
+    resolve(library, "hs_valid_platform", hs.valid_platform);
+    resolve(library, "hs_compile_lit_multi", hs.compile_lit_multi);
+    resolve(library, "hs_free_compile_error", hs.free_compile_error);
+    resolve(library, "hs_free_database", hs.free_database);
+    resolve(library, "hs_alloc_scratch", hs.alloc_scratch);
+    resolve(library, "hs_free_scratch", hs.free_scratch);
+    resolve(library, "hs_scan", hs.scan);
+    const bool complete = hs.valid_platform && hs.compile_lit_multi && hs.free_compile_error && hs.free_database &&
+                          hs.alloc_scratch && hs.free_scratch && hs.scan;
+    return complete ? hs : Hyperscan{};
+}
+
+// Loaded once for the whole run; the library stays mapped until the end.
+const Hyperscan &hyperscan()
+{
+    static const Hyperscan loaded = loadHyperscan();
+    return loaded;
+}
+
+} // namespace
 
 struct MultiLiteral::Impl {
     hs_database_t *db = nullptr;
@@ -16,7 +69,7 @@ struct MultiLiteral::Impl {
 
     ~Impl()
     {
-        hs_free_database(db);
+        hyperscan().free_database(db);
     }
 };
 
@@ -53,7 +106,7 @@ int onMatch(unsigned int id, unsigned long long, unsigned long long to, unsigned
 
 bool MultiLiteral::available()
 {
-    return hs_valid_platform() == HS_SUCCESS;
+    return hyperscan().loaded();
 }
 
 MultiLiteral::MultiLiteral(const std::vector<std::string> &terms)
@@ -75,9 +128,10 @@ MultiLiteral::MultiLiteral(const std::vector<std::string> &terms)
         ids.push_back(unsigned(i));
     }
     hs_compile_error_t *error = nullptr;
-    if (hs_compile_lit_multi(expressions.data(), flags.data(), ids.data(), lengths.data(), unsigned(terms.size()),
+    const Hyperscan &hs = hyperscan();
+    if (hs.compile_lit_multi(expressions.data(), flags.data(), ids.data(), lengths.data(), unsigned(terms.size()),
                              HS_MODE_BLOCK, nullptr, &impl->db, &error) != HS_SUCCESS) {
-        hs_free_compile_error(error);
+        hs.free_compile_error(error);
         return;
     }
     impl->lengths = std::move(lengths);
@@ -92,7 +146,8 @@ std::vector<std::uint64_t> MultiLiteral::scan(const char *text, const std::vecto
     }
     std::vector<std::uint64_t> masks(last - first, 0);
     hs_scratch_t *scratch = nullptr;
-    if (hs_alloc_scratch(d->db, &scratch) != HS_SUCCESS) {
+    const Hyperscan &hs = hyperscan();
+    if (hs.alloc_scratch(d->db, &scratch) != HS_SUCCESS) {
         return {};
     }
     ScanState state{&offsets, &d->lengths, 0, first, first, last, masks.data()};
@@ -107,10 +162,10 @@ std::vector<std::uint64_t> MultiLiteral::scan(const char *text, const std::vecto
         state.base = offsets[r];
         state.row = r;
         const std::size_t size = offsets[next] - offsets[r];
-        ok = hs_scan(d->db, text + offsets[r], unsigned(size), 0, scratch, onMatch, &state) == HS_SUCCESS;
+        ok = hs.scan(d->db, text + offsets[r], unsigned(size), 0, scratch, onMatch, &state) == HS_SUCCESS;
         r = next;
     }
-    hs_free_scratch(scratch);
+    hs.free_scratch(scratch);
     return ok ? masks : std::vector<std::uint64_t>();
 }
 

@@ -380,18 +380,20 @@ std::optional<CachedRows> SnapshotCache::readRows(const BookStamp &stamp,
         return std::nullopt;
     }
     // A copy of its own: the file may change or be cut short while it is read.
-    std::vector<char> bytes(file.size());
-    if (!readAll(file.fd(), bytes.data(), bytes.size(), 0, m_stop)) {
+    // Not zeroed first: a read given up then stops at once, and every byte is read over anyway.
+    const std::size_t size = file.size();
+    const std::unique_ptr<char[]> bytes(new char[size]);
+    if (!readAll(file.fd(), bytes.get(), size, 0, m_stop)) {
         return std::nullopt;
     }
-    Reader in(bytes.data(), bytes.size());
+    Reader in(bytes.get(), size);
     const std::optional<std::uint64_t> checksum = in.head(kRowsMagic, m_bookPath, m_table, stamp);
     if (!checksum) {
         return std::nullopt;
     }
     ContentHash hash;
-    hash.add(bytes.data() + in.at(), bytes.size() - in.at());
-    if (hash.value() != *checksum) {
+    hash.add(bytes.get() + in.at(), size - in.at());
+    if (hash.value() != *checksum || (m_stop && m_stop->load(std::memory_order_relaxed))) {
         return std::nullopt;
     }
     const auto count = in.value<std::uint64_t>();
@@ -420,7 +422,7 @@ std::optional<CachedRows> SnapshotCache::readRows(const BookStamp &stamp,
             in.align();
         }
     }
-    if (!in.ok() || in.at() != bytes.size()) {
+    if (!in.ok() || in.at() != size) {
         return std::nullopt;
     }
     file.markUsed();
