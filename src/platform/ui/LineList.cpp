@@ -71,7 +71,7 @@ private:
 
 // The view's own delegate: one size for every line once they are fitted, and under the Fusion
 // style each line drawn as that style draws it, with the text shaped once instead of thrice.
-class LineList::Sizes : public QStyledItemDelegate {
+class LineList::Delegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -147,15 +147,15 @@ public:
     QSize fitted;
 };
 
-LineList::LineList(QWidget *parent) : QListWidget(parent), m_sizes(new Sizes(this))
+LineList::LineList(QWidget *parent) : QListWidget(parent), m_delegate(new Delegate(this))
 {
-    setItemDelegate(m_sizes);
+    setItemDelegate(m_delegate);
 }
 
 void LineList::setLines(const QStringList &lines)
 {
     clear();
-    m_sizes->fitted = QSize();
+    m_delegate->fitted = QSize();
     setUniformItemSizes(false);
     addItems(lines);
     fitLines();
@@ -166,7 +166,7 @@ void LineList::changeEvent(QEvent *event)
     QListWidget::changeEvent(event);
     if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && count() > 0) {
         // Measured again in the new font; failing that the view measures each line.
-        m_sizes->fitted = QSize();
+        m_delegate->fitted = QSize();
         setUniformItemSizes(false);
         fitLines();
         scheduleDelayedItemsLayout();
@@ -181,10 +181,10 @@ bool LineList::fitLines()
     }
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    if (itemDelegate() != m_sizes) {
+    if (itemDelegate() != m_delegate) {
         return false;
     }
-    const auto viewSize = [&](int row) { return m_sizes->measured(option, model()->index(row, 0)); };
+    const auto viewSize = [&](int row) { return m_delegate->measured(option, model()->index(row, 0)); };
 
     Advances advances(option.font);
     std::vector<std::pair<qreal, int>> plain; // estimated width, row
@@ -236,7 +236,7 @@ bool LineList::fitLines()
         }
     }
 
-    m_sizes->fitted = size;
+    m_delegate->fitted = size;
     setUniformItemSizes(true);
     return true;
 }
