@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
 
 using namespace orv;
@@ -168,6 +169,11 @@ void TestHeaders::lineFormat_data()
     QTest::newRow("two line breaks") << QVariant(u"verse\r\n\r\nnext"_qs) << u" Page: 7  verse  next..."_qs;
     QTest::newRow("CR LF cut in half at seventy")
         << QVariant(QString(seventy.left(69) + u"\r\nTAIL")) << QString(u" Page: 7  " + seventy.left(69) + u" ...");
+    // Only the start of each body is read for its line, unless spaces fill that start.
+    QTest::newRow("two hundred leading spaces")
+        << QVariant(QString(QString(200, u' ') + seventy + u"TAIL")) << QString(u" Page: 7  " + seventy + u"...");
+    QTest::newRow("a long run of spaces after the start") << QVariant(QString(u"word" + QString(150, u' ') + u"tail"))
+                                                          << QString(u" Page: 7  word" + QString(66, u' ') + u"...");
     QTest::newRow("line break after seventy")
         << QVariant(QString(seventy + u"\r\nTAIL")) << QString(u" Page: 7  " + seventy + u"...");
 }
@@ -537,8 +543,13 @@ void TestHeaders::listLaysOutAsAPlainList()
     QFETCH(QStringList, lines);
     QWidget window;
     window.resize(600, 300);
+    // The style the program draws with.
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_qs));
+    window.setStyle(fusion.get());
     auto *fast = new LineList(&window);
     auto *plain = new QListWidget(&window);
+    fast->setStyle(fusion.get());
+    plain->setStyle(fusion.get());
     fast->setGeometry(0, 0, 300, 150);
     plain->setGeometry(300, 0, 300, 150);
     fast->setLines(lines);
@@ -553,7 +564,28 @@ void TestHeaders::listLaysOutAsAPlainList()
             QCOMPARE(fast->visualItemRect(fast->item(row)), plain->visualItemRect(plain->item(row)));
         }
     };
+    // Drawn alike, pixel for pixel: a plain line, the selected one, and that one with the focus.
+    const auto drawnAlike = [&] {
+        if (lines.isEmpty()) {
+            return;
+        }
+        for (QListWidget *list : {static_cast<QListWidget *>(fast), plain}) {
+            list->setCurrentRow(int(lines.size()) / 2);
+            list->scrollToItem(list->currentItem());
+            list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum() / 3);
+            list->clearFocus();
+        }
+        QTRY_VERIFY(!fast->hasFocus() && !plain->hasFocus());
+        QCOMPARE(fast->viewport()->grab().toImage(), plain->viewport()->grab().toImage());
+        fast->setFocus();
+        QTRY_VERIFY(fast->hasFocus());
+        const QImage focused = fast->viewport()->grab().toImage();
+        plain->setFocus();
+        QTRY_VERIFY(plain->hasFocus());
+        QCOMPARE(focused, plain->viewport()->grab().toImage());
+    };
     same();
+    drawnAlike();
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -564,6 +596,7 @@ void TestHeaders::listLaysOutAsAPlainList()
     QTRY_COMPARE(fast->font(), bigger);
     QCoreApplication::processEvents();
     same();
+    drawnAlike();
 }
 
 void TestHeaders::staysInFront()

@@ -1,11 +1,15 @@
 #include "LineList.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -65,7 +69,8 @@ private:
 
 } // namespace
 
-// The view's own delegate, answering with one size for every line once it has been fitted.
+// The view's own delegate: one size for every line once they are fitted, and under the Fusion
+// style each line drawn as that style draws it, with the text shaped once instead of thrice.
 class LineList::Sizes : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -77,6 +82,66 @@ public:
     QSize measured(const QStyleOptionViewItem &option, const QModelIndex &index) const
     {
         return QStyledItemDelegate::sizeHint(option, index);
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        constexpr auto extras = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
+                                QStyleOptionViewItem::WrapText;
+        // Only where every line fits its item and the style is the one whose drawing this follows.
+        if (!fitted.isValid() || std::strcmp(style->metaObject()->className(), "QFusionStyle") != 0 ||
+            (opt.features & extras) || opt.direction != Qt::LeftToRight || (opt.state & QStyle::State_Editing) ||
+            opt.text.isEmpty() || opt.text.contains(QChar::LineSeparator)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The ground and the selection as for any line, then the text, then the focus frame.
+        QStyleOptionViewItem ground = opt;
+        ground.text.clear();
+        ground.state &= ~QStyle::State_HasFocus;
+        style->drawControl(QStyle::CE_ItemViewItem, &ground, painter, widget);
+        const QString &text = opt.text;
+
+        QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) {
+            group = QPalette::Inactive;
+        }
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect area = opt.rect.adjusted(margin, 0, -margin, 0);
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(opt.direction);
+        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        QTextLayout layout(text, opt.font);
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                                 layout.boundingRect().size().toSize(), area);
+        painter->save();
+        painter->setClipRect(opt.rect);
+        painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                      : QPalette::Text));
+        layout.draw(painter, QPointF(area.x(), placed.top()));
+        if (opt.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect frame;
+            frame.QStyleOption::operator=(opt);
+            frame.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &opt, widget);
+            frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            const QPalette::ColorGroup frameGroup =
+                (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+            frame.backgroundColor = opt.palette.color(
+                frameGroup, (opt.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, widget);
+        }
+        painter->restore();
     }
 
     QSize fitted;
