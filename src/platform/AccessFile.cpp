@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +27,72 @@
 namespace orv::access {
 
 namespace {
+
+// libmdb is opened when a book in the Access format is first read (in the child that converts
+// it): the program's every other start does not pay for mapping and relocating it.
+struct Mdb {
+    decltype(&::mdb_close) close = nullptr;
+    decltype(&::mdb_col_to_string) col_to_string = nullptr;
+    decltype(&::mdb_crack_row) crack_row = nullptr;
+    decltype(&::mdb_fetch_row) fetch_row = nullptr;
+    decltype(&::mdb_find_row) find_row = nullptr;
+    decltype(&::mdb_free_tabledef) free_tabledef = nullptr;
+    decltype(&::mdb_get_double) get_double = nullptr;
+    decltype(&::mdb_get_int32) get_int32 = nullptr;
+    decltype(&::mdb_get_single) get_single = nullptr;
+    decltype(&::mdb_numeric_to_string) numeric_to_string = nullptr;
+    decltype(&::mdb_open_buffer) open_buffer = nullptr;
+    decltype(&::mdb_read_catalog) read_catalog = nullptr;
+    decltype(&::mdb_read_columns) read_columns = nullptr;
+    decltype(&::mdb_read_indices) read_indices = nullptr;
+    decltype(&::mdb_read_table) read_table = nullptr;
+    decltype(&::mdb_rewind_table) rewind_table = nullptr;
+    decltype(&::mdb_set_bind_size) set_bind_size = nullptr;
+    decltype(&::mdb_set_date_fmt) set_date_fmt = nullptr;
+
+    bool loaded() const { return close != nullptr; }
+};
+
+template <typename F> void resolve(void *library, const char *name, F &function)
+{
+    function = reinterpret_cast<F>(dlsym(library, name));
+}
+
+Mdb loadMdb()
+{
+    void *library = dlopen(ORVANE_LIBMDB_SONAME, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        return {};
+    }
+    Mdb api;
+    resolve(library, "mdb_close", api.close);
+    resolve(library, "mdb_col_to_string", api.col_to_string);
+    resolve(library, "mdb_crack_row", api.crack_row);
+    resolve(library, "mdb_fetch_row", api.fetch_row);
+    resolve(library, "mdb_find_row", api.find_row);
+    resolve(library, "mdb_free_tabledef", api.free_tabledef);
+    resolve(library, "mdb_get_double", api.get_double);
+    resolve(library, "mdb_get_int32", api.get_int32);
+    resolve(library, "mdb_get_single", api.get_single);
+    resolve(library, "mdb_numeric_to_string", api.numeric_to_string);
+    resolve(library, "mdb_open_buffer", api.open_buffer);
+    resolve(library, "mdb_read_catalog", api.read_catalog);
+    resolve(library, "mdb_read_columns", api.read_columns);
+    resolve(library, "mdb_read_indices", api.read_indices);
+    resolve(library, "mdb_read_table", api.read_table);
+    resolve(library, "mdb_rewind_table", api.rewind_table);
+    resolve(library, "mdb_set_bind_size", api.set_bind_size);
+    resolve(library, "mdb_set_date_fmt", api.set_date_fmt);
+    const bool complete = api.close && api.col_to_string && api.crack_row && api.fetch_row && api.find_row && api.free_tabledef && api.get_double && api.get_int32 && api.get_single && api.numeric_to_string && api.open_buffer && api.read_catalog && api.read_columns && api.read_indices && api.read_table && api.rewind_table && api.set_bind_size && api.set_date_fmt;
+    return complete ? api : Mdb{};
+}
+
+// Loaded once for the whole run; the library stays mapped until the end.
+const Mdb &libmdb()
+{
+    static const Mdb loaded = loadMdb();
+    return loaded;
+}
 
 constexpr int kJet3Page = 2048;
 constexpr int kJet4Page = 4096;
@@ -94,10 +161,10 @@ struct MdbFile {
     ~MdbFile()
     {
         if (table) {
-            mdb_free_tabledef(table);
+            libmdb().free_tabledef(table);
         }
         if (mdb) {
-            mdb_close(mdb);
+            libmdb().close(mdb);
         }
     }
 };
@@ -174,7 +241,7 @@ std::optional<QString> readRows(MdbHandle *mdb, MdbTableDef *table, qint64 fileS
     std::array<MdbField, MDB_MAX_COLS> fields{};
     // A damaged page chain could go round for ever; a table never has more rows than bytes.
     qint64 guard = fileSize;
-    while (mdb_fetch_row(table)) {
+    while (libmdb().fetch_row(table)) {
         if (--guard < 0) {
             return damaged(u"its table " + name + u" goes round in a circle.");
         }
@@ -182,11 +249,11 @@ std::optional<QString> readRows(MdbHandle *mdb, MdbTableDef *table, qint64 fileS
         // whether a text is Null or empty.
         int start = 0;
         size_t size = 0;
-        if (table->cur_row == 0 || mdb_find_row(mdb, int(table->cur_row - 1), &start, &size) != 0) {
+        if (table->cur_row == 0 || libmdb().find_row(mdb, int(table->cur_row - 1), &start, &size) != 0) {
             return damaged(u"a row of its table " + name + u" cannot be found.");
         }
         start &= 0x1fff;
-        if (mdb_crack_row(table, start, size, fields.data()) < 0) {
+        if (libmdb().crack_row(table, start, size, fields.data()) < 0) {
             return damaged(u"a row of its table " + name + u" cannot be read.");
         }
         std::vector<QVariant> row;
@@ -211,13 +278,13 @@ std::optional<QString> readRows(MdbHandle *mdb, MdbTableDef *table, qint64 fileS
                 row.emplace_back(f.siz >= 2 ? qint64(int16_t(uint16_t(buf[f.start] | buf[f.start + 1] << 8))) : QVariant());
                 break;
             case MDB_LONGINT:
-                row.emplace_back(f.siz >= 4 ? qint64(int32_t(mdb_get_int32(mdb->pg_buf, f.start))) : QVariant());
+                row.emplace_back(f.siz >= 4 ? qint64(int32_t(libmdb().get_int32(mdb->pg_buf, f.start))) : QVariant());
                 break;
             case MDB_FLOAT:
-                row.emplace_back(f.siz >= 4 ? double(mdb_get_single(mdb->pg_buf, f.start)) : QVariant());
+                row.emplace_back(f.siz >= 4 ? double(libmdb().get_single(mdb->pg_buf, f.start)) : QVariant());
                 break;
             case MDB_DOUBLE:
-                row.emplace_back(f.siz >= 8 ? mdb_get_double(mdb->pg_buf, f.start) : QVariant());
+                row.emplace_back(f.siz >= 8 ? libmdb().get_double(mdb->pg_buf, f.start) : QVariant());
                 break;
             case MDB_BINARY:
                 row.emplace_back(QByteArray(reinterpret_cast<const char *>(buf + f.start), f.siz));
@@ -227,7 +294,7 @@ std::optional<QString> readRows(MdbHandle *mdb, MdbTableDef *table, qint64 fileS
                 row.emplace_back();
                 break;
             case MDB_NUMERIC: {
-                char *text = mdb_numeric_to_string(mdb, f.start, col->col_scale, col->col_prec);
+                char *text = libmdb().numeric_to_string(mdb, f.start, col->col_scale, col->col_prec);
                 row.emplace_back(QString::fromUtf8(text));
                 g_free(text);
                 break;
@@ -237,14 +304,14 @@ std::optional<QString> readRows(MdbHandle *mdb, MdbTableDef *table, qint64 fileS
                 // buffer larger than the text can become in UTF-8.
                 qint64 stored = f.siz;
                 if (col->col_type == MDB_MEMO && f.siz >= MDB_MEMO_OVERHEAD) {
-                    const uint32_t header = uint32_t(mdb_get_int32(mdb->pg_buf, f.start));
+                    const uint32_t header = uint32_t(libmdb().get_int32(mdb->pg_buf, f.start));
                     stored = (header & 0x80000000u) ? f.siz - MDB_MEMO_OVERHEAD : qint64(header & 0x3fffffffu);
                     if (stored > fileSize) {
                         return damaged(u"a memo of its table " + name + u" is longer than the file.");
                     }
                 }
-                mdb_set_bind_size(mdb, size_t(3 * stored + 16));
-                char *text = mdb_col_to_string(mdb, mdb->pg_buf, f.start, col->col_type, f.siz);
+                libmdb().set_bind_size(mdb, size_t(3 * stored + 16));
+                char *text = libmdb().col_to_string(mdb, mdb->pg_buf, f.start, col->col_type, f.siz);
                 const QString value = text ? QString::fromUtf8(text) : QString();
                 g_free(text);
                 if (col->col_type == MDB_MEMO && stored > 0 && value.isEmpty()) {
@@ -387,14 +454,17 @@ std::variant<Table, QString> readTable(const QByteArray &file, const QString &na
         return u"It is protected by a password. Remove the password in Access (or save a copy without one) and "
                u"try again."_qs;
     }
+    if (!libmdb().loaded()) {
+        return u"The library that reads Access books (libmdb, of the Debian package libmdb3) is not installed."_qs;
+    }
     MdbFile jet;
-    jet.mdb = mdb_open_buffer(const_cast<char *>(file.constData()), size_t(file.size()), MDB_NOFLAGS);
+    jet.mdb = libmdb().open_buffer(const_cast<char *>(file.constData()), size_t(file.size()), MDB_NOFLAGS);
     if (!jet.mdb) {
         return damaged(u"its first page cannot be read."_qs);
     }
     // Dates in one form whatever the locale.
-    mdb_set_date_fmt(jet.mdb, "%Y-%m-%d %H:%M:%S");
-    if (!mdb_read_catalog(jet.mdb, MDB_TABLE)) {
+    libmdb().set_date_fmt(jet.mdb, "%Y-%m-%d %H:%M:%S");
+    if (!libmdb().read_catalog(jet.mdb, MDB_TABLE)) {
         return damaged(u"its list of tables cannot be read."_qs);
     }
     const QByteArray wanted = name.toUtf8();
@@ -409,14 +479,14 @@ std::variant<Table, QString> readTable(const QByteArray &file, const QString &na
     if (!entry) {
         return u"It has no table " + name + u'.';
     }
-    jet.table = mdb_read_table(entry);
-    if (!jet.table || !mdb_read_columns(jet.table)) {
+    jet.table = libmdb().read_table(entry);
+    if (!jet.table || !libmdb().read_columns(jet.table)) {
         return damaged(u"the definition of its table " + name + u" cannot be read.");
     }
     if (jet.table->num_cols > MDB_MAX_COLS || jet.table->num_cols != jet.table->columns->len) {
         return damaged(u"its table " + name + u" has more columns than a Jet table can.");
     }
-    mdb_read_indices(jet.table);
+    libmdb().read_indices(jet.table);
     Table table;
     for (unsigned i = 0; i < jet.table->num_cols; ++i) {
         const auto *col = static_cast<const MdbColumn *>(g_ptr_array_index(jet.table->columns, i));
@@ -426,7 +496,7 @@ std::variant<Table, QString> readTable(const QByteArray &file, const QString &na
     if (table.columns.size() != QSet<QString>(table.columns.begin(), table.columns.end()).size()) {
         return damaged(u"its table " + name + u" names a column twice.");
     }
-    mdb_rewind_table(jet.table);
+    libmdb().rewind_table(jet.table);
     if (const std::optional<QString> problem =
             readRows(jet.mdb, jet.table, file.size(), name, order == Order::Jet, table)) {
         return *problem;
