@@ -10,7 +10,6 @@
 #include "platform/EndRequests.h"
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
-#include "platform/WarmUp.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -148,9 +147,6 @@ void closeModalWindows()
 int RunProgram(const QString &commandLineBook, MessageService &boxes, CommonDialogs &dialogs, EndRequests *ends,
                const std::function<void()> &afterFirstPage)
 {
-    // Fonts and image plug-ins load on a thread of their own meanwhile; the first window waits
-    // for them there.
-    const WarmUp warmUp;
     RunMessages messages(boxes);
     SettingsStore store(SettingsStore::defaultPath(u"orv"_qs), u"Settings"_qs);
     AppContext ctx(messages, dialogs, store);
