@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <system_error>
 #include <thread>
 
 namespace orv {
@@ -74,7 +75,11 @@ int firstRowHolding(const SnapshotColumn &c, const NeedleScan &needle, int from,
     };
     std::vector<std::thread> threads;
     for (int t = 1; t < kThreads; ++t) {
-        threads.emplace_back(work);
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error &) {
+            break; // no thread to be had: fewer share the scan
+        }
     }
     work();
     for (std::thread &t : threads) {

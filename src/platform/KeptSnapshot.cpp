@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <pthread.h>
+#include <system_error>
 
 namespace orv {
 
@@ -170,7 +171,13 @@ KeptPrefetch::KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vec
     m_thread = std::thread([this, declared = std::move(declared), texts = std::move(texts)] {
         pthread_setname_np(pthread_self(), "orv-readahead");
         // The rows beside the texts: the texts' spans are checked against them when taken.
-        std::thread rows([this, &declared] { m_rows = m_cache.readRows(m_stamp, declared); });
+        const auto readRows = [this, &declared] { m_rows = m_cache.readRows(m_stamp, declared); };
+        std::thread rows;
+        try {
+            rows = std::thread(readRows);
+        } catch (const std::system_error &) {
+            readRows(); // no thread to be had: one after the other
+        }
         for (const QString &column : texts) {
             if (m_stop.load(std::memory_order_relaxed)) {
                 break;
@@ -179,7 +186,9 @@ KeptPrefetch::KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vec
                 m_texts.emplace_back(column, std::move(text));
             }
         }
-        rows.join();
+        if (rows.joinable()) {
+            rows.join();
+        }
     });
 }
 

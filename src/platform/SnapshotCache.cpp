@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <map>
 #include <pthread.h>
+#include <system_error>
 #include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -209,7 +210,11 @@ std::optional<std::uint64_t> readChecked(int fd, char *out, std::size_t n, off_t
     const std::size_t helpers = std::min<std::size_t>(pieces / 8, 3);
     std::vector<std::thread> threads;
     for (std::size_t k = 0; k < helpers; ++k) {
-        threads.emplace_back(work);
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error &) {
+            break; // fewer threads share the copy
+        }
     }
     work();
     for (std::thread &t : threads) {

@@ -4,6 +4,7 @@
 #include "KeptSnapshot.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace orv {
 
@@ -216,12 +217,25 @@ void SnapshotLoader::giveUpKeeping()
 // Keeps a copy of what was read (the text itself is shared, not copied) on a thread of its own;
 // one keeping at a time.
 static void keepInBackground(std::unique_ptr<KeptWriter> &keeping, const SnapshotCache &cache,
-                             const TableSnapshot &s, std::vector<size_t> read, bool rows)
+                             const TableSnapshot &s, const std::vector<size_t> &read, bool rows)
 {
     if (keeping) {
         keeping->wait();
+        keeping.reset();
     }
-    keeping = std::make_unique<KeptWriter>(cache, s, std::move(read), rows);
+    try {
+        keeping = std::make_unique<KeptWriter>(cache, s, read, rows);
+    } catch (const std::system_error &) {
+        // No thread to be had: kept in line, as it was before there were threads for it.
+        const KeptSnapshot kept(cache);
+        if (rows) {
+            kept.keep(s, read);
+        } else {
+            for (size_t i : read) {
+                kept.keepText(s, s.columns[i]);
+            }
+        }
+    }
 }
 
 TableSnapshot SnapshotLoader::describe(const QString &table)

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <new>
 #include <pthread.h>
+#include <system_error>
 #include <sys/mman.h>
 
 namespace orv {
@@ -51,7 +52,11 @@ void TextRegion::prefault()
         }
     };
     for (int k = 0; k < 2; ++k) {
-        m_prefault.emplace_back(work);
+        try {
+            m_prefault.emplace_back(work);
+        } catch (const std::system_error &) {
+            break; // the writer faults in what no thread does
+        }
     }
 #endif
 }
