@@ -1,5 +1,6 @@
 #include "AccessFile.h"
 
+#include "SharedLibrary.h"
 #include "Sqlite.h"
 
 #include <QCryptographicHash>
@@ -19,7 +20,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,38 +53,29 @@ struct Mdb {
     bool loaded() const { return close != nullptr; }
 };
 
-template <typename F> void resolve(void *library, const char *name, F &function)
-{
-    function = reinterpret_cast<F>(dlsym(library, name));
-}
-
 Mdb loadMdb()
 {
-    void *library = dlopen(ORVANE_LIBMDB_SONAME, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        return {};
-    }
+    SharedLibrary library(ORVANE_LIBMDB_SONAME);
     Mdb api;
-    resolve(library, "mdb_close", api.close);
-    resolve(library, "mdb_col_to_string", api.col_to_string);
-    resolve(library, "mdb_crack_row", api.crack_row);
-    resolve(library, "mdb_fetch_row", api.fetch_row);
-    resolve(library, "mdb_find_row", api.find_row);
-    resolve(library, "mdb_free_tabledef", api.free_tabledef);
-    resolve(library, "mdb_get_double", api.get_double);
-    resolve(library, "mdb_get_int32", api.get_int32);
-    resolve(library, "mdb_get_single", api.get_single);
-    resolve(library, "mdb_numeric_to_string", api.numeric_to_string);
-    resolve(library, "mdb_open_buffer", api.open_buffer);
-    resolve(library, "mdb_read_catalog", api.read_catalog);
-    resolve(library, "mdb_read_columns", api.read_columns);
-    resolve(library, "mdb_read_indices", api.read_indices);
-    resolve(library, "mdb_read_table", api.read_table);
-    resolve(library, "mdb_rewind_table", api.rewind_table);
-    resolve(library, "mdb_set_bind_size", api.set_bind_size);
-    resolve(library, "mdb_set_date_fmt", api.set_date_fmt);
-    const bool complete = api.close && api.col_to_string && api.crack_row && api.fetch_row && api.find_row && api.free_tabledef && api.get_double && api.get_int32 && api.get_single && api.numeric_to_string && api.open_buffer && api.read_catalog && api.read_columns && api.read_indices && api.read_table && api.rewind_table && api.set_bind_size && api.set_date_fmt;
-    return complete ? api : Mdb{};
+    library.resolve("mdb_close", api.close);
+    library.resolve("mdb_col_to_string", api.col_to_string);
+    library.resolve("mdb_crack_row", api.crack_row);
+    library.resolve("mdb_fetch_row", api.fetch_row);
+    library.resolve("mdb_find_row", api.find_row);
+    library.resolve("mdb_free_tabledef", api.free_tabledef);
+    library.resolve("mdb_get_double", api.get_double);
+    library.resolve("mdb_get_int32", api.get_int32);
+    library.resolve("mdb_get_single", api.get_single);
+    library.resolve("mdb_numeric_to_string", api.numeric_to_string);
+    library.resolve("mdb_open_buffer", api.open_buffer);
+    library.resolve("mdb_read_catalog", api.read_catalog);
+    library.resolve("mdb_read_columns", api.read_columns);
+    library.resolve("mdb_read_indices", api.read_indices);
+    library.resolve("mdb_read_table", api.read_table);
+    library.resolve("mdb_rewind_table", api.rewind_table);
+    library.resolve("mdb_set_bind_size", api.set_bind_size);
+    library.resolve("mdb_set_date_fmt", api.set_date_fmt);
+    return library.complete() ? api : Mdb{};
 }
 
 // Loaded once for the whole run; the library stays mapped until the end.

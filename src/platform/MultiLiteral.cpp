@@ -3,7 +3,7 @@
 #ifdef ORVANE_HAVE_HYPERSCAN
 #include <hs/hs.h>
 
-#include <dlfcn.h>
+#include "SharedLibrary.h"
 #endif
 
 #include <algorithm>
@@ -30,28 +30,18 @@ struct Hyperscan {
     bool loaded() const { return valid_platform && valid_platform() == HS_SUCCESS; }
 };
 
-template <typename F> void resolve(void *library, const char *name, F &function)
-{
-    function = reinterpret_cast<F>(dlsym(library, name));
-}
-
 Hyperscan loadHyperscan()
 {
-    void *library = dlopen(("libhs.so." + std::to_string(HS_MAJOR)).c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        return {};
-    }
+    SharedLibrary library(("libhs.so." + std::to_string(HS_MAJOR)).c_str());
     Hyperscan hs;
-    resolve(library, "hs_valid_platform", hs.valid_platform);
-    resolve(library, "hs_compile_lit_multi", hs.compile_lit_multi);
-    resolve(library, "hs_free_compile_error", hs.free_compile_error);
-    resolve(library, "hs_free_database", hs.free_database);
-    resolve(library, "hs_alloc_scratch", hs.alloc_scratch);
-    resolve(library, "hs_free_scratch", hs.free_scratch);
-    resolve(library, "hs_scan", hs.scan);
-    const bool complete = hs.valid_platform && hs.compile_lit_multi && hs.free_compile_error && hs.free_database &&
-                          hs.alloc_scratch && hs.free_scratch && hs.scan;
-    return complete ? hs : Hyperscan{};
+    library.resolve("hs_valid_platform", hs.valid_platform);
+    library.resolve("hs_compile_lit_multi", hs.compile_lit_multi);
+    library.resolve("hs_free_compile_error", hs.free_compile_error);
+    library.resolve("hs_free_database", hs.free_database);
+    library.resolve("hs_alloc_scratch", hs.alloc_scratch);
+    library.resolve("hs_free_scratch", hs.free_scratch);
+    library.resolve("hs_scan", hs.scan);
+    return library.complete() ? hs : Hyperscan{};
 }
 
 // Loaded once for the whole run; the library stays mapped until the end.
