@@ -234,6 +234,7 @@ static void keepInBackground(std::unique_ptr<KeptWriter> &keeping, const Snapsho
             for (size_t i : read) {
                 kept.keepText(s, s.columns[i]);
             }
+            cache.tidy();
         }
     }
 }
