@@ -25,6 +25,18 @@ std::size_t rankOf(char c)
 // Candidates are the positions i where text[i + a] == ca and text[i + b] == cb; each is checked
 // whole. Scans starts [0, count) and returns the first hit, or nullptr.
 #if defined(__x86_64__)
+// The first candidate of mask (a bit per position from i) where the whole needle stands.
+inline const char *firstWhole(const char *text, std::size_t i, unsigned mask, const std::string &n)
+{
+    for (; mask; mask &= mask - 1) {
+        const std::size_t at = i + std::size_t(__builtin_ctz(mask));
+        if (std::memcmp(text + at, n.data(), n.size()) == 0) {
+            return text + at;
+        }
+    }
+    return nullptr;
+}
+
 __attribute__((target("avx2"))) const char *twoBytesAvx2(const char *text, std::size_t count, const std::string &n,
                                                           std::size_t a, std::size_t b, std::size_t &done)
 {
@@ -35,12 +47,8 @@ __attribute__((target("avx2"))) const char *twoBytesAvx2(const char *text, std::
         const __m256i ta = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(text + i + a));
         const __m256i tb = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(text + i + b));
         auto mask = unsigned(_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(ta, va), _mm256_cmpeq_epi8(tb, vb))));
-        while (mask) {
-            const std::size_t at = i + std::size_t(__builtin_ctz(mask));
-            if (std::memcmp(text + at, n.data(), n.size()) == 0) {
-                return text + at;
-            }
-            mask &= mask - 1;
+        if (const char *hit = firstWhole(text, i, mask, n)) {
+            return hit;
         }
     }
     done = i;
@@ -57,12 +65,8 @@ const char *twoBytesSse2(const char *text, std::size_t count, const std::string 
         const __m128i ta = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i + a));
         const __m128i tb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i + b));
         auto mask = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(ta, va), _mm_cmpeq_epi8(tb, vb))));
-        while (mask) {
-            const std::size_t at = i + std::size_t(__builtin_ctz(mask));
-            if (std::memcmp(text + at, n.data(), n.size()) == 0) {
-                return text + at;
-            }
-            mask &= mask - 1;
+        if (const char *hit = firstWhole(text, i, mask, n)) {
+            return hit;
         }
     }
     done = i;
