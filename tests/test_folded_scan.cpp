@@ -9,6 +9,8 @@
 #include "platform/NeedleScan.h"
 #include "platform/Sqlite.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -228,7 +230,8 @@ private Q_SLOTS:
     }
 
     // A find through a book large enough to be scanned by several threads: the first row that
-    // holds the word, wherever the hits lie among the blocks, against the answer row by row.
+    // holds the word, wherever the hits lie among the blocks, against the answer row by row. The
+    // same from the book's kept entry, read a piece at a time by several threads.
     void largeFindGivesTheFirstRow_data()
     {
         QTest::addColumn<QList<int>>("hits");
@@ -240,7 +243,9 @@ private Q_SLOTS:
         QTest::addRow("in neighbouring blocks") << QList<int>{30001, 30002, 33000} << QList<int>{} << 100;
         QTest::addRow("in the last row only") << QList<int>{59999} << QList<int>{} << 0;
         QTest::addRow("behind the start") << QList<int>{200, 45000} << QList<int>{} << 20000;
+        QTest::addRow("in the start's piece, behind it") << QList<int>{20001, 45000} << QList<int>{} << 20002;
         QTest::addRow("a Null row first") << QList<int>{21000, 50000} << QList<int>{21000} << 0;
+        QTest::addRow("past the end") << QList<int>{59999} << QList<int>{} << 60000;
     }
 
     void largeFindGivesTheFirstRow()
@@ -248,13 +253,78 @@ private Q_SLOTS:
         QFETCH(QList<int>, hits);
         QFETCH(QList<int>, nulls);
         QFETCH(int, from);
-        constexpr int kRows = 60000;
+        const TableSnapshot s = largeSnapshot(hits, nulls);
+        int expected = -1;
+        for (int r = from; r < kLargeRows && expected < 0; ++r) {
+            expected = hits.contains(r) && !nulls.contains(r) ? r : -1;
+        }
+        SnapshotPlace place;
+        place.rows = everyRow(s);
+        const jet::Criteria criteria = bound(u"body like '*zzqx*'"_s);
+        QCOMPARE(searchRows(s, place, criteria, from, kLargeRows, true), expected);
+
+        QTemporaryDir dir;
+        const SnapshotCache cache(dir.path(), dir.filePath(u"orv.mdb"_s), u"tblMain"_s);
+        const SnapshotColumn &c = s.columns[0];
+        QVERIFY(cache.writeText(BookStamp{}, c.name, c.folded(), c.textSize, c.offsets, c.nulls));
+        const std::optional<KeptTextFile> kept = cache.openText(BookStamp{}, c.name, size_t(kLargeRows));
+        QVERIFY(kept);
+        QVERIFY(kept->pieces() > 16);
+        QCOMPARE(searchKept(*kept, NeedleScan("zzqx"), from), std::optional<int>(expected));
+    }
+
+    // A kept entry cut or changed after it was opened: the find gives up (and the book is
+    // searched instead) rather than answer from text that did not check; what lies before the
+    // damage still answers.
+    void keptFindGivesUpOnADamagedPiece_data()
+    {
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<int>("hit");
+        QTest::addColumn<std::optional<int>>("expected");
+        QTest::addRow("changed, the word after it") << false << 59000 << std::optional<int>();
+        QTest::addRow("changed, the word before it") << false << 100 << std::optional<int>(100);
+        QTest::addRow("cut, the word after it") << true << 59000 << std::optional<int>();
+    }
+
+    void keptFindGivesUpOnADamagedPiece()
+    {
+        QFETCH(bool, cut);
+        QFETCH(int, hit);
+        QFETCH(std::optional<int>, expected);
+        const TableSnapshot s = largeSnapshot({hit}, {});
+        QTemporaryDir dir;
+        const SnapshotCache cache(dir.path(), dir.filePath(u"orv.mdb"_s), u"tblMain"_s);
+        const SnapshotColumn &c = s.columns[0];
+        QVERIFY(cache.writeText(BookStamp{}, c.name, c.folded(), c.textSize, c.offsets, c.nulls));
+        const QStringList names = QDir(dir.path()).entryList(QDir::Files);
+        QCOMPARE(names.size(), 1);
+        const std::optional<KeptTextFile> kept = cache.openText(BookStamp{}, c.name, size_t(kLargeRows));
+        QVERIFY(kept);
+        QFile entry(dir.filePath(names.first()));
+        QVERIFY(entry.open(QIODevice::ReadWrite));
+        const qint64 middle = 4096 + qint64(c.textSize / 2);
+        if (cut) {
+            QVERIFY(entry.resize(middle));
+        } else {
+            QVERIFY(entry.seek(middle));
+            QCOMPARE(entry.write("zzqx"), 4);
+        }
+        entry.close();
+        QCOMPARE(searchKept(*kept, NeedleScan("zzqx"), 0), expected);
+    }
+
+private:
+    static constexpr int kLargeRows = 60000;
+
+    // Rows of about 400 bytes, over 20 MiB: past the size at which threads share the scan.
+    static TableSnapshot largeSnapshot(const QList<int> &hits, const QList<int> &nulls)
+    {
         const std::string filler(400, 'a');
         TableSnapshot s;
         SnapshotColumn c;
         c.name = u"body"_s;
-        c.startText(TextRegion::anonymous(size_t(kRows) * 420));
-        for (int r = 0; r < kRows; ++r) {
+        c.startText(TextRegion::anonymous(size_t(kLargeRows) * 420));
+        for (int r = 0; r < kLargeRows; ++r) {
             const std::string row = std::to_string(r) + filler + (hits.contains(r) ? " zzqx" : "") + '\0';
             std::copy(row.begin(), row.end(), c.text->data() + c.textSize);
             c.textSize += row.size();
@@ -263,16 +333,8 @@ private Q_SLOTS:
             s.rowids.push_back(r + 1);
         }
         c.loaded = true;
-        QVERIFY(c.textSize > size_t(20) << 20); // past the size at which threads share the scan
         s.columns.push_back(std::move(c));
-        SnapshotPlace place;
-        place.rows = everyRow(s);
-        int expected = -1;
-        for (int r = from; r < kRows && expected < 0; ++r) {
-            expected = hits.contains(r) && !nulls.contains(r) ? r : -1;
-        }
-        const jet::Criteria criteria = bound(u"body like '*zzqx*'"_s);
-        QCOMPARE(searchRows(s, place, criteria, from, kRows, true), expected);
+        return s;
     }
 };
 

@@ -641,10 +641,11 @@ private Q_SLOTS:
         cursor.finishKeeping();
         const QString text = textEntryIn(dir.path());
         QVERIFY(!text.isEmpty());
+        // Changed as a disk or a crash changes it: the checksums no longer match.
         if (cut) {
             QVERIFY(QFile::resize(text, 0));
         } else {
-            QVERIFY(tamper(text));
+            QVERIFY(tamper(text, false));
         }
         checkFindsTheBook(cursor, m_ref);
         cursor.setRecordSource(u"SELECT * FROM tblMain WHERE body like '*zzqx*' OR body like '*row 11999*'"_qs);

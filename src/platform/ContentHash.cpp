@@ -103,13 +103,18 @@ void ContentHash::add(const void *data, std::size_t size)
     }
 }
 
-std::uint64_t ContentHash::value() const
+std::vector<std::uint64_t> ContentHash::pieceValues() const
 {
     std::vector<std::uint64_t> pieces = m_pieces;
     if (m_inPiece > 0) {
         pieces.push_back(m_piece.value());
     }
-    return ofPieces(pieces);
+    return pieces;
+}
+
+std::uint64_t ContentHash::value() const
+{
+    return ofPieces(pieceValues());
 }
 
 std::uint64_t ContentHash::ofPieces(const std::vector<std::uint64_t> &pieces)

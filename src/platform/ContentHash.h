@@ -27,6 +27,8 @@ public:
     static constexpr std::size_t kPiece = std::size_t(1) << 20;
     void add(const void *data, std::size_t size);
     std::uint64_t value() const;
+    // The hashes of the pieces added so far, the last one perhaps short.
+    std::vector<std::uint64_t> pieceValues() const;
     // The value of content whose pieces (each kPiece bytes but the last) hash to these.
     static std::uint64_t ofPieces(const std::vector<std::uint64_t> &pieces);
 

@@ -28,8 +28,12 @@ void DataCursor::finishKeeping()
 
 void DataCursor::readAhead() noexcept
 {
-    if (!d->walking()) {
-        return; // every row is read already, or nothing is open
+    const auto &columns = d->snapshot.columns;
+    const bool textToRead = std::any_of(columns.begin(), columns.end(), [](const SnapshotColumn &c) {
+        return isText(c) && !c.loaded;
+    });
+    if (!d->loaded || !textToRead) {
+        return; // every text is read already, or nothing is open
     }
     try {
         d->loader.readAhead(d->snapshot);
@@ -330,17 +334,30 @@ bool DataCursor::find(Direction direction, const QString &criteria)
         if (!commitPending()) {
             return false;
         }
+        // A find forward for one word whose kept text is not in memory yet goes through the kept
+        // entry itself rather than waiting for it to be copied.
+        const auto contains = c.singleContains();
+        const bool forward = direction == Direction::First || direction == Direction::Next;
+        const bool ahead = contains && forward && d->loader.keptTextPending(d->snapshot, contains->column);
         // The first find reads every row, with the text it searches, in one pass.
-        bool reread = d->materialize(used);
+        bool reread = d->materialize(ahead ? std::vector<int>{} : used);
         reread = d->catchUp(used) || reread;
         if (reread) {
             used.clear();
             c = parsed;
             c.bind(columnLookup(d->snapshot, used));
         }
-        d->loader.ensureLoaded(d->snapshot, used);
         const int n = d->count();
         const int pos = d->at.pos;
+        if (ahead && !reread && d->at.allRows) {
+            const int from = direction == Direction::First ? 0 : std::max(pos + 1, 0);
+            if (const std::optional<int> row = d->loader.searchAhead(d->snapshot, contains->column,
+                                                                     contains->foldedLiteral, from)) {
+                found = *row;
+                return true;
+            }
+        }
+        d->loader.ensureLoaded(d->snapshot, used);
         switch (direction) {
         case Direction::First:
             found = searchRows(d->snapshot, d->at, c, 0, n, true);

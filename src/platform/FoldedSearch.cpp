@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <system_error>
 #include <thread>
 
@@ -13,20 +14,28 @@ namespace orv {
 
 namespace {
 
+// Folded text of rows, each ending in a NUL, of which data holds the part from origin on.
+struct RowText {
+    const char *data;
+    size_t origin;
+    const std::vector<size_t> &offsets;
+    const std::vector<char> &nulls;
+};
+
 // The first row of [from, to) whose text holds the needle: one scan over their contiguous text.
-int firstRowInOrder(const SnapshotColumn &c, const NeedleScan &needle, int from, int to)
+int firstRowInOrder(const RowText &t, const NeedleScan &needle, int from, int to)
 {
-    size_t at = c.offsets[size_t(from)];
-    const size_t end = c.offsets[size_t(to)];
+    size_t at = t.offsets[size_t(from)];
+    const size_t end = t.offsets[size_t(to)];
     while (at < end) {
-        const void *hit = needle.find(c.folded() + at, end - at);
+        const char *hit = needle.find(t.data + (at - t.origin), end - at);
         if (!hit) {
             return -1;
         }
-        const size_t offset = size_t(static_cast<const char *>(hit) - c.folded());
-        const auto next = std::upper_bound(c.offsets.begin(), c.offsets.end(), offset);
-        const int row = int(next - c.offsets.begin()) - 1;
-        if (offset + needle.needle().size() < *next && !c.nulls[size_t(row)]) {
+        const size_t offset = size_t(hit - t.data) + t.origin;
+        const auto next = std::upper_bound(t.offsets.begin(), t.offsets.end(), offset);
+        const int row = int(next - t.offsets.begin()) - 1;
+        if (offset + needle.needle().size() < *next && !t.nulls[size_t(row)]) {
             return row;
         }
         at = *next;
@@ -34,36 +43,30 @@ int firstRowInOrder(const SnapshotColumn &c, const NeedleScan &needle, int from,
     return -1;
 }
 
-// The same, in blocks of whole rows taken in order by several threads once the first block
-// holds nothing: a find through a large book for a rare or absent word is otherwise held to one
-// core's share of the memory bandwidth. A needle never spans rows, whose texts end in a NUL.
-int firstRowHolding(const SnapshotColumn &c, const NeedleScan &needle, int from, int to)
+constexpr int kFailed = -2;
+
+// The first answer (a row, not -1) of blocks scanned in order: the first block alone, so that a
+// common word starts no thread, then the rest taken in order by threads. scan(b, k) scans block
+// b on the k-th thread; kFailed from it gives up the whole search.
+template <typename Scan> int firstInBlocks(int blocks, int threads, const Scan &scan)
 {
-    constexpr size_t kBlockBytes = size_t(1) << 20;
-    constexpr size_t kThreadsFrom = size_t(16) << 20;
-    constexpr int kThreads = 4;
-    std::vector<int> starts{from};
-    while (starts.back() < to) {
-        const size_t want = c.offsets[size_t(starts.back())] + kBlockBytes;
-        const auto at = std::lower_bound(c.offsets.begin() + starts.back() + 1, c.offsets.begin() + to, want);
-        starts.push_back(int(at - c.offsets.begin()));
-    }
-    const int blocks = int(starts.size()) - 1;
     if (blocks == 0) {
         return -1;
     }
-    if (c.offsets[size_t(to)] - c.offsets[size_t(from)] < kThreadsFrom) {
-        return firstRowInOrder(c, needle, from, to);
-    }
-    if (const int row = firstRowInOrder(c, needle, starts[0], starts[1]); row >= 0) {
-        return row; // a common word: no thread is worth starting
+    if (const int row = scan(0, 0); row != -1) {
+        return row;
     }
     std::atomic<int> next{1};
     std::atomic<int> firstFound{blocks};
+    std::atomic<bool> failed{false};
     std::vector<int> found(size_t(blocks), -1);
-    const auto work = [&] {
-        for (int b; (b = next.fetch_add(1)) < blocks && b < firstFound.load();) {
-            const int row = firstRowInOrder(c, needle, starts[size_t(b)], starts[size_t(b) + 1]);
+    const auto work = [&](int k) {
+        for (int b; (b = next.fetch_add(1)) < blocks && b < firstFound.load() && !failed.load();) {
+            const int row = scan(b, k);
+            if (row == kFailed) {
+                failed = true;
+                return;
+            }
             if (row >= 0) {
                 found[size_t(b)] = row;
                 int was = firstFound.load();
@@ -73,21 +76,46 @@ int firstRowHolding(const SnapshotColumn &c, const NeedleScan &needle, int from,
             }
         }
     };
-    std::vector<std::thread> threads;
-    for (int t = 1; t < kThreads; ++t) {
+    std::vector<std::thread> helpers;
+    for (int k = 1; k < threads; ++k) {
         try {
-            threads.emplace_back(work);
+            helpers.emplace_back(work, k);
         } catch (const std::system_error &) {
             break; // no thread to be had: fewer share the scan
         }
     }
-    work();
-    for (std::thread &t : threads) {
+    work(0);
+    for (std::thread &t : helpers) {
         t.join();
+    }
+    if (failed) {
+        return kFailed;
     }
     // Blocks are taken in order, so every block before the first found one was scanned whole.
     const int b = firstFound.load();
     return b < blocks ? found[size_t(b)] : -1;
+}
+
+// The same over a snapshot's text, in blocks of whole rows taken by several threads once the
+// first block holds nothing: a find through a large book for a rare or absent word is otherwise
+// held to one core's share of the memory bandwidth. A needle never spans rows.
+int firstRowHolding(const SnapshotColumn &c, const NeedleScan &needle, int from, int to)
+{
+    constexpr size_t kBlockBytes = size_t(1) << 20;
+    constexpr size_t kThreadsFrom = size_t(16) << 20;
+    const RowText text{c.folded(), 0, c.offsets, c.nulls};
+    if (c.offsets[size_t(to)] - c.offsets[size_t(from)] < kThreadsFrom) {
+        return firstRowInOrder(text, needle, from, to);
+    }
+    std::vector<int> starts{from};
+    while (starts.back() < to) {
+        const size_t want = c.offsets[size_t(starts.back())] + kBlockBytes;
+        const auto at = std::lower_bound(c.offsets.begin() + starts.back() + 1, c.offsets.begin() + to, want);
+        starts.push_back(int(at - c.offsets.begin()));
+    }
+    return firstInBlocks(int(starts.size()) - 1, 4, [&](int b, int) {
+        return firstRowInOrder(text, needle, starts[size_t(b)], starts[size_t(b) + 1]);
+    });
 }
 
 } // namespace
@@ -142,6 +170,33 @@ std::vector<int> selectRows(const TableSnapshot &snapshot, const jet::Criteria &
         }
     }
     return rows;
+}
+
+std::optional<int> searchKept(const KeptTextFile &file, const NeedleScan &needle, int from)
+{
+    if (from >= int(file.rows())) {
+        return -1;
+    }
+    // The piece that holds row from, and those after it.
+    const std::vector<size_t> &starts = file.pieceRows();
+    const size_t first = size_t(std::upper_bound(starts.begin(), starts.end(), size_t(from)) - starts.begin()) - 1;
+    // Reading the entry costs more than scanning it: more threads than for text in memory,
+    // each with a piece's room of its own, used again for every piece it reads.
+    constexpr int kThreads = 6;
+    std::vector<std::unique_ptr<char[]>> room(kThreads);
+    const int found = firstInBlocks(int(file.pieces() - first), kThreads, [&](int b, int k) {
+        const size_t p = first + size_t(b);
+        if (!room[size_t(k)]) {
+            room[size_t(k)].reset(new char[std::max<size_t>(file.largestPiece(), 1)]);
+        }
+        char *piece = room[size_t(k)].get();
+        if (!file.readPiece(p, piece)) {
+            return kFailed;
+        }
+        const RowText text{piece, file.offsets()[starts[p]], file.offsets(), file.nulls()};
+        return firstRowInOrder(text, needle, std::max(int(starts[p]), from), int(starts[p + 1]));
+    });
+    return found == kFailed ? std::nullopt : std::optional<int>(found);
 }
 
 int searchRows(const TableSnapshot &snapshot, const SnapshotPlace &place, const jet::Criteria &criteria, int from,

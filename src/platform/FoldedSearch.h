@@ -4,9 +4,12 @@
 // a row, the criteria evaluator for the rest.
 
 #include "JetSql.h"
+#include "NeedleScan.h"
+#include "SnapshotCache.h"
 #include "TableSnapshot.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,5 +22,9 @@ std::vector<int> selectRows(const TableSnapshot &snapshot, const jet::Criteria &
 // Forward it scans [from, to); backward from from down to to, both included.
 int searchRows(const TableSnapshot &snapshot, const SnapshotPlace &place, const jet::Criteria &criteria, int from,
                int to, bool forward);
+
+// The first row from from on whose text, in a kept entry read piece by piece and not kept,
+// holds the needle, or -1; nothing when a piece fails its check (the book is then read instead).
+std::optional<int> searchKept(const KeptTextFile &file, const NeedleScan &needle, int from);
 
 } // namespace orv

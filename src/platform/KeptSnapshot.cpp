@@ -91,7 +91,7 @@ std::optional<bool> KeptSnapshot::takeUp(TableSnapshot &s, const std::vector<int
             continue;
         }
         if (c.type == jet::ColumnType::Integer) {
-            c.integers.assign(from.values.begin(), from.values.end());
+            c.integers = std::move(from.values);
         } else if (c.type == jet::ColumnType::Real) {
             c.reals.resize(n);
             std::memcpy(c.reals.data(), from.values.data(), n * sizeof(double));
@@ -165,69 +165,92 @@ void KeptSnapshot::restampAfterOwnWrite(sql::Database &db, const QString &path, 
 
 KeptPrefetch::KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vector<CachedColumn> declared,
                            QStringList texts)
-    : m_cache(std::move(cache)), m_stamp(stamp)
+    : m_cache(std::move(cache)), m_stamp(stamp), m_names(std::move(texts)), m_texts(size_t(m_names.size())),
+      m_state(new std::atomic<Text>[size_t(m_names.size())])
 {
+    for (qsizetype i = 0; i < m_names.size(); ++i) {
+        m_state[size_t(i)] = Text::Waiting;
+    }
     m_cache.stopWhen(&m_stop);
-    m_thread = std::thread([this, declared = std::move(declared), texts = std::move(texts)] {
-        pthread_setname_np(pthread_self(), "orv-readahead");
-        // The rows beside the texts: the texts' spans are checked against them when taken.
-        const auto readRows = [this, &declared] { m_rows = m_cache.readRows(m_stamp, declared); };
-        std::thread rows;
-        try {
-            rows = std::thread(readRows);
-        } catch (const std::system_error &) {
-            readRows(); // no thread to be had: one after the other
+    // The rows beside the texts: the texts' spans are checked against them when taken.
+    try {
+        if (!declared.empty()) {
+            m_rowsThread = std::thread([this, declared = std::move(declared)] {
+            pthread_setname_np(pthread_self(), "orv-readahead");
+            m_rows = m_cache.readRows(m_stamp, declared);
+            });
         }
-        for (const QString &column : texts) {
-            if (m_stop.load(std::memory_order_relaxed)) {
-                break;
+    } catch (const std::system_error &) {
+        // No thread: the rows are read when first wanted.
+    }
+    try {
+        m_textThread = std::thread([this] {
+            pthread_setname_np(pthread_self(), "orv-readahead");
+            for (size_t i = 0; i < m_texts.size(); ++i) {
+                std::optional<KeptTextFile> file = m_stop.load(std::memory_order_relaxed)
+                                                       ? std::nullopt
+                                                       : m_cache.openText(m_stamp, m_names[qsizetype(i)], std::nullopt);
+                if (file) {
+                    m_state[i] = Text::Reading;
+                    m_state[i].notify_all();
+                    m_texts[i] = SnapshotCache::readText(*file, &m_stop);
+                }
+                m_state[i] = Text::Done;
+                m_state[i].notify_all();
             }
-            if (std::optional<CachedText> text = m_cache.readText(m_stamp, column, std::nullopt)) {
-                m_texts.emplace_back(column, std::move(text));
-            }
+        });
+    } catch (const std::system_error &) {
+        // No second thread: the texts are read when first searched.
+        for (size_t i = 0; i < m_texts.size(); ++i) {
+            m_state[i] = Text::Done;
         }
-        if (rows.joinable()) {
-            rows.join();
-        }
-    });
+    }
 }
 
 KeptPrefetch::~KeptPrefetch()
 {
     m_stop = true;
-    finish();
-}
-
-void KeptPrefetch::finish()
-{
-    if (m_thread.joinable()) {
-        m_thread.join();
+    for (std::thread *t : {&m_rowsThread, &m_textThread}) {
+        if (t->joinable()) {
+            t->join();
+        }
     }
 }
 
 std::optional<CachedRows> KeptPrefetch::takeRows()
 {
-    finish();
+    if (m_rowsThread.joinable()) {
+        m_rowsThread.join();
+    }
     return std::exchange(m_rows, std::nullopt);
 }
 
 std::optional<CachedText> KeptPrefetch::takeText(const QString &column)
 {
-    finish();
-    for (auto &[name, text] : m_texts) {
-        if (name == column && text) {
-            return std::exchange(text, std::nullopt);
-        }
+    if (m_textThread.joinable()) {
+        m_textThread.join();
     }
-    return std::nullopt;
+    const qsizetype i = m_names.indexOf(column);
+    return i < 0 ? std::nullopt : std::exchange(m_texts[size_t(i)], std::nullopt);
 }
 
 bool KeptPrefetch::holdsText() const
 {
-    if (m_thread.joinable()) {
+    if (m_textThread.joinable()) {
         return true; // not done yet: it may
     }
-    return std::any_of(m_texts.begin(), m_texts.end(), [](const auto &t) { return t.second.has_value(); });
+    return std::any_of(m_texts.begin(), m_texts.end(), [](const auto &t) { return t.has_value(); });
+}
+
+bool KeptPrefetch::stillReading(const QString &column) const
+{
+    const qsizetype i = m_names.indexOf(column);
+    if (i < 0) {
+        return false;
+    }
+    std::atomic<Text> &state = m_state[size_t(i)];
+    state.wait(Text::Waiting);
+    return state.load() == Text::Reading;
 }
 
 KeptWriter::KeptWriter(SnapshotCache cache, TableSnapshot copy, std::vector<size_t> read, bool rows)

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -50,20 +51,26 @@ public:
     KeptPrefetch &operator=(const KeptPrefetch &) = delete;
 
     const BookStamp &stamp() const { return m_stamp; }
-    // Each waits for the reading and hands out what was read once; nothing when the entry was
+    // Each waits for its reading and hands out what was read once; nothing when the entry was
     // not there, did not check, or was already taken.
     std::optional<CachedRows> takeRows();
     std::optional<CachedText> takeText(const QString &column);
     bool holdsText() const;
+    // Whether column's entry was there, checked so far, and is still being read: a search need
+    // not wait for it, and can go through the entry itself. Waits for the entry's opening.
+    bool stillReading(const QString &column) const;
 
 private:
-    void finish();
+    enum class Text { Waiting, Reading, Done };
     SnapshotCache m_cache;
     BookStamp m_stamp;
+    QStringList m_names;
     std::atomic<bool> m_stop{false};
     std::optional<CachedRows> m_rows;
-    std::vector<std::pair<QString, std::optional<CachedText>>> m_texts;
-    std::thread m_thread;
+    std::vector<std::optional<CachedText>> m_texts;
+    std::unique_ptr<std::atomic<Text>[]> m_state;
+    std::thread m_rowsThread;
+    std::thread m_textThread;
 };
 
 // Keeps what was just read of the book on a thread of its own, so that the answer of the first

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <pthread.h>
 #include <system_error>
@@ -32,7 +33,7 @@ std::size_t alignedUp(std::size_t n)
 }
 
 constexpr char kRowsMagic[8] = {'O', 'R', 'V', 'R', 'O', 'W', 'S', '2'};
-constexpr char kTextMagic[8] = {'O', 'R', 'V', 'T', 'E', 'X', 'T', '2'};
+constexpr char kTextMagic[8] = {'O', 'R', 'V', 'T', 'E', 'X', 'T', '3'};
 // A text entry's header has a page of its own; the text follows it.
 constexpr std::size_t kTextHeaderBytes = 4096;
 
@@ -181,49 +182,34 @@ bool readAll(int fd, void *out, std::size_t n, off_t at, const std::atomic<bool>
     return true;
 }
 
-// Reads n bytes from at into out, several pieces at once, and returns the content's checksum;
-// none when the file ends sooner. Copying and hashing a large entry is mostly the kernel
-// handing out fresh pages, which several threads do faster than one.
-std::optional<std::uint64_t> readChecked(int fd, char *out, std::size_t n, off_t at, const std::atomic<bool> *stop)
+std::uint64_t hashOf(const void *p, std::size_t n)
 {
-    const std::size_t pieces = (n + ContentHash::kPiece - 1) / ContentHash::kPiece;
-    std::vector<std::uint64_t> hashes(pieces);
-    std::atomic<std::size_t> next{0};
-    std::atomic<bool> failed{false};
-    const auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < pieces && !failed.load(std::memory_order_relaxed);) {
-            if (stop && stop->load(std::memory_order_relaxed)) {
-                failed = true;
-                return;
-            }
-            const std::size_t from = i * ContentHash::kPiece;
-            const std::size_t size = std::min(ContentHash::kPiece, n - from);
-            if (!readAll(fd, out + from, size, at + off_t(from))) {
-                failed = true;
-                return;
-            }
-            PieceHash h;
-            h.add(out + from, size);
-            hashes[i] = h.value();
-        }
-    };
-    const std::size_t helpers = std::min<std::size_t>(pieces / 8, 3);
+    PieceHash h;
+    h.add(p, n);
+    return h.value();
+}
+
+// Threads besides this one to share n pieces of a small entry.
+std::size_t helpersFor(std::size_t n)
+{
+    return n > 1 ? std::min<std::size_t>(n, 4) - 1 : 0;
+}
+
+// Runs work on this thread and on up to helpers more, as many as can be had.
+void onThreads(std::size_t helpers, const std::function<void()> &work)
+{
     std::vector<std::thread> threads;
     for (std::size_t k = 0; k < helpers; ++k) {
         try {
             threads.emplace_back(work);
         } catch (const std::system_error &) {
-            break; // fewer threads share the copy
+            break; // fewer threads share the work
         }
     }
     work();
     for (std::thread &t : threads) {
         t.join();
     }
-    if (failed) {
-        return std::nullopt;
-    }
-    return ContentHash::ofPieces(hashes);
 }
 
 // An entry's file for reading (or writing), or none. Nothing in the folder is trusted to be what
@@ -252,6 +238,7 @@ public:
     EntryFile &operator=(const EntryFile &) = delete;
     explicit operator bool() const { return m_fd >= 0; }
     int fd() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
     std::size_t size() const { return std::size_t(m_stat.st_size); }
     // The file's time says when it was last used: the least recently used go first.
     void markUsed() const
@@ -374,6 +361,15 @@ static QString textKind(const QString &column)
                QCryptographicHash::hash(column.toLower().toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
 }
 
+bool SnapshotCache::holdsEntries(const QString &column) const
+{
+    const auto there = [](const QString &path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    };
+    return enabled() && there(entryPath(u"rows"_qs)) && there(entryPath(textKind(column)));
+}
+
 std::optional<CachedRows> SnapshotCache::readRows(const BookStamp &stamp,
                                                   const std::vector<CachedColumn> &declared) const
 {
@@ -386,9 +382,21 @@ std::optional<CachedRows> SnapshotCache::readRows(const BookStamp &stamp,
     }
     // A copy of its own: the file may change or be cut short while it is read.
     // Not zeroed first: a read given up then stops at once, and every byte is read over anyway.
+    // Read and checked a piece to a thread: a find typed at once waits for it.
     const std::size_t size = file.size();
     const std::unique_ptr<char[]> bytes(new char[size]);
-    if (!readAll(file.fd(), bytes.get(), size, 0, m_stop)) {
+    const std::size_t pieces = (size + ContentHash::kPiece - 1) / ContentHash::kPiece;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    onThreads(helpersFor(pieces), [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < pieces && !failed.load(std::memory_order_relaxed);) {
+            const std::size_t from = i * ContentHash::kPiece;
+            if (!readAll(file.fd(), bytes.get() + from, std::min(ContentHash::kPiece, size - from), off_t(from), m_stop)) {
+                failed = true;
+            }
+        }
+    });
+    if (failed) {
         return std::nullopt;
     }
     Reader in(bytes.get(), size);
@@ -396,9 +404,16 @@ std::optional<CachedRows> SnapshotCache::readRows(const BookStamp &stamp,
     if (!checksum) {
         return std::nullopt;
     }
-    ContentHash hash;
-    hash.add(bytes.get() + in.at(), size - in.at());
-    if (hash.value() != *checksum || (m_stop && m_stop->load(std::memory_order_relaxed))) {
+    const std::size_t content = size - in.at();
+    std::vector<std::uint64_t> hashes((content + ContentHash::kPiece - 1) / ContentHash::kPiece);
+    next = 0;
+    onThreads(helpersFor(hashes.size()), [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < hashes.size();) {
+            const std::size_t from = i * ContentHash::kPiece;
+            hashes[i] = hashOf(bytes.get() + in.at() + from, std::min(ContentHash::kPiece, content - from));
+        }
+    });
+    if (ContentHash::ofPieces(hashes) != *checksum || (m_stop && m_stop->load(std::memory_order_relaxed))) {
         return std::nullopt;
     }
     const auto count = in.value<std::uint64_t>();
@@ -484,13 +499,92 @@ bool SnapshotCache::writeRows(const BookStamp &stamp, const qint64 *rowids, std:
            file.publishAs(entryPath(u"rows"_qs));
 }
 
-std::optional<CachedText> SnapshotCache::readText(const BookStamp &stamp, const QString &column,
-                                                  std::optional<std::size_t> rows) const
+// A text entry: its header page (the fixed part, the column, the number of rows, the bytes of
+// text and the number of pieces); then, from the content's start, the text, padding, the row
+// spans and the Null flags; then a table of the pieces, each its end in the content and its
+// checksum. The text's pieces end at rows' ends, so that each can be searched alone; the spans'
+// and flags' pieces are of a fixed size. The header's checksum is that of the table.
+namespace {
+
+struct TextLayout {
+    std::size_t count = 0;
+    std::size_t size = 0;
+    std::size_t arrays = 0;  // where the spans start, in the content
+    std::size_t content = 0; // bytes of content
+    std::size_t table = 0;   // where the table starts, in the file
+};
+
+std::optional<TextLayout> textLayout(std::uint64_t count, std::uint64_t size, std::uint64_t pieces,
+                                     std::size_t fileBytes)
+{
+    // Each row's text ends in a NUL; every count and size is first held to what the file can be.
+    if (size > fileBytes || count > size || pieces > fileBytes / 16) {
+        return std::nullopt;
+    }
+    TextLayout t;
+    t.count = count;
+    t.size = size;
+    t.arrays = alignedUp(kTextHeaderBytes + size) - kTextHeaderBytes;
+    t.content = t.arrays + (count + 1) * sizeof(std::size_t) + count;
+    t.table = alignedUp(kTextHeaderBytes + t.content);
+    if (t.table > fileBytes || fileBytes - t.table != pieces * 16) {
+        return std::nullopt;
+    }
+    return t;
+}
+
+struct PieceEntry {
+    std::uint64_t end;
+    std::uint64_t hash;
+};
+static_assert(sizeof(PieceEntry) == 16);
+
+} // namespace
+
+KeptTextFile::KeptTextFile(KeptTextFile &&other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)), m_textSize(other.m_textSize), m_largestPiece(other.m_largestPiece),
+      m_offsets(std::move(other.m_offsets)), m_nulls(std::move(other.m_nulls)),
+      m_pieceRows(std::move(other.m_pieceRows)), m_pieceHashes(std::move(other.m_pieceHashes))
+{
+}
+
+KeptTextFile::~KeptTextFile()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+bool KeptTextFile::readPiece(std::size_t p, char *out) const
+{
+    const std::size_t from = m_offsets[m_pieceRows[p]];
+    const std::size_t to = m_offsets[m_pieceRows[p + 1]];
+    return readAll(m_fd, out, to - from, off_t(kTextHeaderBytes + from)) && hashOf(out, to - from) == m_pieceHashes[p];
+}
+
+bool KeptTextFile::readText(char *out, const std::atomic<bool> *stop) const
+{
+    // Copying a large entry is mostly the kernel handing out fresh pages, which several threads
+    // do faster than one.
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    onThreads(std::min<std::size_t>(pieces() / 8, 3), [&] {
+        for (std::size_t p; (p = next.fetch_add(1)) < pieces() && !failed.load(std::memory_order_relaxed);) {
+            if ((stop && stop->load(std::memory_order_relaxed)) || !readPiece(p, out + m_offsets[m_pieceRows[p]])) {
+                failed = true;
+            }
+        }
+    });
+    return !failed;
+}
+
+std::optional<KeptTextFile> SnapshotCache::openText(const BookStamp &stamp, const QString &column,
+                                                   std::optional<std::size_t> rows) const
 {
     if (!enabled()) {
         return std::nullopt;
     }
-    const EntryFile file(entryPath(textKind(column)), O_RDONLY);
+    EntryFile file(entryPath(textKind(column)), O_RDONLY);
     if (!file || file.size() < kTextHeaderBytes) {
         return std::nullopt;
     }
@@ -505,39 +599,95 @@ std::optional<CachedText> SnapshotCache::readText(const BookStamp &stamp, const 
     }
     const auto count = head.value<std::uint64_t>();
     const auto size = head.value<std::uint64_t>();
-    const std::size_t fileBytes = file.size();
-    if (!head.ok() || (rows && count != *rows) || size > fileBytes - kTextHeaderBytes) {
+    const auto pieceCount = head.value<std::uint64_t>();
+    const std::optional<TextLayout> layout =
+        head.ok() ? textLayout(count, size, pieceCount, file.size()) : std::nullopt;
+    if (!layout || (rows && count != *rows)) {
         return std::nullopt;
     }
-    const std::size_t arraysAt = alignedUp(kTextHeaderBytes + size);
-    const std::size_t offsetBytes = (count + 1) * sizeof(std::size_t);
-    if (arraysAt > fileBytes || fileBytes - arraysAt != offsetBytes + count) {
+    // The table, checked against the header; then every piece against the table as it is read.
+    std::vector<PieceEntry> table(pieceCount);
+    if (!readAll(file.fd(), table.data(), pieceCount * 16, off_t(layout->table)) ||
+        hashOf(table.data(), pieceCount * 16) != *checksum) {
         return std::nullopt;
     }
-    // Copied out and checked as it is copied: only what was checked is ever searched. The
-    // spans come with the text and are moved out of its region after it.
-    CachedText text;
-    const std::size_t contentBytes = fileBytes - kTextHeaderBytes;
-    text.region = TextRegion::anonymous(contentBytes);
-    char *content = text.region->data();
-    if (readChecked(file.fd(), content, contentBytes, off_t(kTextHeaderBytes), m_stop) != checksum) {
+    KeptTextFile kept;
+    std::size_t arraysPiece = 0; // the first piece past the text
+    for (std::size_t from = 0; arraysPiece < pieceCount && from < size; ++arraysPiece) {
+        const std::size_t to = table[arraysPiece].end;
+        if (to <= from || to > size) {
+            return std::nullopt;
+        }
+        kept.m_largestPiece = std::max(kept.m_largestPiece, to - from);
+        kept.m_pieceHashes.push_back(table[arraysPiece].hash);
+        from = to;
+    }
+    // The spans and flags, read and checked in one go.
+    const std::size_t arrayBytes = layout->content - size;
+    const std::unique_ptr<char[]> arrays(new char[arrayBytes]);
+    if (!readAll(file.fd(), arrays.get(), arrayBytes, off_t(kTextHeaderBytes + size), m_stop)) {
         return std::nullopt;
     }
-    const std::size_t offsetsAt = arraysAt - kTextHeaderBytes;
-    text.offsets.resize(count + 1);
-    std::memcpy(text.offsets.data(), content + offsetsAt, offsetBytes);
-    text.nulls.assign(content + offsetsAt + offsetBytes, content + offsetsAt + offsetBytes + count);
-    if (text.offsets.front() != 0 || text.offsets.back() != size) {
+    for (std::size_t p = arraysPiece, from = size; p <= pieceCount; ++p) {
+        if (p == pieceCount) {
+            if (from != layout->content) {
+                return std::nullopt;
+            }
+            break;
+        }
+        const std::size_t to = table[p].end;
+        if (to <= from || to > layout->content ||
+            hashOf(arrays.get() + (from - size), to - from) != table[p].hash) {
+            return std::nullopt;
+        }
+        from = to;
+    }
+    const char *spans = arrays.get() + (layout->arrays - size);
+    kept.m_offsets.resize(count + 1);
+    std::memcpy(kept.m_offsets.data(), spans, (count + 1) * sizeof(std::size_t));
+    const char *flags = spans + (count + 1) * sizeof(std::size_t);
+    kept.m_nulls.assign(flags, flags + count);
+    if (kept.m_offsets.front() != 0 || kept.m_offsets.back() != size) {
         return std::nullopt;
     }
     // Spans in order and inside the text: a damaged entry must not send a search out of bounds.
     for (std::size_t r = 0; r < count; ++r) {
-        if (text.offsets[r + 1] <= text.offsets[r]) {
+        if (kept.m_offsets[r + 1] <= kept.m_offsets[r]) {
             return std::nullopt;
         }
     }
+    // Each piece of text is of whole rows.
+    for (std::size_t p = 0; p < arraysPiece; ++p) {
+        const auto row = std::lower_bound(kept.m_offsets.begin(), kept.m_offsets.end(), table[p].end);
+        if (row == kept.m_offsets.end() || *row != table[p].end) {
+            return std::nullopt;
+        }
+        kept.m_pieceRows.push_back(std::size_t(row - kept.m_offsets.begin()));
+    }
     file.markUsed();
-    text.size = size;
+    kept.m_textSize = size;
+    kept.m_fd = file.release();
+    return kept;
+}
+
+std::optional<CachedText> SnapshotCache::readText(const BookStamp &stamp, const QString &column,
+                                                  std::optional<std::size_t> rows) const
+{
+    std::optional<KeptTextFile> file = openText(stamp, column, rows);
+    return file ? readText(*file, m_stop) : std::nullopt;
+}
+
+std::optional<CachedText> SnapshotCache::readText(KeptTextFile &file, const std::atomic<bool> *stop)
+{
+    // Copied out and checked as it is copied: only what was checked is ever searched.
+    CachedText text;
+    text.region = TextRegion::anonymous(file.textSize());
+    if (!file.readText(text.region->data(), stop)) {
+        return std::nullopt;
+    }
+    text.size = file.textSize();
+    text.offsets = file.takeOffsets();
+    text.nulls = file.takeNulls();
     return text;
 }
 
@@ -547,18 +697,37 @@ bool SnapshotCache::writeText(const BookStamp &stamp, const QString &column, con
     if (!enabled() || offsets.size() != nulls.size() + 1 || offsets.back() != size) {
         return false;
     }
-    // Everything after the header page, the padding after the text too.
+    // The text in pieces of whole rows, of about a piece's size each.
+    std::vector<PieceEntry> table;
+    for (std::size_t r = 0, from = 0; r < nulls.size(); ++r) {
+        const std::size_t to = offsets[r + 1];
+        if (to - from >= ContentHash::kPiece || r + 1 == nulls.size()) {
+            if (m_stop && m_stop->load(std::memory_order_relaxed)) {
+                return false;
+            }
+            table.push_back({to, hashOf(text + from, to - from)});
+            from = to;
+        }
+    }
     static const char zeros[8] = {};
-    ContentHash hash;
-    hash.add(text, size);
-    hash.add(zeros, alignedUp(kTextHeaderBytes + size) - kTextHeaderBytes - size);
-    hash.add(offsets.data(), offsets.size() * sizeof(std::size_t));
-    hash.add(nulls.data(), nulls.size());
+    const std::size_t arraysAt = alignedUp(kTextHeaderBytes + size);
+    const std::size_t offsetBytes = offsets.size() * sizeof(std::size_t);
+    ContentHash arrays;
+    arrays.add(zeros, arraysAt - kTextHeaderBytes - size);
+    arrays.add(offsets.data(), offsetBytes);
+    arrays.add(nulls.data(), nulls.size());
+    const std::size_t contentEnd = arraysAt + offsetBytes + nulls.size() - kTextHeaderBytes;
+    std::size_t end = size;
+    for (const std::uint64_t h : arrays.pieceValues()) {
+        end = std::min(end + ContentHash::kPiece, contentEnd);
+        table.push_back({end, h});
+    }
     Writer head;
-    head.head(kTextMagic, hash.value(), m_bookPath, m_table, stamp);
+    head.head(kTextMagic, hashOf(table.data(), table.size() * 16), m_bookPath, m_table, stamp);
     head.text(column);
     head.value(std::uint64_t(nulls.size()));
     head.value(std::uint64_t(size));
+    head.value(std::uint64_t(table.size()));
     if (std::size_t(head.data().size()) > kTextHeaderBytes) {
         return false;
     }
@@ -567,13 +736,12 @@ bool SnapshotCache::writeText(const BookStamp &stamp, const QString &column, con
     if (fd < 0) {
         return false;
     }
-    const std::size_t arraysAt = alignedUp(kTextHeaderBytes + size);
-    const std::size_t offsetBytes = offsets.size() * sizeof(std::size_t);
+    const std::size_t tableAt = alignedUp(kTextHeaderBytes + contentEnd);
     // The header, which makes the entry valid, goes last; the name only once all is on the disk.
     return writeAll(fd, text, size, off_t(kTextHeaderBytes), m_stop) &&
            writeAll(fd, reinterpret_cast<const char *>(offsets.data()), offsetBytes, off_t(arraysAt), m_stop) &&
            writeAll(fd, nulls.data(), nulls.size(), off_t(arraysAt + offsetBytes)) &&
-           ::ftruncate(fd, off_t(arraysAt + offsetBytes + nulls.size())) == 0 &&
+           writeAll(fd, reinterpret_cast<const char *>(table.data()), table.size() * 16, off_t(tableAt)) &&
            writeAll(fd, head.data().constData(), std::size_t(head.data().size()), 0, m_stop) &&
            file.publishAs(entryPath(textKind(column)));
 }

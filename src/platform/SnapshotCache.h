@@ -53,6 +53,48 @@ struct ColumnToKeep {
     const char *nulls = nullptr;
 };
 
+// A kept text entry opened to be read piece by piece. The text is kept in pieces of whole rows,
+// each with its checksum in a table that the header's checksum covers, so that a search can go
+// through the entry a piece at a time, each piece checked before it is searched, without holding
+// the whole text: nothing of it is used through a mapping.
+class KeptTextFile {
+public:
+    KeptTextFile(KeptTextFile &&other) noexcept;
+    KeptTextFile &operator=(KeptTextFile &&) = delete;
+    KeptTextFile(const KeptTextFile &) = delete;
+    ~KeptTextFile();
+
+    std::size_t rows() const { return m_nulls.size(); }
+    std::size_t textSize() const { return m_textSize; }
+    const std::vector<std::size_t> &offsets() const { return m_offsets; }
+    const std::vector<char> &nulls() const { return m_nulls; }
+    std::size_t pieces() const { return m_pieceRows.size() - 1; }
+    // Piece p holds the rows [pieceRow(p), pieceRow(p + 1)).
+    std::size_t pieceRow(std::size_t p) const { return m_pieceRows[p]; }
+    const std::vector<std::size_t> &pieceRows() const { return m_pieceRows; }
+    std::size_t largestPiece() const { return m_largestPiece; }
+    // Reads piece p's text into out (room for largestPiece() bytes) and checks it; false when
+    // the file was cut or changed since it was opened.
+    bool readPiece(std::size_t p, char *out) const;
+    // Reads the whole text into out (room for textSize() bytes) on several threads, every piece
+    // checked; false as readPiece, or once stop is set.
+    bool readText(char *out, const std::atomic<bool> *stop) const;
+    // Takes the spans out; the file serves no more reads after it.
+    std::vector<std::size_t> takeOffsets() { return std::move(m_offsets); }
+    std::vector<char> takeNulls() { return std::move(m_nulls); }
+
+private:
+    friend class SnapshotCache;
+    KeptTextFile() = default;
+    int m_fd = -1;
+    std::size_t m_textSize = 0;
+    std::size_t m_largestPiece = 0;
+    std::vector<std::size_t> m_offsets;
+    std::vector<char> m_nulls;
+    std::vector<std::size_t> m_pieceRows{0};
+    std::vector<std::uint64_t> m_pieceHashes;
+};
+
 struct CachedRows {
     std::vector<qint64> rowids;
     std::vector<CachedColumn> columns; // every column; values only for the numeric ones
@@ -68,14 +110,22 @@ public:
     // Reads and writes give up once stop is set: a thread of the cursor's that it no longer waits for.
     void stopWhen(const std::atomic<bool> *stop) { m_stop = stop; }
 
+    // Whether there are entries of the rows and of column's text, of whatever state.
+    bool holdsEntries(const QString &column) const;
     // The rows, when an entry of exactly this stamp and these columns is there.
     std::optional<CachedRows> readRows(const BookStamp &stamp, const std::vector<CachedColumn> &declared) const;
     bool writeRows(const BookStamp &stamp, const qint64 *rowids, std::size_t count,
                    const std::vector<ColumnToKeep> &columns) const;
 
+    // The text entry of column, opened with its spans read and checked, when it is of exactly
+    // this stamp (and of rows rows, when given).
+    std::optional<KeptTextFile> openText(const BookStamp &stamp, const QString &column,
+                                         std::optional<std::size_t> rows) const;
     // Of rows rows, or of any number when none is given.
     std::optional<CachedText> readText(const BookStamp &stamp, const QString &column,
                                        std::optional<std::size_t> rows) const;
+    // The whole text of an entry opened, which serves no more reads after it.
+    static std::optional<CachedText> readText(KeptTextFile &file, const std::atomic<bool> *stop);
     // Keeps size bytes of folded text with its row spans as the entry for column.
     bool writeText(const BookStamp &stamp, const QString &column, const char *text, std::size_t size,
                    const std::vector<std::size_t> &offsets, const std::vector<char> &nulls) const;

@@ -1,6 +1,7 @@
 #include "TableSnapshot.h"
 
 #include "DataCursor.h"
+#include "FoldedSearch.h"
 #include "KeptSnapshot.h"
 
 #include <algorithm>
@@ -170,10 +171,10 @@ SnapshotLoader::SnapshotLoader(sql::Database &db) : m_db(db) {}
 
 SnapshotLoader::~SnapshotLoader() = default;
 
-void SnapshotLoader::readAhead(const TableSnapshot &described)
+void SnapshotLoader::readAhead(const TableSnapshot &s)
 {
     m_ahead.reset();
-    const SnapshotCache cache = cacheOf(described);
+    const SnapshotCache cache = cacheOf(s);
     if (!cache.enabled()) {
         return;
     }
@@ -186,15 +187,49 @@ void SnapshotLoader::readAhead(const TableSnapshot &described)
     if (!stamp) {
         return;
     }
+    // Rows already read are not read again; nor are texts.
     std::vector<CachedColumn> declared;
     QStringList texts;
-    for (const SnapshotColumn &c : described.columns) {
-        declared.push_back({c.name, int(c.declared), int(c.type), {}, {}});
-        if (isText(c)) {
+    for (const SnapshotColumn &c : s.columns) {
+        if (!s.stamp) {
+            declared.push_back({c.name, int(c.declared), int(c.type), {}, {}});
+        }
+        if (isText(c) && !c.loaded) {
             texts << c.name;
         }
     }
     m_ahead = std::make_unique<KeptPrefetch>(cache, *stamp, std::move(declared), texts);
+}
+
+bool SnapshotLoader::keptTextPending(const TableSnapshot &s, int column) const
+{
+    const SnapshotColumn &c = s.columns[size_t(column)];
+    if (!isText(c) || c.loaded) {
+        return false;
+    }
+    if (m_ahead) {
+        // Before the first load the snapshot has no stamp of its own: the load then takes up
+        // what is read ahead only if it is of the same one.
+        return (!s.stamp || m_ahead->stamp() == *s.stamp) && m_ahead->stillReading(c.name);
+    }
+    return cacheOf(s).holdsEntries(c.name);
+}
+
+std::optional<int> SnapshotLoader::searchAhead(TableSnapshot &s, int column, const std::string &literal, int from)
+{
+    if (!s.stamp || !keptTextPending(s, column)) {
+        return std::nullopt;
+    }
+    // The entry serves only while the book is still in the state the rows were read in.
+    ReadTransaction transaction(m_db);
+    const bool same = readStamp(m_db.handle(), m_path) == s.stamp;
+    transaction.commit();
+    if (!same) {
+        return std::nullopt;
+    }
+    const std::optional<KeptTextFile> file =
+        cacheOf(s).openText(*s.stamp, s.columns[size_t(column)].name, s.rowids.size());
+    return file ? searchKept(*file, NeedleScan(literal), from) : std::nullopt;
 }
 
 void SnapshotLoader::finishKeeping()

@@ -184,9 +184,16 @@ public:
 
     // The table's name as the file spells it, and its columns; throws CursorError without one.
     TableSnapshot describe(const QString &table);
-    // Starts reading what is kept of the described table's present state, so that its first
-    // load finds it in memory.
-    void readAhead(const TableSnapshot &described);
+    // Starts reading what is kept of the table's present state that the snapshot does not hold
+    // yet (the rows when none are read, the texts not in memory), so that the load finds it in
+    // memory.
+    void readAhead(const TableSnapshot &s);
+    // Whether a search of column would wait for its kept text to be copied into memory: it is
+    // still being read ahead, or is not read ahead at all while kept entries are there.
+    bool keptTextPending(const TableSnapshot &s, int column) const;
+    // Meanwhile a search goes through the kept entry itself: the first row from from on whose
+    // text holds the folded literal, or -1; nothing when the entry cannot serve.
+    std::optional<int> searchAhead(TableSnapshot &s, int column, const std::string &literal, int from);
     // Waits until what was read of the book last is kept for the next run, or gives it up.
     void finishKeeping();
     void giveUpKeeping();
