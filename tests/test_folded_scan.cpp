@@ -148,7 +148,8 @@ private Q_SLOTS:
         QCOMPARE(onePass(rows, c, 5), tail);
     }
 
-    // The demo book's own text, with the terms a reader types.
+    // The demo book's own text, with the terms a reader types; the same from a kept entry of
+    // it, four times over so that it is read in several pieces.
     void queriesInOnePassOnTheBook()
     {
         if (!MultiLiteral::available()) {
@@ -162,7 +163,13 @@ private Q_SLOTS:
             bodies << st.string(0);
         }
         QVERIFY(bodies.size() > 1000);
-        FoldedRows rows(bodies);
+        FoldedRows rows(bodies + bodies + bodies + bodies);
+        QTemporaryDir dir;
+        const SnapshotCache cache(dir.path(), dir.filePath(u"orv.mdb"_s), u"tblMain"_s);
+        const std::vector<char> nulls(rows.rows(), 0);
+        QVERIFY(cache.writeText(BookStamp{}, u"body"_s, rows.text.data(), rows.text.size(), rows.offsets, nulls));
+        const std::optional<KeptTextFile> kept = cache.openText(BookStamp{}, u"body"_s, rows.rows());
+        QVERIFY(kept && kept->pieces() > 3);
         const QStringList queries{
             likeOr({u"zzqx"_qs, u"unity"_qs, u"garden"_qs, u"quiet"_qs, u"morning"_qs, u"river"_qs, u"light"_qs},
                    u"OR"_qs),
@@ -175,6 +182,7 @@ private Q_SLOTS:
             const std::vector<int> expected = rowByRow(rows, c);
             QVERIFY2(!expected.empty(), qPrintable(q));
             QCOMPARE(onePass(rows, c), expected);
+            QCOMPARE(selectKept(*kept, c), std::optional<std::vector<int>>(expected));
         }
     }
 

@@ -107,14 +107,29 @@ bool DataCursor::refresh()
             return false;
         }
         if (source.where || (reuse && d->materialized)) {
-            if ((!reuse || !d->materialized) && d->loader.load(snapshot, used) && source.where) {
+            // A selection by words of one column whose kept text is not in memory yet goes
+            // through the kept entry itself rather than waiting for it to be copied.
+            const auto terms = source.where ? source.where->containsTerms() : std::nullopt;
+            const bool ahead = terms && d->loader.keptTextPending(snapshot, terms->column);
+            bool retyped = false;
+            if ((!reuse || !d->materialized) && d->loader.load(snapshot, ahead ? std::vector<int>{} : used) &&
+                source.where) {
                 used.clear();
                 source.where->bind(columnLookup(snapshot, used));
+                retyped = true;
             }
             materialized = true;
-            d->loader.ensureLoaded(snapshot, used);
+            std::optional<std::vector<int>> kept;
+            if (ahead && !retyped) {
+                kept = d->loader.selectAhead(snapshot, *source.where);
+            }
+            if (kept) {
+                at.rows = std::move(*kept);
+            } else {
+                d->loader.ensureLoaded(snapshot, used);
+                at.rows = source.where ? selectRows(snapshot, *source.where) : everyRow(snapshot);
+            }
             at.allRows = !source.where;
-            at.rows = source.where ? selectRows(snapshot, *source.where) : everyRow(snapshot);
         } else {
             if (fresh) {
                 d->take(std::move(*fresh));

@@ -45,6 +45,9 @@ int firstRowInOrder(const RowText &t, const NeedleScan &needle, int from, int to
 
 constexpr int kFailed = -2;
 
+// Reading a kept entry costs more than scanning it: more threads than for text in memory.
+constexpr int kKeptThreads = 6;
+
 // The first answer (a row, not -1) of blocks scanned in order: the first block alone, so that a
 // common word starts no thread, then the rest taken in order by threads. scan(b, k) scans block
 // b on the k-th thread; kFailed from it gives up the whole search.
@@ -118,6 +121,55 @@ int firstRowHolding(const SnapshotColumn &c, const NeedleScan &needle, int from,
     });
 }
 
+// The rows of [from, to) that a criteria of terms on one column selects, appended to rows: in one
+// pass when one is given, otherwise a substring search per term, and only for the terms that
+// decide the row. False when the pass could not run.
+bool selectTermRows(const RowText &t, size_t from, size_t to, const jet::Criteria &where,
+                    const std::vector<NeedleScan> &needles, const MultiLiteral *pass, std::vector<int> &rows)
+{
+    if (pass) {
+        // The pass reads spans from the start of the text it is given.
+        std::vector<size_t> rebased;
+        if (t.origin != 0) {
+            rebased.assign(t.offsets.begin() + std::ptrdiff_t(from), t.offsets.begin() + std::ptrdiff_t(to) + 1);
+            for (size_t &o : rebased) {
+                o -= t.origin;
+            }
+        }
+        const std::vector<std::uint64_t> masks =
+            t.origin != 0 ? pass->scan(t.data, rebased, 0, to - from) : pass->scan(t.data, t.offsets, from, to);
+        if (masks.empty()) {
+            return false;
+        }
+        for (size_t r = from; r < to; ++r) {
+            const std::uint64_t mask = masks[r - from];
+            if (!t.nulls[r] && where.matchesTerms([mask](int term) { return (mask >> term) & 1; })) {
+                rows.push_back(int(r));
+            }
+        }
+        return true;
+    }
+    for (size_t r = from; r < to; ++r) {
+        if (t.nulls[r]) {
+            continue;
+        }
+        const char *text = t.data + (t.offsets[r] - t.origin);
+        const size_t size = t.offsets[r + 1] - t.offsets[r] - 1;
+        const auto holds = [&needles, text, size](int term) { return needles[size_t(term)].find(text, size) != nullptr; };
+        if (where.matchesTerms(holds)) {
+            rows.push_back(int(r));
+        }
+    }
+    return true;
+}
+
+// A first term that every match needs, found by a rare byte at memory speed, decides most rows
+// alone: row by row, the other terms only where it is. Otherwise every term in one pass.
+bool onePassFor(const jet::Criteria &where, const std::vector<NeedleScan> &needles)
+{
+    return !(needles[0].hasRareByte() && !where.matchesTerms([](int term) { return term != 0; }));
+}
+
 } // namespace
 
 std::vector<int> selectRows(const TableSnapshot &snapshot, const jet::Criteria &where)
@@ -126,40 +178,17 @@ std::vector<int> selectRows(const TableSnapshot &snapshot, const jet::Criteria &
     std::vector<int> rows;
     if (const auto terms = where.containsTerms()) {
         const SnapshotColumn &c = snapshot.columns[size_t(terms->column)];
+        const RowText text{c.folded(), 0, c.offsets, c.nulls};
         const std::vector<std::string> &literals = terms->foldedLiterals;
         // Each needle is weighed once for the whole selection, not once per row.
-        std::vector<NeedleScan> needles(literals.begin(), literals.end());
-        // A first term that every match needs, found by a rare byte at memory speed, decides
-        // most rows alone: row by row, the other terms only where it is. Otherwise every term in
-        // one pass over the whole text.
-        const bool rareLead = needles[0].hasRareByte() && !where.matchesTerms([](int term) { return term != 0; });
-        if (!rareLead && total > 0) {
+        const std::vector<NeedleScan> needles(literals.begin(), literals.end());
+        if (onePassFor(where, needles) && total > 0) {
             const MultiLiteral pass(literals);
-            const std::vector<std::uint64_t> masks = pass.scan(c.folded(), c.offsets, 0, size_t(total));
-            if (!masks.empty()) {
-                for (int r = 0; r < total; ++r) {
-                    const std::uint64_t mask = masks[size_t(r)];
-                    if (!c.nulls[size_t(r)] && where.matchesTerms([mask](int term) { return (mask >> term) & 1; })) {
-                        rows.push_back(r);
-                    }
-                }
+            if (selectTermRows(text, 0, size_t(total), where, needles, &pass, rows)) {
                 return rows;
             }
         }
-        // A substring search per term, and only for the terms that decide the row.
-        for (int r = 0; r < total; ++r) {
-            if (c.nulls[size_t(r)]) {
-                continue;
-            }
-            const char *text = c.folded() + c.offsets[size_t(r)];
-            const size_t size = c.offsets[size_t(r) + 1] - c.offsets[size_t(r)] - 1;
-            const auto holds = [&needles, text, size](int term) {
-                return needles[size_t(term)].find(text, size) != nullptr;
-            };
-            if (where.matchesTerms(holds)) {
-                rows.push_back(r);
-            }
-        }
+        selectTermRows(text, 0, size_t(total), where, needles, nullptr, rows);
         return rows;
     }
     SnapshotRow row(snapshot, 0);
@@ -172,6 +201,59 @@ std::vector<int> selectRows(const TableSnapshot &snapshot, const jet::Criteria &
     return rows;
 }
 
+std::optional<std::vector<int>> selectKept(const KeptTextFile &file, const jet::Criteria &where)
+{
+    const auto terms = where.containsTerms();
+    if (!terms) {
+        return std::nullopt;
+    }
+    const std::vector<NeedleScan> needles(terms->foldedLiterals.begin(), terms->foldedLiterals.end());
+    std::optional<MultiLiteral> pass;
+    if (onePassFor(where, needles)) {
+        pass.emplace(terms->foldedLiterals);
+        if (!pass->isValid()) {
+            pass.reset();
+        }
+    }
+    // Each piece's rows by a thread of the few that share the pieces in order, then in order.
+    const size_t pieces = file.pieces();
+    std::vector<std::vector<int>> found(pieces);
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    const auto work = [&] {
+        std::unique_ptr<char[]> room(new char[std::max<size_t>(file.largestPiece(), 1)]);
+        for (size_t p; (p = next.fetch_add(1)) < pieces && !failed.load();) {
+            const size_t from = file.pieceRow(p), to = file.pieceRow(p + 1);
+            const RowText text{room.get(), file.offsets()[from], file.offsets(), file.nulls()};
+            if (!file.readPiece(p, room.get()) ||
+                (!selectTermRows(text, from, to, where, needles, pass ? &*pass : nullptr, found[p]) &&
+                 !selectTermRows(text, from, to, where, needles, nullptr, found[p]))) {
+                failed = true;
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int k = 1; k < kKeptThreads && size_t(k) < pieces; ++k) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error &) {
+            break; // no thread to be had: fewer share the pieces
+        }
+    }
+    work();
+    for (std::thread &t : helpers) {
+        t.join();
+    }
+    if (failed) {
+        return std::nullopt;
+    }
+    std::vector<int> rows;
+    for (const std::vector<int> &piece : found) {
+        rows.insert(rows.end(), piece.begin(), piece.end());
+    }
+    return rows;
+}
+
 std::optional<int> searchKept(const KeptTextFile &file, const NeedleScan &needle, int from)
 {
     if (from >= int(file.rows())) {
@@ -180,11 +262,9 @@ std::optional<int> searchKept(const KeptTextFile &file, const NeedleScan &needle
     // The piece that holds row from, and those after it.
     const std::vector<size_t> &starts = file.pieceRows();
     const size_t first = size_t(std::upper_bound(starts.begin(), starts.end(), size_t(from)) - starts.begin()) - 1;
-    // Reading the entry costs more than scanning it: more threads than for text in memory,
-    // each with a piece's room of its own, used again for every piece it reads.
-    constexpr int kThreads = 6;
-    std::vector<std::unique_ptr<char[]>> room(kThreads);
-    const int found = firstInBlocks(int(file.pieces() - first), kThreads, [&](int b, int k) {
+    // Each thread has a piece's room of its own, used again for every piece it reads.
+    std::vector<std::unique_ptr<char[]>> room(kKeptThreads);
+    const int found = firstInBlocks(int(file.pieces() - first), kKeptThreads, [&](int b, int k) {
         const size_t p = first + size_t(b);
         if (!room[size_t(k)]) {
             room[size_t(k)].reset(new char[std::max<size_t>(file.largestPiece(), 1)]);

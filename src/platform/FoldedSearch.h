@@ -26,5 +26,8 @@ int searchRows(const TableSnapshot &snapshot, const SnapshotPlace &place, const 
 // The first row from from on whose text, in a kept entry read piece by piece and not kept,
 // holds the needle, or -1; nothing when a piece fails its check (the book is then read instead).
 std::optional<int> searchKept(const KeptTextFile &file, const NeedleScan &needle, int from);
+// The rows whose kept text a criteria of terms on that one column selects, in order, read the
+// same way; nothing when a piece fails its check or the criteria is not of that kind.
+std::optional<std::vector<int>> selectKept(const KeptTextFile &file, const jet::Criteria &where);
 
 } // namespace orv

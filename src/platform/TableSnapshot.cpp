@@ -215,21 +215,32 @@ bool SnapshotLoader::keptTextPending(const TableSnapshot &s, int column) const
     return cacheOf(s).holdsEntries(c.name);
 }
 
-std::optional<int> SnapshotLoader::searchAhead(TableSnapshot &s, int column, const std::string &literal, int from)
+// The kept text entry of column, while the book is still in the state the rows were read in.
+std::optional<KeptTextFile> SnapshotLoader::pendingText(TableSnapshot &s, int column)
 {
     if (!s.stamp || !keptTextPending(s, column)) {
         return std::nullopt;
     }
-    // The entry serves only while the book is still in the state the rows were read in.
     ReadTransaction transaction(m_db);
     const bool same = readStamp(m_db.handle(), m_path) == s.stamp;
     transaction.commit();
     if (!same) {
         return std::nullopt;
     }
-    const std::optional<KeptTextFile> file =
-        cacheOf(s).openText(*s.stamp, s.columns[size_t(column)].name, s.rowids.size());
+    return cacheOf(s).openText(*s.stamp, s.columns[size_t(column)].name, s.rowids.size());
+}
+
+std::optional<int> SnapshotLoader::searchAhead(TableSnapshot &s, int column, const std::string &literal, int from)
+{
+    const std::optional<KeptTextFile> file = pendingText(s, column);
     return file ? searchKept(*file, NeedleScan(literal), from) : std::nullopt;
+}
+
+std::optional<std::vector<int>> SnapshotLoader::selectAhead(TableSnapshot &s, const jet::Criteria &where)
+{
+    const auto terms = where.containsTerms();
+    const std::optional<KeptTextFile> file = terms ? pendingText(s, terms->column) : std::nullopt;
+    return file ? selectKept(*file, where) : std::nullopt;
 }
 
 void SnapshotLoader::finishKeeping()

@@ -194,6 +194,8 @@ public:
     // Meanwhile a search goes through the kept entry itself: the first row from from on whose
     // text holds the folded literal, or -1; nothing when the entry cannot serve.
     std::optional<int> searchAhead(TableSnapshot &s, int column, const std::string &literal, int from);
+    // And a selection by terms on one column: the rows it selects, in order.
+    std::optional<std::vector<int>> selectAhead(TableSnapshot &s, const jet::Criteria &where);
     // Waits until what was read of the book last is kept for the next run, or gives it up.
     void finishKeeping();
     void giveUpKeeping();
@@ -216,6 +218,7 @@ public:
 private:
     QString canonicalTable(const QString &name);
     void loadText(TableSnapshot &s, SnapshotColumn &c);
+    std::optional<KeptTextFile> pendingText(TableSnapshot &s, int column);
     qint64 fileBytes();
 
     sql::Database &m_db;
