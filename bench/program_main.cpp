@@ -16,7 +16,7 @@
 //                                            and both counts)
 //   bench_program headers-mid BOOK           once page 200 is painted, the headers index: from the
 //                                            click until its list is painted (prints ms and lines)
-//   bench_program memory BOOK NEEDLE         peak memory after the first page and after a find
+//   bench_program memory BOOK NEEDLE         peak memory after the first page and after two finds
 //
 // Times printed are milliseconds; whole-process times are taken by the caller.
 
@@ -299,10 +299,17 @@ struct Bench {
             });
             widget<QScrollBar>(u"hsbMain"_qs)->setValue(200);
         } else if (mode == u"memory") {
+            // Twice: the first find may go through what is kept of the book while it is read
+            // ahead; a second one a second later holds the whole text in memory, as every find
+            // after it does.
             const long atStart = peakKb();
             typeFind(arg, [this, atStart] {
-                std::printf("%ld %ld\n", atStart, peakKb());
-                finish();
+                QTimer::singleShot(1000, qApp, [this, atStart] {
+                    typeFind(arg, [this, atStart] {
+                        std::printf("%ld %ld\n", atStart, peakKb());
+                        finish();
+                    });
+                });
             });
         } else {
             finish(2);

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <malloc.h>
 
 namespace orv {
 
@@ -211,6 +212,10 @@ int StartMain(const QString &commandLineBook, const std::function<void()> &after
     // 5.3 ms against 4.1 ms with two threads (4.4 ms with one). The program gives the pool no work
     // of its own.
     QThreadPool::globalInstance()->setMaxThreadCount(2);
+    // The large buffers a search or a read ahead uses for a moment go back to the system when
+    // freed. Left to itself, malloc raises its threshold to the largest buffer freed, and then
+    // keeps up to that much of every one freed after it: some ten megabytes on a large book.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QtMessageService messages;
     QtCommonDialogs dialogs;
     return RunProgram(commandLineBook, messages, dialogs, ends, afterFirstPage);
