@@ -27,8 +27,9 @@ inline qsizetype keptHeadLength(const QByteArray &entry)
 }
 
 // Gives a text entry's pieces the checksums of their bytes as they are now, and its table the
-// header's checksum: header page, text, padding, spans and flags, then a table of the pieces, each
-// its end in the content and its checksum. False when the layout does not hold together.
+// header's checksum: header page, text, padding, spans, flags, padding and ids, then a table of
+// the pieces, each its end in the content and its checksum. False when the layout does not hold
+// together.
 inline bool resealText(QByteArray &entry)
 {
     qsizetype at = keptHeadLength(entry);
@@ -50,8 +51,8 @@ inline bool resealText(QByteArray &entry)
     if (size > fileBytes || count > size || pieces > fileBytes / 16) {
         return false;
     }
-    const std::uint64_t content = aligned(4096 + size) - 4096 + (count + 1) * 8 + count;
-    const std::uint64_t table = aligned(4096 + content);
+    const std::uint64_t content = aligned(aligned(size) + (count + 1) * 8 + count) + count * 8;
+    const std::uint64_t table = 4096 + content;
     if (table + pieces * 16 != fileBytes) {
         return false;
     }

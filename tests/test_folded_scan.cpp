@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <numeric>
 #include <random>
 
 using namespace orv;
@@ -167,7 +168,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const SnapshotCache cache(dir.path(), dir.filePath(u"orv.mdb"_s), u"tblMain"_s);
         const std::vector<char> nulls(rows.rows(), 0);
-        QVERIFY(cache.writeText(BookStamp{}, u"body"_s, rows.text.data(), rows.text.size(), rows.offsets, nulls));
+        std::vector<qint64> ids(rows.rows());
+        std::iota(ids.begin(), ids.end(), 1);
+        QVERIFY(cache.writeText(BookStamp{}, u"body"_s, rows.text.data(), rows.text.size(), rows.offsets, nulls, ids));
         const std::optional<KeptTextFile> kept = cache.openText(BookStamp{}, u"body"_s, rows.rows());
         QVERIFY(kept && kept->pieces() > 3);
         const QStringList queries{
@@ -274,7 +277,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const SnapshotCache cache(dir.path(), dir.filePath(u"orv.mdb"_s), u"tblMain"_s);
         const SnapshotColumn &c = s.columns[0];
-        QVERIFY(cache.writeText(BookStamp{}, c.name, c.folded(), c.textSize, c.offsets, c.nulls));
+        QVERIFY(cache.writeText(BookStamp{}, c.name, c.folded(), c.textSize, c.offsets, c.nulls, s.rowids));
         const std::optional<KeptTextFile> kept = cache.openText(BookStamp{}, c.name, size_t(kLargeRows));
         QVERIFY(kept);
         QVERIFY(kept->pieces() > 16);
@@ -303,7 +306,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const SnapshotCache cache(dir.path(), dir.filePath(u"orv.mdb"_s), u"tblMain"_s);
         const SnapshotColumn &c = s.columns[0];
-        QVERIFY(cache.writeText(BookStamp{}, c.name, c.folded(), c.textSize, c.offsets, c.nulls));
+        QVERIFY(cache.writeText(BookStamp{}, c.name, c.folded(), c.textSize, c.offsets, c.nulls, s.rowids));
         const QStringList names = QDir(dir.path()).entryList(QDir::Files);
         QCOMPARE(names.size(), 1);
         const std::optional<KeptTextFile> kept = cache.openText(BookStamp{}, c.name, size_t(kLargeRows));

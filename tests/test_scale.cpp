@@ -348,6 +348,66 @@ private Q_SLOTS:
         }
     }
 
+    // A find forward in a walk, before any row is read, answers from the kept entry alone and
+    // leaves the walk on the row found. The entry is changed (and resealed) so that the first
+    // "unity" reads "zzqxy": only a search of the entry finds "zzqx" there.
+    void walkFindsFromTheKeptEntry_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("start"); // the row walked to first; -1 the last
+        QTest::addColumn<bool>("next"); // find next, or find first
+        QTest::newRow("first, only in the entry") << u"zzqx"_qs << 0 << false;
+        QTest::newRow("next, the changed row skipped") << u"unity"_qs << 0 << true;
+        QTest::newRow("next from a later row") << u"MORNING"_qs << 3 << true;
+        QTest::newRow("next past the changed row") << u"zzqx"_qs << 40 << true;
+        QTest::newRow("next from the last row") << u"unity"_qs << -1 << true;
+        QTest::newRow("a non-ASCII word") << u"ölwind"_qs << 1 << true;
+    }
+
+    void walkFindsFromTheKeptEntry()
+    {
+        QFETCH(QString, word);
+        QFETCH(int, start);
+        QFETCH(bool, next);
+        QTemporaryDir dir;
+        {
+            DataCursor first;
+            openBook(first, m_path, dir.filePath(u"orv"_qs));
+            first.findFirst(bodyLike(u"zzqx"_qs));
+            first.finishKeeping();
+        }
+        QVERIFY(tamper(textEntryIn(dir.path())));
+        const int changed = m_ref.found(u"unity"_qs, 0, 0);
+        QVERIFY(changed >= 0 && changed < 40);
+        const auto holds = [&](int r) {
+            return r == changed ? word == u"zzqx"_qs : m_ref.holds(r, word);
+        };
+        const int from = start < 0 ? m_ref.count() - 1 : start;
+        int expected = -1;
+        for (int r = next ? from + 1 : 0; r < m_ref.count() && expected < 0; ++r) {
+            expected = holds(r) ? r : -1;
+        }
+
+        DataCursor cursor;
+        openBook(cursor, m_path, dir.filePath(u"orv"_qs));
+        if (start < 0) {
+            cursor.moveLast();
+        }
+        for (int k = 0; k < start; ++k) {
+            cursor.moveNext();
+        }
+        QCOMPARE(cursor.field(u"ID").toLongLong(), m_ref.ids[size_t(from)]);
+        next ? cursor.findNext(bodyLike(word)) : cursor.findFirst(bodyLike(word));
+        QCOMPARE(cursor.noMatch(), expected < 0);
+        const int at = expected < 0 ? from : expected;
+        QCOMPARE(cursor.field(u"ID").toLongLong(), m_ref.ids[size_t(at)]);
+        // The walk goes on from there.
+        if (at + 1 < m_ref.count()) {
+            cursor.moveNext();
+            QCOMPARE(cursor.field(u"ID").toLongLong(), m_ref.ids[size_t(at + 1)]);
+        }
+    }
+
     void readAheadServesOnlyTheStateItWasReadFor_data()
     {
         QTest::addColumn<bool>("writtenAfterOpen");

@@ -340,6 +340,7 @@ bool DataCursor::find(Direction direction, const QString &criteria)
         throw CursorError(CursorError::Kind::NotOpen);
     }
     int found = -1;
+    std::optional<SnapshotLoader::WalkHit> walkHit;
     const bool went = translated(m_databaseName, [&] {
         const jet::Criteria parsed = jet::Criteria::parse(criteria);
         jet::Criteria c = parsed;
@@ -354,6 +355,16 @@ bool DataCursor::find(Direction direction, const QString &criteria)
         const auto contains = c.singleContains();
         const bool forward = direction == Direction::First || direction == Direction::Next;
         const bool ahead = contains && forward && d->loader.keptTextPending(d->snapshot, contains->column);
+        // In a walk the kept entry alone answers, with no row read.
+        const bool fromStart = direction == Direction::First || d->place == WalkPlace::BeforeFirst;
+        if (ahead && d->walking() && (fromStart || d->place == WalkPlace::Row)) {
+            const std::optional<qint64> after = fromStart ? std::nullopt : std::optional<qint64>(d->rowid);
+            walkHit = d->loader.searchWalking(d->snapshot, contains->column, contains->foldedLiteral, after);
+            if (walkHit && (!walkHit->rowid || d->walk.has(*walkHit->rowid))) {
+                return true;
+            }
+            walkHit.reset();
+        }
         // The first find reads every row, with the text it searches, in one pass.
         bool reread = d->materialize(ahead ? std::vector<int>{} : used);
         reread = d->catchUp(used) || reread;
@@ -392,10 +403,16 @@ bool DataCursor::find(Direction direction, const QString &criteria)
     if (!went) {
         return false;
     }
-    m_noMatch = found < 0;
-    if (found >= 0) {
+    if (walkHit) {
+        found = walkHit->rowid ? 0 : -1;
+        if (walkHit->rowid) {
+            d->place = WalkPlace::Row;
+            d->rowid = *walkHit->rowid;
+        }
+    } else if (found >= 0) {
         d->at.pos = found;
     }
+    m_noMatch = found < 0;
     arrive();
     Q_EMIT reposition();
     // The moves that a handler makes inside that event report no failed find of their own; the

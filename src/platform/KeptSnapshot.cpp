@@ -132,7 +132,7 @@ void KeptSnapshot::keep(const TableSnapshot &s, const std::vector<size_t> &read)
 void KeptSnapshot::keepText(const TableSnapshot &s, const SnapshotColumn &c) const
 {
     if (c.text) {
-        m_cache.writeText(*s.stamp, c.name, c.folded(), c.textSize, c.offsets, c.nulls);
+        m_cache.writeText(*s.stamp, c.name, c.folded(), c.textSize, c.offsets, c.nulls, s.rowids);
     }
 }
 

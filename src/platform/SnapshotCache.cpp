@@ -501,18 +501,31 @@ bool SnapshotCache::writeRows(const BookStamp &stamp, const qint64 *rowids, std:
 
 // A text entry: its header page (the fixed part, the column, the number of rows, the bytes of
 // text and the number of pieces); then, from the content's start, the text, padding, the row
-// spans and the Null flags; then a table of the pieces, each its end in the content and its
-// checksum. The text's pieces end at rows' ends, so that each can be searched alone; the spans'
-// and flags' pieces are of a fixed size. The header's checksum is that of the table.
+// spans, the Null flags, padding and the rows' ids; then a table of the pieces, each its end in
+// the content and its checksum. The text's pieces end at rows' ends, so that each can be
+// searched alone; the other pieces are of a fixed size. The header's checksum is the table's.
 namespace {
 
 struct TextLayout {
     std::size_t count = 0;
     std::size_t size = 0;
     std::size_t arrays = 0;  // where the spans start, in the content
+    std::size_t rowids = 0;  // where the ids start
     std::size_t content = 0; // bytes of content
     std::size_t table = 0;   // where the table starts, in the file
 };
+
+TextLayout layoutOf(std::size_t count, std::size_t size)
+{
+    TextLayout t;
+    t.count = count;
+    t.size = size;
+    t.arrays = alignedUp(size);
+    t.rowids = alignedUp(t.arrays + (count + 1) * sizeof(std::size_t) + count);
+    t.content = t.rowids + count * sizeof(qint64);
+    t.table = kTextHeaderBytes + t.content;
+    return t;
+}
 
 std::optional<TextLayout> textLayout(std::uint64_t count, std::uint64_t size, std::uint64_t pieces,
                                      std::size_t fileBytes)
@@ -521,12 +534,7 @@ std::optional<TextLayout> textLayout(std::uint64_t count, std::uint64_t size, st
     if (size > fileBytes || count > size || pieces > fileBytes / 16) {
         return std::nullopt;
     }
-    TextLayout t;
-    t.count = count;
-    t.size = size;
-    t.arrays = alignedUp(kTextHeaderBytes + size) - kTextHeaderBytes;
-    t.content = t.arrays + (count + 1) * sizeof(std::size_t) + count;
-    t.table = alignedUp(kTextHeaderBytes + t.content);
+    const TextLayout t = layoutOf(count, size);
     if (t.table > fileBytes || fileBytes - t.table != pieces * 16) {
         return std::nullopt;
     }
@@ -543,7 +551,7 @@ static_assert(sizeof(PieceEntry) == 16);
 
 KeptTextFile::KeptTextFile(KeptTextFile &&other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)), m_textSize(other.m_textSize), m_largestPiece(other.m_largestPiece),
-      m_offsets(std::move(other.m_offsets)), m_nulls(std::move(other.m_nulls)),
+      m_offsets(std::move(other.m_offsets)), m_nulls(std::move(other.m_nulls)), m_rowids(std::move(other.m_rowids)),
       m_pieceRows(std::move(other.m_pieceRows)), m_pieceHashes(std::move(other.m_pieceHashes))
 {
 }
@@ -622,33 +630,71 @@ std::optional<KeptTextFile> SnapshotCache::openText(const BookStamp &stamp, cons
         kept.m_pieceHashes.push_back(table[arraysPiece].hash);
         from = to;
     }
-    // The spans and flags, read and checked in one go.
-    const std::size_t arrayBytes = layout->content - size;
-    const std::unique_ptr<char[]> arrays(new char[arrayBytes]);
-    if (!readAll(file.fd(), arrays.get(), arrayBytes, off_t(kTextHeaderBytes + size), m_stop)) {
-        return std::nullopt;
-    }
-    for (std::size_t p = arraysPiece, from = size; p <= pieceCount; ++p) {
-        if (p == pieceCount) {
-            if (from != layout->content) {
-                return std::nullopt;
-            }
-            break;
-        }
+    // The spans, flags and ids, read piece by piece straight where they are kept, a piece to a
+    // thread, each piece checked.
+    kept.m_offsets.resize(count + 1);
+    kept.m_nulls.resize(count);
+    kept.m_rowids.resize(count);
+    struct Part {
+        std::size_t from; // in the content
+        std::size_t bytes;
+        char *into;       // none: padding, only checked
+    };
+    const std::size_t nullsAt = layout->arrays + (count + 1) * sizeof(std::size_t);
+    const Part parts[] = {
+        {size, layout->arrays - size, nullptr},
+        {layout->arrays, (count + 1) * sizeof(std::size_t), reinterpret_cast<char *>(kept.m_offsets.data())},
+        {nullsAt, count, kept.m_nulls.data()},
+        {nullsAt + count, layout->rowids - nullsAt - count, nullptr},
+        {layout->rowids, count * sizeof(qint64), reinterpret_cast<char *>(kept.m_rowids.data())},
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> arrayPieces; // [from, to) in the content
+    for (std::size_t p = arraysPiece, from = size; p < pieceCount; ++p) {
         const std::size_t to = table[p].end;
-        if (to <= from || to > layout->content ||
-            hashOf(arrays.get() + (from - size), to - from) != table[p].hash) {
+        if (to <= from || to > layout->content) {
             return std::nullopt;
         }
+        arrayPieces.emplace_back(from, to);
         from = to;
     }
-    const char *spans = arrays.get() + (layout->arrays - size);
-    kept.m_offsets.resize(count + 1);
-    std::memcpy(kept.m_offsets.data(), spans, (count + 1) * sizeof(std::size_t));
-    const char *flags = spans + (count + 1) * sizeof(std::size_t);
-    kept.m_nulls.assign(flags, flags + count);
+    if ((arrayPieces.empty() ? size : arrayPieces.back().second) != layout->content) {
+        return std::nullopt;
+    }
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    onThreads(helpersFor(arrayPieces.size()), [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < arrayPieces.size() && !failed.load();) {
+            const auto [from, to] = arrayPieces[i];
+            PieceHash hash;
+            for (const Part &part : parts) {
+                const std::size_t a = std::max(from, part.from), b = std::min(to, part.from + part.bytes);
+                if (a >= b) {
+                    continue;
+                }
+                char padding[8];
+                char *into = part.into ? part.into + (a - part.from) : padding;
+                if (!readAll(file.fd(), into, b - a, off_t(kTextHeaderBytes + a), m_stop)) {
+                    failed = true;
+                    break;
+                }
+                hash.add(into, b - a);
+            }
+            if (hash.value() != table[arraysPiece + i].hash) {
+                failed = true;
+            }
+        }
+    });
+    if (failed) {
+        return std::nullopt;
+    }
     if (kept.m_offsets.front() != 0 || kept.m_offsets.back() != size) {
         return std::nullopt;
+    }
+    // Ids in order, as the rows are read: a search of the entry alone looks its rows up by them.
+    for (std::size_t r = 1; r < count; ++r) {
+        if (kept.m_rowids[r] <= kept.m_rowids[r - 1]) {
+            return std::nullopt;
+        }
     }
     // Spans in order and inside the text: a damaged entry must not send a search out of bounds.
     for (std::size_t r = 0; r < count; ++r) {
@@ -665,6 +711,10 @@ std::optional<KeptTextFile> SnapshotCache::openText(const BookStamp &stamp, cons
         kept.m_pieceRows.push_back(std::size_t(row - kept.m_offsets.begin()));
     }
     file.markUsed();
+    // The rows entry serves with it, also when a search of this entry alone needs none of it:
+    // the two go out of the folder together.
+    const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(entryPath(u"rows"_qs)).constData(), times, AT_SYMLINK_NOFOLLOW);
     kept.m_textSize = size;
     kept.m_fd = file.release();
     return kept;
@@ -692,9 +742,10 @@ std::optional<CachedText> SnapshotCache::readText(KeptTextFile &file, const std:
 }
 
 bool SnapshotCache::writeText(const BookStamp &stamp, const QString &column, const char *text, std::size_t size,
-                              const std::vector<std::size_t> &offsets, const std::vector<char> &nulls) const
+                              const std::vector<std::size_t> &offsets, const std::vector<char> &nulls,
+                              const std::vector<qint64> &rowids) const
 {
-    if (!enabled() || offsets.size() != nulls.size() + 1 || offsets.back() != size) {
+    if (!enabled() || offsets.size() != nulls.size() + 1 || offsets.back() != size || rowids.size() != nulls.size()) {
         return false;
     }
     // The text in pieces of whole rows, of about a piece's size each.
@@ -710,16 +761,18 @@ bool SnapshotCache::writeText(const BookStamp &stamp, const QString &column, con
         }
     }
     static const char zeros[8] = {};
-    const std::size_t arraysAt = alignedUp(kTextHeaderBytes + size);
+    const TextLayout layout = layoutOf(nulls.size(), size);
     const std::size_t offsetBytes = offsets.size() * sizeof(std::size_t);
+    const std::size_t nullsEnd = layout.arrays + offsetBytes + nulls.size();
     ContentHash arrays;
-    arrays.add(zeros, arraysAt - kTextHeaderBytes - size);
+    arrays.add(zeros, layout.arrays - size);
     arrays.add(offsets.data(), offsetBytes);
     arrays.add(nulls.data(), nulls.size());
-    const std::size_t contentEnd = arraysAt + offsetBytes + nulls.size() - kTextHeaderBytes;
+    arrays.add(zeros, layout.rowids - nullsEnd);
+    arrays.add(rowids.data(), rowids.size() * sizeof(qint64));
     std::size_t end = size;
     for (const std::uint64_t h : arrays.pieceValues()) {
-        end = std::min(end + ContentHash::kPiece, contentEnd);
+        end = std::min(end + ContentHash::kPiece, layout.content);
         table.push_back({end, h});
     }
     Writer head;
@@ -736,12 +789,14 @@ bool SnapshotCache::writeText(const BookStamp &stamp, const QString &column, con
     if (fd < 0) {
         return false;
     }
-    const std::size_t tableAt = alignedUp(kTextHeaderBytes + contentEnd);
+    const auto at = [](std::size_t contentOffset) { return off_t(kTextHeaderBytes + contentOffset); };
     // The header, which makes the entry valid, goes last; the name only once all is on the disk.
-    return writeAll(fd, text, size, off_t(kTextHeaderBytes), m_stop) &&
-           writeAll(fd, reinterpret_cast<const char *>(offsets.data()), offsetBytes, off_t(arraysAt), m_stop) &&
-           writeAll(fd, nulls.data(), nulls.size(), off_t(arraysAt + offsetBytes)) &&
-           writeAll(fd, reinterpret_cast<const char *>(table.data()), table.size() * 16, off_t(tableAt)) &&
+    return writeAll(fd, text, size, at(0), m_stop) &&
+           writeAll(fd, reinterpret_cast<const char *>(offsets.data()), offsetBytes, at(layout.arrays), m_stop) &&
+           writeAll(fd, nulls.data(), nulls.size(), at(layout.arrays + offsetBytes)) &&
+           writeAll(fd, reinterpret_cast<const char *>(rowids.data()), rowids.size() * sizeof(qint64),
+                    at(layout.rowids), m_stop) &&
+           writeAll(fd, reinterpret_cast<const char *>(table.data()), table.size() * 16, off_t(layout.table)) &&
            writeAll(fd, head.data().constData(), std::size_t(head.data().size()), 0, m_stop) &&
            file.publishAs(entryPath(textKind(column)));
 }

@@ -68,6 +68,8 @@ public:
     std::size_t textSize() const { return m_textSize; }
     const std::vector<std::size_t> &offsets() const { return m_offsets; }
     const std::vector<char> &nulls() const { return m_nulls; }
+    // The rows' ids, in order, as the rows entry of the same stamp has them.
+    const std::vector<qint64> &rowids() const { return m_rowids; }
     std::size_t pieces() const { return m_pieceRows.size() - 1; }
     // Piece p holds the rows [pieceRow(p), pieceRow(p + 1)).
     std::size_t pieceRow(std::size_t p) const { return m_pieceRows[p]; }
@@ -91,6 +93,7 @@ private:
     std::size_t m_largestPiece = 0;
     std::vector<std::size_t> m_offsets;
     std::vector<char> m_nulls;
+    std::vector<qint64> m_rowids;
     std::vector<std::size_t> m_pieceRows{0};
     std::vector<std::uint64_t> m_pieceHashes;
 };
@@ -126,9 +129,11 @@ public:
                                        std::optional<std::size_t> rows) const;
     // The whole text of an entry opened, which serves no more reads after it.
     static std::optional<CachedText> readText(KeptTextFile &file, const std::atomic<bool> *stop);
-    // Keeps size bytes of folded text with its row spans as the entry for column.
+    // Keeps size bytes of folded text with its row spans as the entry for column, and the rows'
+    // ids, so that a search of the entry alone can tell which row it found.
     bool writeText(const BookStamp &stamp, const QString &column, const char *text, std::size_t size,
-                   const std::vector<std::size_t> &offsets, const std::vector<char> &nulls) const;
+                   const std::vector<std::size_t> &offsets, const std::vector<char> &nulls,
+                   const std::vector<qint64> &rowids) const;
 
     // After a write of this program's own that changed the book from was to now and left these
     // things as they were, the entries of them serve the new state too: the rows (rowids and

@@ -236,6 +236,36 @@ std::optional<int> SnapshotLoader::searchAhead(TableSnapshot &s, int column, con
     return file ? searchKept(*file, NeedleScan(literal), from) : std::nullopt;
 }
 
+std::optional<SnapshotLoader::WalkHit> SnapshotLoader::searchWalking(const TableSnapshot &s, int column,
+                                                                     const std::string &literal,
+                                                                     std::optional<qint64> after)
+{
+    if (!keptTextPending(s, column)) {
+        return std::nullopt;
+    }
+    // The entry serves only the book's state of now, which a walk sees too.
+    std::optional<BookStamp> stamp;
+    {
+        ReadTransaction transaction(m_db);
+        stamp = readStamp(m_db.handle(), m_path);
+        transaction.commit();
+    }
+    if (!stamp || (m_ahead && m_ahead->stamp() != *stamp)) {
+        return std::nullopt;
+    }
+    const std::optional<KeptTextFile> file = cacheOf(s).openText(*stamp, s.columns[size_t(column)].name, std::nullopt);
+    if (!file) {
+        return std::nullopt;
+    }
+    const std::vector<qint64> &ids = file->rowids();
+    const int from = after ? int(std::upper_bound(ids.begin(), ids.end(), *after) - ids.begin()) : 0;
+    const std::optional<int> row = searchKept(*file, NeedleScan(literal), from);
+    if (!row) {
+        return std::nullopt;
+    }
+    return WalkHit{*row >= 0 ? std::optional<qint64>(ids[size_t(*row)]) : std::nullopt};
+}
+
 std::optional<std::vector<int>> SnapshotLoader::selectAhead(TableSnapshot &s, const jet::Criteria &where)
 {
     const auto terms = where.containsTerms();

@@ -194,6 +194,15 @@ public:
     // Meanwhile a search goes through the kept entry itself: the first row from from on whose
     // text holds the folded literal, or -1; nothing when the entry cannot serve.
     std::optional<int> searchAhead(TableSnapshot &s, int column, const std::string &literal, int from);
+    // The same in a walk, before any row is read: the first row after after (or the first of
+    // all) whose kept text holds the literal, found from the kept entry alone, its rowid once the
+    // entry's ids are there too. Nothing when it cannot serve; a hit without a row when no row
+    // holds it.
+    struct WalkHit {
+        std::optional<qint64> rowid;
+    };
+    std::optional<WalkHit> searchWalking(const TableSnapshot &s, int column, const std::string &literal,
+                                         std::optional<qint64> after);
     // And a selection by terms on one column: the rows it selects, in order.
     std::optional<std::vector<int>> selectAhead(TableSnapshot &s, const jet::Criteria &where);
     // Waits until what was read of the book last is kept for the next run, or gives it up.
