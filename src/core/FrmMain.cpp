@@ -38,10 +38,14 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace orv {
 
 namespace {
+
+// How long after the first page the kept text is read ahead.
+constexpr int kReadAheadAfterMs = 400;
 
 QString withoutAmpersand(QString caption)
 {
@@ -289,9 +293,13 @@ bool FrmMain::OpenBook()
     if (cursor().isReadOnly()) {
         m_ctx.messages.show(MsgIcon::Information, kTitle, ReadOnlyBookMessage(bookPath, cursor().readOnlyReason()));
     }
-    // What earlier runs kept for searching is read once the first page is on screen: read
-    // beside the start it slowed the start of a large book by a third.
-    AfterFirstPaint(txtMain->viewport(), this, [this] { cursor().readAhead(); });
+    // What earlier runs kept for searching is read once the first page has been on screen a
+    // moment: read beside the start it slowed the start of a large book by a third, and read at
+    // once it slowed what a reader does first (a headers index opened at once took twice as
+    // long). A search that comes sooner goes through the kept entries without it.
+    AfterFirstPaint(txtMain->viewport(), this, [this] {
+        QTimer::singleShot(kReadAheadAfterMs, this, [this] { cursor().readAhead(); });
+    });
     // The check reads the whole file: it must not hold back the first page, whatever the size.
     m_damageCheck = std::make_unique<DamageCheck>(bookPath, txtMain->viewport(), m_ctx.messages);
     return true;

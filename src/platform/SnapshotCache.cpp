@@ -396,7 +396,7 @@ std::optional<CachedRows> SnapshotCache::readRows(const BookStamp &stamp,
             }
         }
     });
-    if (failed) {
+    if (failed || stopped()) {
         return std::nullopt;
     }
     Reader in(bytes.get(), size);
@@ -408,12 +408,12 @@ std::optional<CachedRows> SnapshotCache::readRows(const BookStamp &stamp,
     std::vector<std::uint64_t> hashes((content + ContentHash::kPiece - 1) / ContentHash::kPiece);
     next = 0;
     onThreads(helpersFor(hashes.size()), [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < hashes.size();) {
+        for (std::size_t i; (i = next.fetch_add(1)) < hashes.size() && !stopped();) {
             const std::size_t from = i * ContentHash::kPiece;
             hashes[i] = hashOf(bytes.get() + in.at() + from, std::min(ContentHash::kPiece, content - from));
         }
     });
-    if (ContentHash::ofPieces(hashes) != *checksum || (m_stop && m_stop->load(std::memory_order_relaxed))) {
+    if (stopped() || ContentHash::ofPieces(hashes) != *checksum) {
         return std::nullopt;
     }
     const auto count = in.value<std::uint64_t>();
@@ -436,6 +436,9 @@ std::optional<CachedRows> SnapshotCache::readRows(const BookStamp &stamp,
     in.array(rows.rowids, count);
     for (CachedColumn &c : rows.columns) {
         const bool numeric = in.value<std::uint32_t>() != 0;
+        if (stopped()) {
+            return std::nullopt;
+        }
         if (numeric) {
             in.array(c.values, count);
             in.array(c.nulls, count);
@@ -632,6 +635,9 @@ std::optional<KeptTextFile> SnapshotCache::openText(const BookStamp &stamp, cons
     }
     // The spans, flags and ids, read piece by piece straight where they are kept, a piece to a
     // thread, each piece checked.
+    if (stopped()) {
+        return std::nullopt;
+    }
     kept.m_offsets.resize(count + 1);
     kept.m_nulls.resize(count);
     kept.m_rowids.resize(count);
@@ -684,7 +690,7 @@ std::optional<KeptTextFile> SnapshotCache::openText(const BookStamp &stamp, cons
             }
         }
     });
-    if (failed) {
+    if (failed || stopped()) {
         return std::nullopt;
     }
     if (kept.m_offsets.front() != 0 || kept.m_offsets.back() != size) {

@@ -112,6 +112,7 @@ public:
     bool enabled() const { return !m_folder.isEmpty(); }
     // Reads and writes give up once stop is set: a thread of the cursor's that it no longer waits for.
     void stopWhen(const std::atomic<bool> *stop) { m_stop = stop; }
+    bool stopped() const { return m_stop && m_stop->load(std::memory_order_relaxed); }
 
     // Whether there are entries of the rows and of column's text, of whatever state.
     bool holdsEntries(const QString &column) const;
