@@ -6,14 +6,14 @@
 //   bench_program find BOOK NEEDLE           then types NEEDLE in the find box and presses Enter;
 //                                            ends once the answer is on screen (the page painted
 //                                            again, or the box shown)
-//   bench_program find-warm BOOK NEEDLE TEXT the same find again, timed in the process; beside it
-//                                            one memchr pass over the folded TEXT (one section a
-//                                            line), the physical limit of a scan
+//   bench_program find-warm BOOK NEEDLE TEXT the same find again after a pause, timed in the
+//                                            process; beside it one memchr pass over the folded
+//                                            TEXT (one section a line), the physical limit of a scan
 //   bench_program query BOOK T1,T2,..        the terms joined by OR in the query dialog, OK; ends
 //                                            when the number found is shown (prints it)
-//   bench_program query-warm BOOK T1,.. TEXT the same query again after UnQuery, timed, beside one
-//                                            Hyperscan pass over the folded TEXT (prints both
-//                                            and both counts)
+//   bench_program query-warm BOOK T1,.. TEXT the same query again after UnQuery and a pause,
+//                                            timed, beside one Hyperscan pass over the folded TEXT
+//                                            (prints both and both counts)
 //   bench_program headers-mid BOOK           once page 200 is painted, the headers index: from the
 //                                            click until its list is painted (prints ms and lines)
 //   bench_program memory BOOK NEEDLE         peak memory after the first page and after two finds
@@ -77,6 +77,9 @@ long peakKb()
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
+
+// A reader's pause after a first search: what the program reads ahead is in memory by then.
+constexpr int kWarmAfterMs = 1000;
 
 double median(std::vector<double> v)
 {
@@ -299,12 +302,12 @@ struct Bench {
             });
             widget<QScrollBar>(u"hsbMain"_qs)->setValue(200);
         } else if (mode == u"memory") {
-            // Twice: the first find may go through what is kept of the book while it is read
-            // ahead; a second one a second later holds the whole text in memory, as every find
+            // Twice: the first find may go through what is kept of the book before it is read
+            // ahead; after a pause the program holds the whole text in memory, as every find
             // after it does.
             const long atStart = peakKb();
             typeFind(arg, [this, atStart] {
-                QTimer::singleShot(1000, qApp, [this, atStart] {
+                QTimer::singleShot(kWarmAfterMs, qApp, [this, atStart] {
                     typeFind(arg, [this, atStart] {
                         std::printf("%ld %ld\n", atStart, peakKb());
                         finish();
@@ -344,7 +347,8 @@ struct Bench {
                 if (auto *form = widget<orv::FrmMain>(u"frmMain"_qs)) {
                     form->cursor().moveFirst();
                 }
-                QTimer::singleShot(0, qApp, [this] { warmFind(); });
+                // Warm: after a second's pause, by which the program holds the text in memory.
+                QTimer::singleShot(rounds == 1 ? kWarmAfterMs : 0, qApp, [this] { warmFind(); });
                 return;
             }
             std::printf("%.3f %.3f\n", median(times), median(scans));
@@ -381,7 +385,8 @@ struct Bench {
         scans.push_back(t.nsecsElapsed() / 1e6);
         if (++rounds <= 5) {
             QTest::mouseClick(widget<QPushButton>(u"cmdQuery(1)"_qs), Qt::LeftButton); // UnQuery
-            QTimer::singleShot(0, qApp, [this] { runQuery(arg.split(u','), [this] { warmQuery(); }); });
+            QTimer::singleShot(rounds == 1 ? kWarmAfterMs : 0, qApp,
+                               [this] { runQuery(arg.split(u','), [this] { warmQuery(); }); });
             return;
         }
         std::printf("%.3f %.3f %d %ld\n", median(times), median(scans), firstCount,
