@@ -379,9 +379,7 @@ private Q_SLOTS:
         QVERIFY(tamper(textEntryIn(dir.path())));
         const int changed = m_ref.found(u"unity"_qs, 0, 0);
         QVERIFY(changed >= 0 && changed < 40);
-        const auto holds = [&](int r) {
-            return r == changed ? word == u"zzqx"_qs : m_ref.holds(r, word);
-        };
+        const auto holds = [&](int r) { return r == changed ? word == u"zzqx"_qs : m_ref.holds(r, word); };
         const int from = start < 0 ? m_ref.count() - 1 : start;
         int expected = -1;
         for (int r = next ? from + 1 : 0; r < m_ref.count() && expected < 0; ++r) {

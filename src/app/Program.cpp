@@ -1,7 +1,6 @@
 #include "Program.h"
 
 #include "Composition.h"
-#include "platform/Windows.h"
 #include "core/AppContext.h"
 #include "core/FrmMain.h"
 #include "core/Settings.h"
@@ -10,6 +9,7 @@
 #include "platform/EndRequests.h"
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
+#include "platform/Windows.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QThreadPool>
+
 #include <malloc.h>
 
 namespace orv {

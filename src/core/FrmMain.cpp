@@ -4,8 +4,8 @@
 #include "BookCopy.h"
 #include "BookSession.h"
 #include "DamageCheck.h"
-#include "FirstPaint.h"
 #include "FeatureContext.h"
+#include "FirstPaint.h"
 #include "FirstRun.h"
 #include "MainActions.h"
 #include "MainLayout.h"
@@ -297,9 +297,8 @@ bool FrmMain::OpenBook()
     // moment: read beside the start it slowed the start of a large book by a third, and read at
     // once it slowed what a reader does first (a headers index opened at once took twice as
     // long). A search that comes sooner goes through the kept entries without it.
-    AfterFirstPaint(txtMain->viewport(), this, [this] {
-        QTimer::singleShot(kReadAheadAfterMs, this, [this] { cursor().readAhead(); });
-    });
+    AfterFirstPaint(txtMain->viewport(), this,
+                    [this] { QTimer::singleShot(kReadAheadAfterMs, this, [this] { cursor().readAhead(); }); });
     // The check reads the whole file: it must not hold back the first page, whatever the size.
     m_damageCheck = std::make_unique<DamageCheck>(bookPath, txtMain->viewport(), m_ctx.messages);
     return true;

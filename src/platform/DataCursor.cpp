@@ -29,9 +29,8 @@ void DataCursor::finishKeeping()
 void DataCursor::readAhead() noexcept
 {
     const auto &columns = d->snapshot.columns;
-    const bool textToRead = std::any_of(columns.begin(), columns.end(), [](const SnapshotColumn &c) {
-        return isText(c) && !c.loaded;
-    });
+    const bool textToRead =
+        std::any_of(columns.begin(), columns.end(), [](const SnapshotColumn &c) { return isText(c) && !c.loaded; });
     if (!d->loaded || !textToRead) {
         return; // every text is read already, or nothing is open
     }
@@ -377,8 +376,8 @@ bool DataCursor::find(Direction direction, const QString &criteria)
         const int pos = d->at.pos;
         if (ahead && !reread && d->at.allRows) {
             const int from = direction == Direction::First ? 0 : std::max(pos + 1, 0);
-            if (const std::optional<int> row = d->loader.searchAhead(d->snapshot, contains->column,
-                                                                     contains->foldedLiteral, from)) {
+            if (const std::optional<int> row =
+                    d->loader.searchAhead(d->snapshot, contains->column, contains->foldedLiteral, from)) {
                 found = *row;
                 return true;
             }

@@ -155,7 +155,9 @@ bool selectTermRows(const RowText &t, size_t from, size_t to, const jet::Criteri
         }
         const char *text = t.data + (t.offsets[r] - t.origin);
         const size_t size = t.offsets[r + 1] - t.offsets[r] - 1;
-        const auto holds = [&needles, text, size](int term) { return needles[size_t(term)].find(text, size) != nullptr; };
+        const auto holds = [&needles, text, size](int term) {
+            return needles[size_t(term)].find(text, size) != nullptr;
+        };
         if (where.matchesTerms(holds)) {
             rows.push_back(int(r));
         }

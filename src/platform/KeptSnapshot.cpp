@@ -176,8 +176,8 @@ KeptPrefetch::KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vec
     try {
         if (!declared.empty()) {
             m_rowsThread = std::thread([this, declared = std::move(declared)] {
-            pthread_setname_np(pthread_self(), "orv-readahead");
-            m_rows = m_cache.readRows(m_stamp, declared);
+                pthread_setname_np(pthread_self(), "orv-readahead");
+                m_rows = m_cache.readRows(m_stamp, declared);
             });
         }
     } catch (const std::system_error &) {

@@ -17,10 +17,10 @@
 #include <functional>
 #include <map>
 #include <pthread.h>
-#include <system_error>
 #include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace orv {
@@ -391,7 +391,8 @@ std::optional<CachedRows> SnapshotCache::readRows(const BookStamp &stamp,
     onThreads(helpersFor(pieces), [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < pieces && !failed.load(std::memory_order_relaxed);) {
             const std::size_t from = i * ContentHash::kPiece;
-            if (!readAll(file.fd(), bytes.get() + from, std::min(ContentHash::kPiece, size - from), off_t(from), m_stop)) {
+            if (!readAll(file.fd(), bytes.get() + from, std::min(ContentHash::kPiece, size - from), off_t(from),
+                         m_stop)) {
                 failed = true;
             }
         }
@@ -590,7 +591,7 @@ bool KeptTextFile::readText(char *out, const std::atomic<bool> *stop) const
 }
 
 std::optional<KeptTextFile> SnapshotCache::openText(const BookStamp &stamp, const QString &column,
-                                                   std::optional<std::size_t> rows) const
+                                                    std::optional<std::size_t> rows) const
 {
     if (!enabled()) {
         return std::nullopt;
@@ -644,7 +645,7 @@ std::optional<KeptTextFile> SnapshotCache::openText(const BookStamp &stamp, cons
     struct Part {
         std::size_t from; // in the content
         std::size_t bytes;
-        char *into;       // none: padding, only checked
+        char *into; // none: padding, only checked
     };
     const std::size_t nullsAt = layout->arrays + (count + 1) * sizeof(std::size_t);
     const Part parts[] = {
