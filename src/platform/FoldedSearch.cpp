@@ -2,6 +2,7 @@
 
 #include "MultiLiteral.h"
 #include "NeedleScan.h"
+#include "WorkThreads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -79,18 +80,7 @@ template <typename Scan> int firstInBlocks(int blocks, int threads, const Scan &
             }
         }
     };
-    std::vector<std::thread> helpers;
-    for (int k = 1; k < threads; ++k) {
-        try {
-            helpers.emplace_back(work, k);
-        } catch (const std::system_error &) {
-            break; // no thread to be had: fewer share the scan
-        }
-    }
-    work(0);
-    for (std::thread &t : helpers) {
-        t.join();
-    }
+    onThreads(threads - 1, work);
     if (failed) {
         return kFailed;
     }
@@ -222,7 +212,7 @@ std::optional<std::vector<int>> selectKept(const KeptTextFile &file, const jet::
     std::vector<std::vector<int>> found(pieces);
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
-    const auto work = [&] {
+    const auto work = [&](int) {
         std::unique_ptr<char[]> room(new char[std::max<size_t>(file.largestPiece(), 1)]);
         for (size_t p; (p = next.fetch_add(1)) < pieces && !failed.load();) {
             const size_t from = file.pieceRow(p), to = file.pieceRow(p + 1);
@@ -234,18 +224,7 @@ std::optional<std::vector<int>> selectKept(const KeptTextFile &file, const jet::
             }
         }
     };
-    std::vector<std::thread> helpers;
-    for (int k = 1; k < kKeptThreads && size_t(k) < pieces; ++k) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error &) {
-            break; // no thread to be had: fewer share the pieces
-        }
-    }
-    work();
-    for (std::thread &t : helpers) {
-        t.join();
-    }
+    onThreads(int(std::min<size_t>(kKeptThreads, std::max<size_t>(pieces, 1))) - 1, work);
     if (failed) {
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #include "SnapshotCache.h"
 
+#include "WorkThreads.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -190,26 +192,9 @@ std::uint64_t hashOf(const void *p, std::size_t n)
 }
 
 // Threads besides this one to share n pieces of a small entry.
-std::size_t helpersFor(std::size_t n)
+int helpersFor(std::size_t n)
 {
-    return n > 1 ? std::min<std::size_t>(n, 4) - 1 : 0;
-}
-
-// Runs work on this thread and on up to helpers more, as many as can be had.
-void onThreads(std::size_t helpers, const std::function<void()> &work)
-{
-    std::vector<std::thread> threads;
-    for (std::size_t k = 0; k < helpers; ++k) {
-        try {
-            threads.emplace_back(work);
-        } catch (const std::system_error &) {
-            break; // fewer threads share the work
-        }
-    }
-    work();
-    for (std::thread &t : threads) {
-        t.join();
-    }
+    return n > 1 ? int(std::min<std::size_t>(n, 4)) - 1 : 0;
 }
 
 // An entry's file for reading (or writing), or none. Nothing in the folder is trusted to be what
@@ -388,7 +373,7 @@ std::optional<CachedRows> SnapshotCache::readRows(const BookStamp &stamp,
     const std::size_t pieces = (size + ContentHash::kPiece - 1) / ContentHash::kPiece;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
-    onThreads(helpersFor(pieces), [&] {
+    onThreads(helpersFor(pieces), [&](int) {
         for (std::size_t i; (i = next.fetch_add(1)) < pieces && !failed.load(std::memory_order_relaxed);) {
             const std::size_t from = i * ContentHash::kPiece;
             if (!readAll(file.fd(), bytes.get() + from, std::min(ContentHash::kPiece, size - from), off_t(from),
@@ -408,7 +393,7 @@ std::optional<CachedRows> SnapshotCache::readRows(const BookStamp &stamp,
     const std::size_t content = size - in.at();
     std::vector<std::uint64_t> hashes((content + ContentHash::kPiece - 1) / ContentHash::kPiece);
     next = 0;
-    onThreads(helpersFor(hashes.size()), [&] {
+    onThreads(helpersFor(hashes.size()), [&](int) {
         for (std::size_t i; (i = next.fetch_add(1)) < hashes.size() && !stopped();) {
             const std::size_t from = i * ContentHash::kPiece;
             hashes[i] = hashOf(bytes.get() + in.at() + from, std::min(ContentHash::kPiece, content - from));
@@ -580,7 +565,7 @@ bool KeptTextFile::readText(char *out, const std::atomic<bool> *stop) const
     // do faster than one.
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
-    onThreads(std::min<std::size_t>(pieces() / 8, 3), [&] {
+    onThreads(int(std::min<std::size_t>(pieces() / 8, 3)), [&](int) {
         for (std::size_t p; (p = next.fetch_add(1)) < pieces() && !failed.load(std::memory_order_relaxed);) {
             if ((stop && stop->load(std::memory_order_relaxed)) || !readPiece(p, out + m_offsets[m_pieceRows[p]])) {
                 failed = true;
@@ -669,7 +654,7 @@ std::optional<KeptTextFile> SnapshotCache::openText(const BookStamp &stamp, cons
     }
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
-    onThreads(helpersFor(arrayPieces.size()), [&] {
+    onThreads(helpersFor(arrayPieces.size()), [&](int) {
         for (std::size_t i; (i = next.fetch_add(1)) < arrayPieces.size() && !failed.load();) {
             const auto [from, to] = arrayPieces[i];
             PieceHash hash;

@@ -171,6 +171,14 @@ SnapshotLoader::SnapshotLoader(sql::Database &db) : m_db(db) {}
 
 SnapshotLoader::~SnapshotLoader() = default;
 
+std::optional<BookStamp> SnapshotLoader::stampNow()
+{
+    ReadTransaction transaction(m_db);
+    std::optional<BookStamp> stamp = readStamp(m_db.handle(), m_path);
+    transaction.commit();
+    return stamp;
+}
+
 void SnapshotLoader::readAhead(const TableSnapshot &s)
 {
     m_ahead.reset();
@@ -178,12 +186,7 @@ void SnapshotLoader::readAhead(const TableSnapshot &s)
     if (!cache.enabled()) {
         return;
     }
-    std::optional<BookStamp> stamp;
-    {
-        ReadTransaction transaction(m_db);
-        stamp = readStamp(m_db.handle(), m_path);
-        transaction.commit();
-    }
+    const std::optional<BookStamp> stamp = stampNow();
     if (!stamp) {
         return;
     }
@@ -221,10 +224,7 @@ std::optional<KeptTextFile> SnapshotLoader::pendingText(TableSnapshot &s, int co
     if (!s.stamp || !keptTextPending(s, column)) {
         return std::nullopt;
     }
-    ReadTransaction transaction(m_db);
-    const bool same = readStamp(m_db.handle(), m_path) == s.stamp;
-    transaction.commit();
-    if (!same) {
+    if (stampNow() != s.stamp) {
         return std::nullopt;
     }
     return cacheOf(s).openText(*s.stamp, s.columns[size_t(column)].name, s.rowids.size());
@@ -244,12 +244,7 @@ std::optional<SnapshotLoader::WalkHit> SnapshotLoader::searchWalking(const Table
         return std::nullopt;
     }
     // The entry serves only the book's state of now, which a walk sees too.
-    std::optional<BookStamp> stamp;
-    {
-        ReadTransaction transaction(m_db);
-        stamp = readStamp(m_db.handle(), m_path);
-        transaction.commit();
-    }
+    const std::optional<BookStamp> stamp = stampNow();
     if (!stamp || (m_ahead && m_ahead->stamp() != *stamp)) {
         return std::nullopt;
     }

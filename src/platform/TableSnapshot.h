@@ -228,6 +228,8 @@ private:
     QString canonicalTable(const QString &name);
     void loadText(TableSnapshot &s, SnapshotColumn &c);
     std::optional<KeptTextFile> pendingText(TableSnapshot &s, int column);
+    // The state the book is in now.
+    std::optional<BookStamp> stampNow();
     qint64 fileBytes();
 
     sql::Database &m_db;
