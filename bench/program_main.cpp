@@ -25,6 +25,7 @@
 #include "platform/DataCursor.h"
 #include "platform/Fold.h"
 #include "platform/MultiLiteral.h"
+#include "platform/ProgramStyle.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -40,7 +41,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -405,7 +405,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"orvane"_qs);
-    QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
+    QApplication::setStyle(new orv::ProgramStyle);
     Bench bench;
     bench.watcher.clock = &bench.clock;
     bench.mode = QString::fromLocal8Bit(argv[1]);

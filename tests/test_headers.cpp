@@ -4,6 +4,7 @@
 #include "platform/DataCursor.h"
 #include "platform/KeepInFront.h"
 #include "platform/LineList.h"
+#include "platform/ProgramStyle.h"
 #include "platform/Sqlite.h"
 #include "search/FrmHeaders.h"
 #include "search/FrmQuery.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStyleFactory>
 #include <QTest>
 
 using namespace orv;
@@ -544,12 +544,12 @@ void TestHeaders::listLaysOutAsAPlainList()
     QWidget window;
     window.resize(600, 300);
     // The style the program draws with.
-    std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_qs));
-    window.setStyle(fusion.get());
+    std::unique_ptr<QStyle> style = std::make_unique<ProgramStyle>();
+    window.setStyle(style.get());
     auto *fast = new LineList(&window);
     auto *plain = new QListWidget(&window);
-    fast->setStyle(fusion.get());
-    plain->setStyle(fusion.get());
+    fast->setStyle(style.get());
+    plain->setStyle(style.get());
     fast->setGeometry(0, 0, 300, 150);
     plain->setGeometry(300, 0, 300, 150);
     fast->setLines(lines);

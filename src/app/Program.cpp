@@ -8,6 +8,7 @@
 #include "platform/CommonDialogs.h"
 #include "platform/EndRequests.h"
 #include "platform/Messages.h"
+#include "platform/PngFile.h"
 #include "platform/SettingsStore.h"
 #include "platform/Windows.h"
 
@@ -58,7 +59,7 @@ void SetDesktopIdentity()
     QGuiApplication::setDesktopFileName(u"org.orvane.StudyTool"_qs);
     // The picture the package installs for the menu entry, built into the program.
     // Window systems take the sizes a task bar shows, 256 pixels being more than some accept.
-    const QPixmap picture(u":/orvane/org.orvane.StudyTool.png"_qs);
+    const QPixmap picture = QPixmap::fromImage(ReadPng(u":/orvane/org.orvane.StudyTool.png"_qs));
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128}) {
         icon.addPixmap(picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));

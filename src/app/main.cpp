@@ -1,10 +1,10 @@
 #include "app/Program.h"
 #include "platform/AccessFile.h"
 #include "platform/EndRequests.h"
+#include "platform/ProgramStyle.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QStyleFactory>
 
 #include <cstdio>
 #include <optional>
@@ -123,7 +123,7 @@ int main(int argc, char *argv[])
     // No display name: the window system would append it to every window title.
     orv::SetDesktopIdentity();
     if (!orv::StyleChosenByReader(arguments)) {
-        QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
+        QApplication::setStyle(new orv::ProgramStyle);
     }
     // A logout, a shutdown, kill or Ctrl+C ends the program as File, Exit does.
     orv::EndRequests endRequests;

@@ -1,0 +1,164 @@
+// The program's style draws as Fusion does, pixel for pixel, without Qt's image plugins and
+// without waking Qt's thread pool.
+
+#include "platform/PngFile.h"
+#include "platform/ProgramStyle.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <memory>
+
+using namespace orv;
+
+namespace {
+
+bool imagePluginLoaded()
+{
+    QFile maps(u"/proc/self/maps"_qs);
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("imageformats/libq");
+}
+
+// The widget drawn alone into an image, at the given device pixel ratio.
+QImage drawn(QWidget &widget, qreal ratio = 1.0)
+{
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    widget.render(&image);
+    return image;
+}
+
+} // namespace
+
+class TestStyle : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // First: a plugin once loaded, or a thread of the pool once started, stays.
+    void startsWithoutPluginsOrThreads();
+    void drawsAsFusion_data();
+    void drawsAsFusion();
+    void readsPngAsQtDoes_data();
+    void readsPngAsQtDoes();
+    void menuBarArrowIsFusions();
+};
+
+void TestStyle::startsWithoutPluginsOrThreads()
+{
+    QVERIFY(!imagePluginLoaded());
+    const auto threads = [] { return QDir(u"/proc/self/task"_qs).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    const qsizetype before = threads();
+    // As the program makes its window: the style first, then the controls.
+    QApplication::setStyle(new ProgramStyle);
+    {
+        QWidget window;
+        window.resize(800, 700);
+        auto *bar = new QMenuBar(&window);
+        bar->addMenu(u"&File"_qs);
+        auto *page = new QGroupBox(&window);
+        page->setGeometry(0, 25, 784, 661);
+        (new QPlainTextEdit(u"The page"_qs, page))->setGeometry(6, 6, 772, 560);
+        auto *box = new QGroupBox(u"Text to look for"_qs, &window);
+        box->setGeometry(10, 600, 300, 80);
+        drawn(window);
+    }
+    QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
+    QVERIFY(!imagePluginLoaded());
+    QCOMPARE(threads(), before);
+    // Had Qt looked the frame up under another key, it would have read the file itself.
+    QImageReader(u":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"_qs).read();
+    QVERIFY(imagePluginLoaded());
+}
+
+void TestStyle::drawsAsFusion_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    // Frames tall enough to be drawn in bands, the last one cut short, and a small one drawn at once.
+    QTest::newRow("page frame, no title") << u"frame"_qs << QSize(784, 661) << 1.0;
+    QTest::newRow("page frame over a text box") << u"frame with text"_qs << QSize(784, 661) << 1.0;
+    QTest::newRow("titled frame") << u"titled"_qs << QSize(300, 241) << 1.0;
+    QTest::newRow("checkable frame") << u"checkable"_qs << QSize(300, 200) << 1.0;
+    QTest::newRow("small titled frame") << u"titled"_qs << QSize(234, 30) << 1.0;
+    QTest::newRow("frame at twice the pixels") << u"titled"_qs << QSize(300, 241) << 2.0;
+}
+
+void TestStyle::drawsAsFusion()
+{
+    QFETCH(QString, kind);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    const auto make = [&](QStyle *style) {
+        auto box = std::make_unique<QGroupBox>(kind == u"frame" || kind == u"frame with text" ? QString() : u"Moving"_qs);
+        box->setCheckable(kind == u"checkable");
+        if (kind == u"frame with text") {
+            auto *text = new QPlainTextEdit(u"The page"_qs, box.get());
+            text->setGeometry(6, 6, size.width() - 12, size.height() - 100);
+            text->setStyle(style);
+        }
+        box->setStyle(style);
+        box->resize(size);
+        return box;
+    };
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_qs));
+    ProgramStyle program;
+    const auto theirs = make(fusion.get());
+    const auto ours = make(&program);
+    const QImage expected = drawn(*theirs, ratio);
+    QCOMPARE(drawn(*ours, ratio), expected);
+    // And not all one colour: something was drawn.
+    QVERIFY(expected.pixel(0, 0) != expected.pixel(expected.width() / 2, expected.height() / 2) ||
+            expected.pixel(0, 0) != expected.pixel(expected.width() - 1, expected.height() - 1));
+}
+
+void TestStyle::readsPngAsQtDoes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("frame") << u":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"_qs;
+    QTest::newRow("arrow") << u":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-16.png"_qs;
+    QTest::newRow("program icon") << QStringLiteral(ORV_APP_ICON);
+}
+
+void TestStyle::readsPngAsQtDoes()
+{
+    QFETCH(QString, path);
+    QVERIFY(QFile::exists(path));
+    const QImage ours = ReadPng(path);
+    const QImage qts(path);
+    QVERIFY(!qts.isNull());
+    QCOMPARE(ours.convertToFormat(QImage::Format_ARGB32), qts.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(QPixmap::fromImage(ours).toImage(), QPixmap::fromImage(qts).toImage());
+
+    QFile text(QFINDTESTDATA("test_style.cpp"));
+    QVERIFY(text.exists());
+    QVERIFY(ReadPng(text.fileName()).isNull());
+    QVERIFY(ReadPng(u"/nonexistent/picture.png"_qs).isNull());
+}
+
+void TestStyle::menuBarArrowIsFusions()
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_qs));
+    ProgramStyle program;
+    for (const QStyle::StandardPixmap which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon ours = program.standardIcon(which);
+        const QIcon theirs = fusion->standardIcon(which);
+        QVERIFY(!ours.isNull());
+        QCOMPARE(ours.availableSizes(), theirs.availableSizes());
+        QCOMPARE(ours.pixmap(16).toImage(), theirs.pixmap(16).toImage());
+        QCOMPARE(ours.pixmap(QSize(32, 32), QIcon::Disabled).toImage(),
+                 theirs.pixmap(QSize(32, 32), QIcon::Disabled).toImage());
+    }
+}
+
+QTEST_MAIN(TestStyle)
+#include "test_style.moc"
