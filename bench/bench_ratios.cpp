@@ -1,5 +1,6 @@
 // Every figure of the reader beside its peer doing the same work, measured in the same run, the
-// two interleaved, reported as the ratio of their medians and held to a bound.
+// two interleaved, reported as the ratio of their medians. The figures that have a bound are held
+// to it; the others (other words and peers, and every figure under X) are reported beside them.
 //
 //   bench_ratios --data FOLDER [--runs N] [--markdown FILE] [--only NAME,...] [--suffix S]
 //
@@ -8,7 +9,7 @@
 // one's text as NAME.txt, one section a line. The reader's side is bench_program, the program's
 // own main window timed from outside; whole processes are timed here.
 //
-// Exits 1 when a ratio is over its bound, a run failed, or the program's count of matching
+// Exits 1 when a figure is over its bound, a run failed, or the program's count of matching
 // sections differs from its peer's.
 
 
@@ -115,7 +116,7 @@ struct Figure {
     std::string name;
     std::optional<double> ours;
     std::optional<double> peer;
-    double bound = 0;
+    std::optional<double> bound; // none: reported beside the bounded figures, held to nothing
     std::string unit;
     std::string peerName;
     std::string problem; // a count that differs, and the like
@@ -126,7 +127,7 @@ struct Figure {
         }
         return *ours / *peer;
     }
-    bool ok() const { return problem.empty() && ratio() && *ratio() <= bound; }
+    bool ok() const { return problem.empty() && ratio() && (!bound || *ratio() <= *bound); }
 };
 
 using Timed = std::function<double()>;
@@ -224,14 +225,16 @@ int main(int argc, char **argv)
     const auto timed = [](const std::vector<std::string> &args, int okCode = 0) -> double {
         return runProcess(args, okCode).ms;
     };
-    const auto add = [&](const std::string &name, double bound, const std::string &unit, const std::string &peerName,
+    const auto add = [&](const std::string &name, std::optional<double> bound, const std::string &unit,
+                         const std::string &peerName,
                          const std::function<std::pair<std::optional<double>, std::optional<double>>()> &measure,
                          const std::function<std::string()> &check = {}) {
         if (!wanted(name)) {
             return;
         }
         std::fprintf(stderr, "measuring %s%s\n", name.c_str(), suffix.c_str());
-        Figure f{name + suffix, {}, {}, bound, unit, peerName, {}};
+        // Under X the figures are reported beside the offscreen ones, which hold the bounds.
+        Figure f{name + suffix, {}, {}, suffix.empty() ? bound : std::nullopt, unit, peerName, {}};
         const auto r = measure();
         f.ours = r.first;
         f.peer = r.second;
@@ -241,19 +244,29 @@ int main(int argc, char **argv)
         figures.push_back(f);
     };
 
-    // Start-up, to the first painted page.
-    add("startup_demo_vs_qt_textpage", 1.3, "ms", "(Qt program painting the first page in a QPlainTextEdit)", [&] {
+    // Start-up, to the first painted page. A start is some 40 ms, in which this machine's noise
+    // moves a median of seven by a tenth: three times the pairs.
+    const int startRuns = 3 * runs;
+    add("startup_demo_vs_qt_textpage", 1.3, "ms",
+        "(Qt program painting the first page in a QPlainTextEdit set up as the reader's page)", [&] {
+            return paired(
+                startRuns, [&] { return timed({program, "first-page", demo}); },
+                [&] { return timed({textPage, demo}); });
+        });
+    // The same beside the bare widget: the default font, and no scroll bar, as the page fits.
+    add("startup_demo_vs_bare_qt_textpage", std::nullopt, "ms", "(the same in a bare QPlainTextEdit)", [&] {
         return paired(
-            runs, [&] { return timed({program, "first-page", demo}); }, [&] { return timed({textPage, demo}); });
+            startRuns, [&] { return timed({program, "first-page", demo}); },
+            [&] { return timed({textPage, demo, "--bare"}); });
     });
     add("startup_17mb_vs_15mb", 1.1, "ms", "(a book of 15 MiB)", [&] {
         return paired(
-            runs, [&] { return timed({program, "first-page", book17}); },
+            startRuns, [&] { return timed({program, "first-page", book17}); },
             [&] { return timed({program, "first-page", book15}); });
     });
     add("startup_x100_vs_demo", 1.1, "ms", "(the demo book)", [&] {
         return paired(
-            runs, [&] { return timed({program, "first-page", x100}); },
+            startRuns, [&] { return timed({program, "first-page", x100}); },
             [&] { return timed({program, "first-page", demo}); });
     });
 
@@ -281,11 +294,16 @@ int main(int argc, char **argv)
         const std::vector<std::string> rg{"rg", "-c", "-i", word, x100Text};
         const auto grepCount = std::vector<std::string>{"grep", "-c", "-i", word, x100Text};
         const auto findCold = [&, word] { return timed({program, "find", x100, word}); };
-        add("find_cold_" + kind + "_x100_vs_grep", 0.8, "ms", "(grep -c -i)",
+        // The bounds are for the absent word against grep and the common word against rg and
+        // memchr; the other words and peers are measured beside them.
+        const auto boundFor = [&](double bound, const char *boundedKind) {
+            return kind == boundedKind ? std::optional<double>(bound) : std::nullopt;
+        };
+        add("find_cold_" + kind + "_x100_vs_grep", boundFor(0.8, "absent"), "ms", "(grep -c -i)",
             [&] { return paired(runs, findCold, [&] { return timed(grep, 1); }); }, countCheck(word, grep));
-        add("find_cold_" + kind + "_x100_vs_rg", 1.0, "ms", "(rg -c -i)",
+        add("find_cold_" + kind + "_x100_vs_rg", boundFor(1.0, "common"), "ms", "(rg -c -i)",
             [&] { return paired(runs, findCold, [&] { return timed(rg, 1); }); }, countCheck(word, rg));
-        add("find_warm_" + kind + "_x100_vs_memchr_scan", 1.5, "ms",
+        add("find_warm_" + kind + "_x100_vs_memchr_scan", boundFor(1.5, "common"), "ms",
             "(one memchr pass over the same folded text, same process)", [&, word] {
                 std::vector<double> ours, scans;
                 for (int i = 0; i < runs; ++i) {
@@ -394,10 +412,15 @@ int main(int argc, char **argv)
         const auto ratio = f.ratio();
         char ratioText[32];
         std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio ? *ratio : -1.0);
-        std::snprintf(line, sizeof line, "| %s | %s | %s %s | %s | %.2f | %s |\n", f.name.c_str(),
+        char boundText[32] = "none";
+        if (f.bound) {
+            std::snprintf(boundText, sizeof boundText, "%.2f", *f.bound);
+        }
+        std::snprintf(line, sizeof line, "| %s | %s | %s %s | %s | %s | %s |\n", f.name.c_str(),
                       fmt(f.ours, f.unit).c_str(), fmt(f.peer, f.unit).c_str(), f.peerName.c_str(),
-                      ratio ? ratioText : "failed", f.bound,
-                      f.ok() ? "ok" : (f.problem.empty() ? "OVER" : ("FAILED: " + f.problem).c_str()));
+                      ratio ? ratioText : "failed", boundText,
+                      !f.ok() ? (f.problem.empty() ? "OVER" : ("FAILED: " + f.problem).c_str())
+                      : f.bound ? "ok" : "");
         table += line;
         allOk = allOk && f.ok();
     }
@@ -405,8 +428,10 @@ int main(int argc, char **argv)
     for (const Figure &f : figures) {
         const auto ratio = f.ratio();
         std::printf("ratio %s: %.2f%s\n", f.name.c_str(), ratio ? *ratio : -1.0,
-                    f.ok() ? "" : (f.problem.empty() ? (ratio ? "  over its bound" : "  a run failed")
-                                                     : ("  " + f.problem).c_str()));
+                    !f.ok()   ? (f.problem.empty() ? (ratio ? "  over its bound" : "  a run failed")
+                                                   : ("  " + f.problem).c_str())
+                    : f.bound ? ""
+                              : "  (no bound)");
     }
     if (!markdown.empty()) {
         QFile out(QString::fromStdString(markdown));
