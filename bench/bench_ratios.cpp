@@ -247,17 +247,9 @@ int main(int argc, char **argv)
     // Start-up, to the first painted page. A start is some 40 ms, in which this machine's noise
     // moves a median of seven by a tenth: three times the pairs.
     const int startRuns = 3 * runs;
-    add("startup_demo_vs_qt_textpage", 1.3, "ms",
-        "(Qt program painting the first page in a QPlainTextEdit set up as the reader's page)", [&] {
-            return paired(
-                startRuns, [&] { return timed({program, "first-page", demo}); },
-                [&] { return timed({textPage, demo}); });
-        });
-    // The same beside the bare widget: the default font, and no scroll bar, as the page fits.
-    add("startup_demo_vs_bare_qt_textpage", std::nullopt, "ms", "(the same in a bare QPlainTextEdit)", [&] {
+    add("startup_demo_vs_qt_textpage", 1.3, "ms", "(Qt program painting the first page in a QPlainTextEdit)", [&] {
         return paired(
-            startRuns, [&] { return timed({program, "first-page", demo}); },
-            [&] { return timed({textPage, demo, "--bare"}); });
+            startRuns, [&] { return timed({program, "first-page", demo}); }, [&] { return timed({textPage, demo}); });
     });
     add("startup_17mb_vs_15mb", 1.1, "ms", "(a book of 15 MiB)", [&] {
         return paired(

@@ -1,9 +1,8 @@
 // The yardstick for the reader's start: a minimal Qt program that shows the first page of the
-// book (its first four sections, read with SQLite) in the kind of widget the reader's page is, set
-// up as the reader's page starts (read-only, in the page's font, its scroll bar always shown), at
-// the reader's window size, and ends once that page has been painted.
+// book (its first sections, read with SQLite) in the kind of widget the reader's page is, at the
+// reader's window size, and ends once that page has been painted.
 //
-//   bench_textpage BOOK [--bare]     --bare: the widget as Qt makes it, in the default font
+//   bench_textpage BOOK [SECTIONS]
 
 #include <QApplication>
 #include <QMainWindow>
@@ -14,8 +13,6 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
-
 int main(int argc, char *argv[])
 {
     if (argc < 2) {
@@ -23,8 +20,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
-    const bool bare = argc > 2 && std::strcmp(argv[2], "--bare") == 0;
-    constexpr int sections = 4;
+    const int sections = argc > 2 ? atoi(argv[2]) : 4;
     QString text;
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -41,10 +37,6 @@ int main(int argc, char *argv[])
     QMainWindow window;
     auto *page = new QPlainTextEdit;
     page->setReadOnly(true);
-    if (!bare) {
-        page->setFont(QFont(u"Times New Roman"_qs, 12));
-        page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    }
     page->setPlainText(text);
     window.setCentralWidget(page);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {

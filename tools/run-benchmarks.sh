@@ -31,6 +31,6 @@ QT_QPA_PLATFORM=offscreen "$build/bench/bench_ratios" --data "$data" --runs "${R
 # The same start and find in a real X server.
 xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb "$build/bench/bench_ratios" --data "$data" \
     --runs "${RUNS:-7}" --suffix _xcb --markdown "$build/performance-xcb.md" \
-    --only startup_demo_vs_qt_textpage,startup_demo_vs_bare_qt_textpage,find_cold_common_x100_vs_rg,find_warm_absent_x100_vs_memchr_scan || status=1
+    --only startup_demo_vs_qt_textpage,find_cold_common_x100_vs_rg,find_warm_absent_x100_vs_memchr_scan || status=1
 echo "Tables: $build/performance.md, $build/performance-xcb.md"
 exit $status
