@@ -12,7 +12,6 @@
 // Exits 1 when a figure is over its bound, a run failed, or the program's count of matching
 // sections differs from its peer's.
 
-
 #include <QDir>
 #include <QFile>
 #include <QString>

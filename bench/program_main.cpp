@@ -36,12 +36,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -69,6 +69,26 @@ QWidget *findWidget(const QString &name)
 template <typename T> T *widget(const QString &name)
 {
     return qobject_cast<T *>(findWidget(name));
+}
+
+// A click and a key as the window system delivers them; the benchmark links no test library,
+// which the program a reader runs does not load either.
+void click(QWidget *target)
+{
+    const QPointF at = QRectF(target->rect()).center();
+    const QPointF global = target->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+void pressReturn(QWidget *target)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
 }
 
 long peakKb()
@@ -216,7 +236,7 @@ struct Bench {
         }
         box->setFocus();
         box->selectAll();
-        // Character by character as a keyboard sends them; QTest's own typing knows ASCII only.
+        // Character by character as a keyboard sends them.
         for (const QChar c : needle) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
@@ -225,7 +245,7 @@ struct Bench {
         }
         watcher.expect(Watcher::Await::PagePaint, std::move(done));
         clock.start();
-        QTest::keyClick(box, Qt::Key_Return);
+        pressReturn(box);
     }
 
     // The query dialog: the terms joined by OR, then OK; done runs once the number found shows.
@@ -236,7 +256,7 @@ struct Bench {
             finish(3);
             return;
         }
-        QTest::mouseClick(button, Qt::LeftButton);
+        click(button);
         QWidget *dialog = findWidget(u"frmQuery"_qs);
         if (!dialog) {
             finish(3);
@@ -252,7 +272,7 @@ struct Bench {
         auto *ok = dialog->findChild<QPushButton *>(u"cmdQuery(0)"_qs);
         watcher.expect(Watcher::Await::Box, std::move(done));
         clock.start();
-        QTest::mouseClick(ok, Qt::LeftButton);
+        click(ok);
     }
 
     int foundInBox() const
@@ -298,7 +318,7 @@ struct Bench {
                     finish();
                 });
                 clock.start();
-                QTest::mouseClick(widget<QPushButton>(u"cmdGoTo"_qs), Qt::LeftButton); // Headers
+                click(widget<QPushButton>(u"cmdGoTo"_qs)); // Headers
             });
             widget<QScrollBar>(u"hsbMain"_qs)->setValue(200);
         } else if (mode == u"memory") {
@@ -384,7 +404,7 @@ struct Bench {
         const auto passCount = std::count_if(masks.begin(), masks.end(), [](uint64_t m) { return m != 0; });
         scans.push_back(t.nsecsElapsed() / 1e6);
         if (++rounds <= 5) {
-            QTest::mouseClick(widget<QPushButton>(u"cmdQuery(1)"_qs), Qt::LeftButton); // UnQuery
+            click(widget<QPushButton>(u"cmdQuery(1)"_qs)); // UnQuery
             QTimer::singleShot(rounds == 1 ? kWarmAfterMs : 0, qApp,
                                [this] { runQuery(arg.split(u','), [this] { warmQuery(); }); });
             return;

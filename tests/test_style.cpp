@@ -98,7 +98,8 @@ void TestStyle::drawsAsFusion()
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
     const auto make = [&](QStyle *style) {
-        auto box = std::make_unique<QGroupBox>(kind == u"frame" || kind == u"frame with text" ? QString() : u"Moving"_qs);
+        auto box =
+            std::make_unique<QGroupBox>(kind == u"frame" || kind == u"frame with text" ? QString() : u"Moving"_qs);
         box->setCheckable(kind == u"checkable");
         if (kind == u"frame with text") {
             auto *text = new QPlainTextEdit(u"The page"_qs, box.get());

@@ -102,7 +102,7 @@ struct DamageCheck::Worker {
 DamageCheck::DamageCheck(const QString &path, QWidget *page, MessageService &messages, QObject *parent)
     : QObject(parent), m_path(path), m_page(page), m_messages(messages)
 {
-    AfterFirstPaint(m_page, this, [this] { start(); });
+    AfterFirstPaint(m_page, this, [this] { QTimer::singleShot(kWholeBookWorkAfterMs, this, [this] { start(); }); });
 }
 
 DamageCheck::~DamageCheck() = default;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The check of the book file for damage. It reads the whole file, so it waits for the first page
-// to be painted and then runs beside the reader on a connection of its own; a damaged book is
+// The check of the book file for damage. It reads the whole file, so it waits until the first page
+// has been on screen a moment and then runs beside the reader on a connection of its own; a damaged book is
 // reported then, and nothing already saved in it is touched.
 
 #include <QObject>
@@ -19,7 +19,7 @@ class DamageCheck : public QObject {
     Q_OBJECT
 
 public:
-    // Starts once page has been painted for the first time.
+    // Starts a moment after page has been painted for the first time.
     DamageCheck(const QString &path, QWidget *page, MessageService &messages, QObject *parent = nullptr);
     // Stops a check still running.
     ~DamageCheck() override;

@@ -14,4 +14,9 @@ namespace orv {
 // Runs what once, after the first paint of widget; nothing if context goes first.
 void AfterFirstPaint(QWidget *widget, QObject *context, std::function<void()> what);
 
+// How long the work that reads the whole book (the read-ahead of the kept text, the damage check)
+// waits once the first page is on screen: started at once, it ran beside what a reader does first,
+// and a headers index opened at once took twice as long.
+inline constexpr int kWholeBookWorkAfterMs = 400;
+
 } // namespace orv

@@ -44,9 +44,6 @@ namespace orv {
 
 namespace {
 
-// How long after the first page the kept text is read ahead.
-constexpr int kReadAheadAfterMs = 400;
-
 QString withoutAmpersand(QString caption)
 {
     return caption.remove(u'&');
@@ -294,11 +291,10 @@ bool FrmMain::OpenBook()
         m_ctx.messages.show(MsgIcon::Information, kTitle, ReadOnlyBookMessage(bookPath, cursor().readOnlyReason()));
     }
     // What earlier runs kept for searching is read once the first page has been on screen a
-    // moment: read beside the start it slowed the start of a large book by a third, and read at
-    // once it slowed what a reader does first (a headers index opened at once took twice as
-    // long). A search that comes sooner goes through the kept entries without it.
+    // moment: read beside the start it slowed the start of a large book by a third. A search that
+    // comes sooner goes through the kept entries without it.
     AfterFirstPaint(txtMain->viewport(), this,
-                    [this] { QTimer::singleShot(kReadAheadAfterMs, this, [this] { cursor().readAhead(); }); });
+                    [this] { QTimer::singleShot(kWholeBookWorkAfterMs, this, [this] { cursor().readAhead(); }); });
     // The check reads the whole file: it must not hold back the first page, whatever the size.
     m_damageCheck = std::make_unique<DamageCheck>(bookPath, txtMain->viewport(), m_ctx.messages);
     return true;

@@ -97,9 +97,8 @@ public:
         // Only where every line fits its item and the style is the one whose drawing this follows.
         const bool fusion = std::strcmp(style->metaObject()->className(), "QFusionStyle") == 0 ||
                             qobject_cast<const ProgramStyle *>(style);
-        if (!fitted.isValid() || !fusion ||
-            (opt.features & extras) || opt.direction != Qt::LeftToRight || (opt.state & QStyle::State_Editing) ||
-            opt.text.isEmpty() || opt.text.contains(QChar::LineSeparator)) {
+        if (!fitted.isValid() || !fusion || (opt.features & extras) || opt.direction != Qt::LeftToRight ||
+            (opt.state & QStyle::State_Editing) || opt.text.isEmpty() || opt.text.contains(QChar::LineSeparator)) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }

@@ -140,13 +140,13 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option
     if (option) {
         given = *option;
     }
-    return QIcon(new LaterIcon([base = QPointer<QStyle>(baseStyle()), icon, given,
-                                from = QPointer<const QWidget>(widget)]() -> QIcon {
-        if (!base) {
-            return QIcon();
-        }
-        return base->standardIcon(icon, given ? &*given : nullptr, from.data());
-    }));
+    return QIcon(new LaterIcon(
+        [base = QPointer<QStyle>(baseStyle()), icon, given, from = QPointer<const QWidget>(widget)]() -> QIcon {
+            if (!base) {
+                return QIcon();
+            }
+            return base->standardIcon(icon, given ? &*given : nullptr, from.data());
+        }));
 }
 
 } // namespace orv
