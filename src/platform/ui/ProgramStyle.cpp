@@ -2,7 +2,6 @@
 
 #include "PngFile.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QIconEngine>

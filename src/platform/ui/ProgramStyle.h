@@ -5,7 +5,8 @@
 //   pool and waits for it. Waking the pool's threads cost more than the fills: Fusion stretches
 //   its frame picture over the whole of a group box, and the page's frame took 1.3 to 2.5 ms of
 //   the first paint. A tall group box frame is drawn here in bands of a few dozen rows, each
-//   clipped to its band, and no fill reaches the pool.
+//   clipped to its band, and none of its fills reaches the pool. (Scroll bars still do: drawn in
+//   bands, the outline of a rectangle that crosses a band's edge is drawn differently.)
 // - Every read through Qt's image reader loads all of Qt's image plugins first, to ask each whether
 //   it reads the file (about 2 ms). Fusion reads its group box frame so, and the menu bar its
 //   overflow arrow when it is made. The frame is read with libpng and put where Qt's pixmap cache
