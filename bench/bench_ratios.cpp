@@ -426,8 +426,9 @@ int main(int argc, char **argv)
     }
     if (!markdown.empty()) {
         QFile out(QString::fromStdString(markdown));
-        const std::string doc = "Each figure is the median of " + std::to_string(runs) +
-                                " runs, the program's interleaved with its peer's, after one of each not counted.\n\n" +
+        const std::string doc = "Each figure is the median of " + std::to_string(runs) + " runs (the start-up figures " +
+                                std::to_string(startRuns) +
+                                "), the program's interleaved with its peer's, after one of each not counted.\n\n" +
                                 table;
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(doc.c_str()) != qint64(doc.size()) ||
             !out.flush()) {
