@@ -425,6 +425,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"orvane"_qs);
+    orv::SetDesktopIdentity();
     QApplication::setStyle(new orv::ProgramStyle);
     Bench bench;
     bench.watcher.clock = &bench.clock;

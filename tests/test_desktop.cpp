@@ -53,7 +53,14 @@ private Q_SLOTS:
         QVERIFY(QApplication::windowIcon().isNull());
         SetDesktopIdentity();
         QCOMPARE(QGuiApplication::desktopFileName(), u"org.orvane.StudyTool"_qs);
-        QVERIFY(!QApplication::windowIcon().isNull());
+        QCOMPARE(QApplication::windowIcon().availableSizes(),
+                 (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128)}));
+        // Each size as the picture rendered at that size.
+        for (int size : {16, 48, 128}) {
+            const QImage rendered(u"%1/data/org.orvane.StudyTool-%2.png"_qs.arg(QStringLiteral(ORV_BUILD_DIR)).arg(size));
+            QVERIFY(!rendered.isNull());
+            QCOMPARE(QApplication::windowIcon().pixmap(size).toImage(), QPixmap::fromImage(rendered).toImage());
+        }
         OpenedBook b(simpleSections(4));
         QVERIFY(b.started);
         FrmMain &form = *b.h.form;
