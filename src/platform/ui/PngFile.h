@@ -2,7 +2,7 @@
 
 // A PNG picture read with libpng itself. Every read through Qt's image reader loads all of Qt's
 // image plugins first (gif, ico, jpeg and libjpeg), to ask each whether it reads the file: about
-// 2 ms of a start that reads only PNGs built into the program and into Qt.
+// 2 ms of a start that reads only a PNG built into Qt.
 
 #include <QImage>
 #include <QString>
