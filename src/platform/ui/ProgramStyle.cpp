@@ -12,6 +12,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -20,6 +21,9 @@ namespace orv {
 namespace {
 
 const QString kGroupBoxFrame = u":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"_qs;
+// The width of the edges of the frame picture, which Fusion keeps as they are; what lies between them
+// is stretched.
+constexpr int kFrameEdge = 6;
 
 // The key under which QPixmap(path) looks a file up in the pixmap cache before it reads the file:
 // Qt 6's own form (a test checks it). Should Qt change it, Fusion reads the file itself again.
@@ -103,11 +107,58 @@ ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(u"Fusion"_qs))
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                  const QWidget *widget) const
 {
-    if (element == PE_FrameGroupBox &&
-        drawInBands(painter, option->rect, [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); })) {
+    if (element == PE_FrameGroupBox) {
+        drawGroupBoxFrame(option, painter, widget);
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ProgramStyle::drawGroupBoxFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    const auto fusion = [&](QPainter *on) { QProxyStyle::drawPrimitive(PE_FrameGroupBox, option, on, widget); };
+    const auto drawn = [&] { fusion(painter); };
+    const QRect &rect = option->rect;
+    // The rows surely alike: Fusion starts the frame a title's height and a few pixels down, and a
+    // smoothed picture blends its edges into the next row or two.
+    const int title = std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height());
+    const int first = title + 8 + kFrameEdge + 1;
+    const int end = rect.height() - kFrameEdge - 2;
+    if (end - first < 2 * kBandRows || painter->deviceTransform().type() > QTransform::TxTranslate ||
+        painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
+        if (!drawInBands(painter, rect, drawn)) {
+            drawn();
+        }
+        return;
+    }
+    // Above and below, as Fusion draws them.
+    for (const QRect part : {QRect(rect.left(), rect.top(), rect.width(), first),
+                             QRect(rect.left(), rect.top() + end, rect.width(), rect.height() - end)}) {
+        if (!drawInBands(painter, part, drawn)) {
+            painter->save();
+            painter->setClipRect(part, Qt::IntersectClip);
+            drawn();
+            painter->restore();
+        }
+    }
+    // One row between them, drawn over nothing: each pixel there is one pixel of the picture, so set
+    // over what lies beneath it gives what Fusion gives drawing over it.
+    QImage row(rect.width(), 1, QImage::Format_ARGB32_Premultiplied);
+    row.fill(Qt::transparent);
+    {
+        QPainter alone(&row);
+        alone.setRenderHints(painter->renderHints());
+        alone.translate(-rect.left(), -(rect.top() + first));
+        fusion(&alone);
+    }
+    QImage band(rect.width(), kBandRows, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < kBandRows; ++y) {
+        std::memcpy(band.scanLine(y), row.constScanLine(0), size_t(row.bytesPerLine()));
+    }
+    for (int at = first; at < end; at += kBandRows) {
+        painter->drawImage(QPoint(rect.left(), rect.top() + at), band,
+                           QRect(0, 0, rect.width(), std::min(kBandRows, end - at)));
+    }
 }
 
 bool ProgramStyle::drawInBands(QPainter *painter, const QRect &rect, const std::function<void()> &draw)

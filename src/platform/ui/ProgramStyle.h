@@ -7,6 +7,10 @@
 //   the first paint. A tall group box frame is drawn here in bands of a few dozen rows, each
 //   clipped to its band, and none of its fills reaches the pool. (Scroll bars still do: drawn in
 //   bands, the outline of a rectangle that crosses a band's edge is drawn differently.)
+//   Between its top and bottom edges, every row of such a frame is the same row of the stretched
+//   picture: that row is drawn once, alone, and set in place over the others a band at a time.
+//   Drawing the whole frame band by band cost some four million instructions, a tenth of the
+//   program's first paint.
 // - Every read through Qt's image reader loads all of Qt's image plugins first, to ask each whether
 //   it reads the file (about 2 ms). Fusion reads its group box frame so, and the menu bar its
 //   overflow arrow when it is made. The frame is read with libpng and put where Qt's pixmap cache
@@ -35,6 +39,8 @@ public:
     static constexpr int kBandRows = 32;
 
 private:
+    void drawGroupBoxFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
+
     // Draws a part in bands of rows, each clipped to its band; false, with nothing drawn, for a part
     // short enough to draw at once, or under a transform that turns it.
     static bool drawInBands(QPainter *painter, const QRect &rect, const std::function<void()> &draw);
