@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -26,12 +27,12 @@ bool imagePluginLoaded()
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("imageformats/libq");
 }
 
-// The widget drawn alone into an image, at the given device pixel ratio.
-QImage drawn(QWidget &widget, qreal ratio = 1.0)
+// The widget drawn alone into an image, at the given device pixel ratio, over the given colour.
+QImage drawn(QWidget &widget, qreal ratio = 1.0, QColor under = Qt::white)
 {
     QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
+    image.fill(under);
     widget.render(&image);
     return image;
 }
@@ -65,7 +66,8 @@ void TestStyle::startsWithoutPluginsOrThreads()
         bar->addMenu(u"&File"_qs);
         auto *page = new QGroupBox(&window);
         page->setGeometry(0, 25, 784, 661);
-        (new QPlainTextEdit(u"The page"_qs, page))->setGeometry(6, 6, 772, 560);
+        // Long enough for its scroll bar.
+        (new QPlainTextEdit(u"The page\n"_qs.repeated(200), page))->setGeometry(6, 6, 772, 560);
         auto *box = new QGroupBox(u"Text to look for"_qs, &window);
         box->setGeometry(10, 600, 300, 80);
         drawn(window);
@@ -90,6 +92,17 @@ void TestStyle::drawsAsFusion_data()
     QTest::newRow("checkable frame") << u"checkable"_qs << QSize(300, 200) << 1.0;
     QTest::newRow("small titled frame") << u"titled"_qs << QSize(234, 30) << 1.0;
     QTest::newRow("frame at twice the pixels") << u"titled"_qs << QSize(300, 241) << 2.0;
+    // Upright scroll bars tall enough to be drawn in bands, at the top, midway, at the end, disabled
+    // and with a long handle; a short one, one at twice the pixels and ones lying down drawn at once.
+    QTest::newRow("page scroll bar at the top") << u"bar 0"_qs << QSize(16, 661) << 1.0;
+    QTest::newRow("page scroll bar midway") << u"bar 400"_qs << QSize(16, 661) << 1.0;
+    QTest::newRow("page scroll bar at the end") << u"bar 1000"_qs << QSize(16, 661) << 1.0;
+    QTest::newRow("disabled scroll bar") << u"bar disabled"_qs << QSize(14, 300) << 1.0;
+    QTest::newRow("scroll bar with a long handle") << u"bar long"_qs << QSize(16, 400) << 1.0;
+    QTest::newRow("short scroll bar") << u"bar 500"_qs << QSize(16, 60) << 1.0;
+    QTest::newRow("scroll bar at twice the pixels") << u"bar 200"_qs << QSize(16, 661) << 2.0;
+    QTest::newRow("horizontal scroll bar") << u"across 300"_qs << QSize(661, 17) << 1.0;
+    QTest::newRow("disabled horizontal scroll bar") << u"across disabled"_qs << QSize(186, 17) << 1.0;
 }
 
 void TestStyle::drawsAsFusion()
@@ -97,7 +110,18 @@ void TestStyle::drawsAsFusion()
     QFETCH(QString, kind);
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
-    const auto make = [&](QStyle *style) {
+    const auto make = [&](QStyle *style) -> std::unique_ptr<QWidget> {
+        if (kind.startsWith(u"bar") || kind.startsWith(u"across")) {
+            auto bar = std::make_unique<QScrollBar>(kind.startsWith(u"bar") ? Qt::Vertical : Qt::Horizontal);
+            const QString how = kind.section(u' ', 1);
+            bar->setRange(0, 1000);
+            bar->setPageStep(how == u"long" ? 2000 : 20);
+            bar->setValue(how.toInt());
+            bar->setEnabled(how != u"disabled");
+            bar->setStyle(style);
+            bar->resize(size);
+            return bar;
+        }
         auto box =
             std::make_unique<QGroupBox>(kind == u"frame" || kind == u"frame with text" ? QString() : u"Moving"_qs);
         box->setCheckable(kind == u"checkable");
@@ -116,6 +140,8 @@ void TestStyle::drawsAsFusion()
     const auto ours = make(&program);
     const QImage expected = drawn(*theirs, ratio);
     QCOMPARE(drawn(*ours, ratio), expected);
+    // Over another colour too: what lies beneath shows as it would.
+    QCOMPARE(drawn(*ours, ratio, Qt::darkCyan), drawn(*theirs, ratio, Qt::darkCyan));
     // And not all one colour: something was drawn.
     QVERIFY(expected.pixel(0, 0) != expected.pixel(expected.width() / 2, expected.height() / 2) ||
             expected.pixel(0, 0) != expected.pixel(expected.width() - 1, expected.height() - 1));

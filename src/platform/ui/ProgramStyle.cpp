@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace orv {
 
@@ -177,6 +178,64 @@ bool ProgramStyle::drawInBands(QPainter *painter, const QRect &rect, const std::
                              Qt::IntersectClip);
         draw();
         painter->restore();
+    }
+    return true;
+}
+
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                      const QWidget *widget) const
+{
+    if (control == CC_ScrollBar && drawScrollBarInBands(option, painter, widget)) {
+        return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+bool ProgramStyle::drawScrollBarInBands(const QStyleOptionComplex *option, QPainter *painter,
+                                        const QWidget *widget) const
+{
+    const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+    const QRect &rect = option->rect;
+    if (!bar || rect.isEmpty()) {
+        return false;
+    }
+    // Bands cut across the bar: a line along it is one span a pixel, and a band's rows and its
+    // width, for the ends of the groove's outline, make the spans of one fill. Only upright: cut
+    // across, a bar lying down has one corner of its groove's outline drawn twice.
+    const int step = std::max(8, 80 - rect.width());
+    if (bar->orientation != Qt::Vertical || rect.height() <= step ||
+        painter->deviceTransform().type() > QTransform::TxTranslate || painter->opacity() != 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        styleHint(SH_ScrollBar_Transient, option, widget)) {
+        return false;
+    }
+    std::vector<std::pair<QPoint, QImage>> bands;
+    for (int at = 0; at < rect.height(); at += step) {
+        const QRect band(rect.left(), rect.top() + at, rect.width(), std::min(step, rect.height() - at));
+        QImage image(band.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter alone(&image);
+            alone.setRenderHints(painter->renderHints());
+            alone.setPen(painter->pen());
+            alone.setBrush(painter->brush());
+            alone.setFont(painter->font());
+            alone.translate(-band.topLeft());
+            QProxyStyle::drawComplexControl(CC_ScrollBar, option, &alone, widget);
+        }
+        // Fusion first fills the whole bar with its groove; a pixel left see-through would show
+        // what lies beneath differently, so then the bar is drawn as it stands.
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            if (std::any_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; })) {
+                return false;
+            }
+        }
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+        bands.emplace_back(band.topLeft(), std::move(image));
+    }
+    for (const auto &[at, image] : bands) {
+        painter->drawImage(at, image);
     }
     return true;
 }

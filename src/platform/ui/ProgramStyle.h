@@ -5,8 +5,9 @@
 //   pool and waits for it. Waking the pool's threads cost more than the fills: Fusion stretches
 //   its frame picture over the whole of a group box, and the page's frame took 1.3 to 2.5 ms of
 //   the first paint. A tall group box frame is drawn here in bands of a few dozen rows, each
-//   clipped to its band, and none of its fills reaches the pool. (Scroll bars still do: drawn in
-//   bands, the outline of a rectangle that crosses a band's edge is drawn differently.)
+//   clipped to its band, and none of its fills reaches the pool. A tall upright scroll bar is drawn
+//   in bands too, each into an image of its own which is then set in place: Fusion sets a clip of
+//   its own to draw the groove, which would undo a band's clip.
 //   Between its top and bottom edges, every row of such a frame is the same row of the stretched
 //   picture: that row is drawn once, alone, and set in place over the others a band at a time.
 //   Drawing the whole frame band by band cost some four million instructions, a tenth of the
@@ -31,6 +32,8 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
 
@@ -44,6 +47,9 @@ private:
     // Draws a part in bands of rows, each clipped to its band; false, with nothing drawn, for a part
     // short enough to draw at once, or under a transform that turns it.
     static bool drawInBands(QPainter *painter, const QRect &rect, const std::function<void()> &draw);
+    // Draws an upright scroll bar in bands, each an image; false, with nothing drawn, where that
+    // would not give Fusion's pixels (a short bar, a scaled or turned painter, see-through paint).
+    bool drawScrollBarInBands(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const;
 };
 
 } // namespace orv
