@@ -10,9 +10,11 @@
 #include <QGroupBox>
 #include <QImageReader>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <memory>
@@ -47,6 +49,7 @@ private Q_SLOTS:
     void startsWithoutPluginsOrThreads();
     void drawsAsFusion_data();
     void drawsAsFusion();
+    void drawsAsFusionMovedByHalfAPixel();
     void readsPngAsQtDoes_data();
     void readsPngAsQtDoes();
     void menuBarArrowIsFusions();
@@ -145,6 +148,40 @@ void TestStyle::drawsAsFusion()
     // And not all one colour: something was drawn.
     QVERIFY(expected.pixel(0, 0) != expected.pixel(expected.width() / 2, expected.height() / 2) ||
             expected.pixel(0, 0) != expected.pixel(expected.width() - 1, expected.height() - 1));
+}
+
+// A painter that moves what it draws by part of a pixel: the frame and the scroll bar are then
+// drawn as Fusion draws them, not set in place from images.
+void TestStyle::drawsAsFusionMovedByHalfAPixel()
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_qs));
+    ProgramStyle program;
+    QScrollBar bar(Qt::Vertical);
+    bar.setRange(0, 1000);
+    bar.setValue(300);
+    bar.resize(16, 661);
+    QGroupBox box;
+    box.resize(784, 661);
+    const auto drawn = [&](const QStyle &style) {
+        QImage image(820, 700, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(10.5, 20.5);
+        QStyleOptionSlider slider;
+        slider.initFrom(&bar);
+        slider.orientation = Qt::Vertical;
+        slider.maximum = 1000;
+        slider.sliderPosition = slider.sliderValue = 300;
+        slider.pageStep = 10;
+        slider.subControls = QStyle::SC_All;
+        style.drawComplexControl(QStyle::CC_ScrollBar, &slider, &painter, &bar);
+        QStyleOption frame;
+        frame.initFrom(&box);
+        frame.rect.translate(20, 0);
+        style.drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, &box);
+        return image;
+    };
+    QCOMPARE(drawn(program), drawn(*fusion));
 }
 
 void TestStyle::readsPngAsQtDoes_data()

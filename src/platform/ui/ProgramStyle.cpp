@@ -12,6 +12,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -46,6 +47,15 @@ QString pixmapCacheKey(const QString &path)
     appendHex(key, quint64(info.size()));
     appendHex(key, uint(0)); // a pixmap, not a bitmap
     return key;
+}
+
+// Whether the painter only moves what it draws, by whole pixels: then an image drawn apart and set in
+// place lands on the pixels the drawing itself would have covered.
+bool movedWhole(const QPainter *painter)
+{
+    const QTransform toDevice = painter->deviceTransform();
+    return toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == std::floor(toDevice.dx()) &&
+           toDevice.dy() == std::floor(toDevice.dy());
 }
 
 // An icon made when it is first drawn or measured.
@@ -125,8 +135,8 @@ void ProgramStyle::drawGroupBoxFrame(const QStyleOption *option, QPainter *paint
     const int title = std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height());
     const int first = title + 8 + kFrameEdge + 1;
     const int end = rect.height() - kFrameEdge - 2;
-    if (end - first < 2 * kBandRows || painter->deviceTransform().type() > QTransform::TxTranslate ||
-        painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
+    if (end - first < 2 * kBandRows || !movedWhole(painter) || painter->opacity() != 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
         if (!drawInBands(painter, rect, drawn)) {
             drawn();
         }
@@ -203,9 +213,8 @@ bool ProgramStyle::drawScrollBarInBands(const QStyleOptionComplex *option, QPain
     // width, for the ends of the groove's outline, make the spans of one fill. Only upright: cut
     // across, a bar lying down has one corner of its groove's outline drawn twice.
     const int step = std::max(8, 80 - rect.width());
-    if (bar->orientation != Qt::Vertical || rect.height() <= step ||
-        painter->deviceTransform().type() > QTransform::TxTranslate || painter->opacity() != 1.0 ||
-        painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+    if (bar->orientation != Qt::Vertical || rect.height() <= step || !movedWhole(painter) ||
+        painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
         styleHint(SH_ScrollBar_Transient, option, widget)) {
         return false;
     }
