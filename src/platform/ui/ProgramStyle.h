@@ -5,13 +5,12 @@
 //   pool and waits for it. Waking the pool's threads cost more than the fills: Fusion stretches
 //   its frame picture over the whole of a group box, and the page's frame took 1.3 to 2.5 ms of
 //   the first paint. A tall group box frame is drawn here in bands of a few dozen rows, each
-//   clipped to its band, and none of its fills reaches the pool. A tall upright scroll bar is drawn
-//   in bands too, each into an image of its own which is then set in place: Fusion sets a clip of
-//   its own to draw the groove, which would undo a band's clip.
-//   Between its top and bottom edges, every row of such a frame is the same row of the stretched
-//   picture: that row is drawn once, alone, and set in place over the others a band at a time.
-//   Drawing the whole frame band by band cost some four million instructions, a tenth of the
-//   program's first paint.
+//   clipped to its band, and none of its fills reaches the pool. Between the frame's top and
+//   bottom edges every row is the same row of the stretched picture: that row is drawn once,
+//   alone, and set in place over the others a band at a time (drawn band by band, the page's
+//   frame cost some four million instructions, a tenth of the program's first paint).
+//   A tall upright scroll bar is drawn in bands too, each into an image of its own which is then
+//   set in place: Fusion sets a clip of its own to draw the groove, which would undo a band's clip.
 // - Every read through Qt's image reader loads all of Qt's image plugins first, to ask each whether
 //   it reads the file (about 2 ms). Fusion reads its group box frame so, and the menu bar its
 //   overflow arrow when it is made. The frame is read with libpng and put where Qt's pixmap cache
