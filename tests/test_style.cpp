@@ -73,6 +73,9 @@ void TestStyle::startsWithoutPluginsOrThreads()
         (new QPlainTextEdit(u"The page\n"_qs.repeated(200), page))->setGeometry(6, 6, 772, 560);
         auto *box = new QGroupBox(u"Text to look for"_qs, &window);
         box->setGeometry(10, 600, 300, 80);
+        // The navigator's scroll bar, lying down.
+        auto *across = new QScrollBar(Qt::Horizontal, &window);
+        across->setGeometry(330, 650, 186, 17);
         drawn(window);
     }
     QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
@@ -95,8 +98,10 @@ void TestStyle::drawsAsFusion_data()
     QTest::newRow("checkable frame") << u"checkable"_qs << QSize(300, 200) << 1.0;
     QTest::newRow("small titled frame") << u"titled"_qs << QSize(234, 30) << 1.0;
     QTest::newRow("frame at twice the pixels") << u"titled"_qs << QSize(300, 241) << 2.0;
-    // Upright scroll bars tall enough to be drawn in bands, at the top, midway, at the end, disabled
-    // and with a long handle; a short one, one at twice the pixels and ones lying down drawn at once.
+    // Scroll bars long enough to be drawn in bands, at the top, midway, at the end, disabled and with
+    // a long handle, upright and lying down (the handle midway crosses a band's edge, where a band
+    // cut short would draw its outline's first corner twice); a short one and one at twice the
+    // pixels drawn at once.
     QTest::newRow("page scroll bar at the top") << u"bar 0"_qs << QSize(16, 661) << 1.0;
     QTest::newRow("page scroll bar midway") << u"bar 400"_qs << QSize(16, 661) << 1.0;
     QTest::newRow("page scroll bar at the end") << u"bar 1000"_qs << QSize(16, 661) << 1.0;
@@ -104,8 +109,12 @@ void TestStyle::drawsAsFusion_data()
     QTest::newRow("scroll bar with a long handle") << u"bar long"_qs << QSize(16, 400) << 1.0;
     QTest::newRow("short scroll bar") << u"bar 500"_qs << QSize(16, 60) << 1.0;
     QTest::newRow("scroll bar at twice the pixels") << u"bar 200"_qs << QSize(16, 661) << 2.0;
-    QTest::newRow("horizontal scroll bar") << u"across 300"_qs << QSize(661, 17) << 1.0;
+    QTest::newRow("navigator's scroll bar at the start") << u"across 0"_qs << QSize(186, 17) << 1.0;
+    QTest::newRow("navigator's scroll bar midway") << u"across 500"_qs << QSize(186, 17) << 1.0;
+    QTest::newRow("navigator's scroll bar at the end") << u"across 1000"_qs << QSize(186, 17) << 1.0;
+    QTest::newRow("long horizontal scroll bar") << u"across 300"_qs << QSize(661, 17) << 1.0;
     QTest::newRow("disabled horizontal scroll bar") << u"across disabled"_qs << QSize(186, 17) << 1.0;
+    QTest::newRow("short horizontal scroll bar") << u"across 500"_qs << QSize(60, 17) << 1.0;
 }
 
 void TestStyle::drawsAsFusion()

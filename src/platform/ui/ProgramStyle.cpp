@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QIconEngine>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
@@ -16,7 +17,6 @@
 #include <cstring>
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace orv {
 
@@ -209,42 +209,52 @@ bool ProgramStyle::drawScrollBarInBands(const QStyleOptionComplex *option, QPain
     if (!bar || rect.isEmpty()) {
         return false;
     }
-    // Bands cut across the bar: a line along it is one span a pixel, and a band's rows and its
-    // width, for the ends of the groove's outline, make the spans of one fill. Only upright: cut
-    // across, a bar lying down has one corner of its groove's outline drawn twice.
-    const int step = std::max(8, 80 - rect.width());
-    if (bar->orientation != Qt::Vertical || rect.height() <= step || !movedWhole(painter) ||
-        painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+    // Bands cut across the bar: a line along it is one span a pixel, and a band's length and the
+    // bar's width, for the ends of the groove's outline, make the spans of one fill.
+    const bool upright = bar->orientation == Qt::Vertical;
+    const int length = upright ? rect.height() : rect.width();
+    const int across = upright ? rect.width() : rect.height();
+    const int step = std::max(8, 80 - across);
+    if (length <= step || !movedWhole(painter) || painter->opacity() != 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
         styleHint(SH_ScrollBar_Transient, option, widget)) {
         return false;
     }
-    std::vector<std::pair<QPoint, QImage>> bands;
-    for (int at = 0; at < rect.height(); at += step) {
-        const QRect band(rect.left(), rect.top() + at, rect.width(), std::min(step, rect.height() - at));
-        QImage image(band.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter alone(&image);
-            alone.setRenderHints(painter->renderHints());
-            alone.setPen(painter->pen());
-            alone.setBrush(painter->brush());
-            alone.setFont(painter->font());
-            alone.translate(-band.topLeft());
-            QProxyStyle::drawComplexControl(CC_ScrollBar, option, &alone, widget);
-        }
-        // Fusion first fills the whole bar with its groove; a pixel left see-through would show
-        // what lies beneath differently, so then the bar is drawn as it stands.
-        for (int y = 0; y < image.height(); ++y) {
-            const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            if (std::any_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; })) {
-                return false;
-            }
-        }
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-        bands.emplace_back(band.topLeft(), std::move(image));
+    const auto band = [&](int at) {
+        const int part = std::min(step, length - at);
+        return upright ? QRect(0, at, across, part) : QRect(at, 0, part, across);
+    };
+    // The whole bar is drawn once a band, into one image whose own clip is the band. Fusion's clips
+    // are set within that one, and its lines are stepped over the whole image, so each pixel is the
+    // one it draws at once (an image a band cuts a closed outline's first line short, and its first
+    // corner is drawn twice).
+    QImage image(rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPaintEngine *engine = image.paintEngine();
+    for (int at = 0; at < length; at += step) {
+        engine->setSystemClip(QRegion(band(at)));
+        QPainter alone(&image);
+        alone.setRenderHints(painter->renderHints());
+        alone.setPen(painter->pen());
+        alone.setBrush(painter->brush());
+        alone.setFont(painter->font());
+        alone.translate(-rect.topLeft());
+        QProxyStyle::drawComplexControl(CC_ScrollBar, option, &alone, widget);
     }
-    for (const auto &[at, image] : bands) {
-        painter->drawImage(at, image);
+    engine->setSystemClip(QRegion());
+    // Fusion first fills the whole bar with its groove; a pixel left see-through would show what
+    // lies beneath differently, so then the bar is drawn as it stands.
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (std::any_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; })) {
+            return false;
+        }
+    }
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    // Set in place a band at a time too: under a clip of many rectangles the whole image would be
+    // one fill.
+    for (int at = 0; at < length; at += step) {
+        painter->drawImage(rect.topLeft() + band(at).topLeft(), image, band(at));
     }
     return true;
 }

@@ -9,8 +9,8 @@
 //   bottom edges every row is the same row of the stretched picture: that row is drawn once,
 //   alone, and set in place over the others a band at a time (drawn band by band, the page's
 //   frame cost some four million instructions, a tenth of the program's first paint).
-//   A tall upright scroll bar is drawn in bands too, each into an image of its own which is then
-//   set in place: Fusion sets a clip of its own to draw the groove, which would undo a band's clip.
+//   A long scroll bar is drawn in bands too, into an image whose own clip is the band, then set in
+//   place: Fusion sets a clip of its own to draw the groove, which would undo a painter's clip.
 // - Every read through Qt's image reader loads all of Qt's image plugins first, to ask each whether
 //   it reads the file (about 2 ms). Fusion reads its group box frame so, and the menu bar its
 //   overflow arrow when it is made. The frame is read with libpng and put where Qt's pixmap cache
@@ -46,7 +46,7 @@ private:
     // Draws a part in bands of rows, each clipped to its band; false, with nothing drawn, for a part
     // short enough to draw at once, or under a transform that turns it.
     static bool drawInBands(QPainter *painter, const QRect &rect, const std::function<void()> &draw);
-    // Draws an upright scroll bar in bands, each an image; false, with nothing drawn, where that
+    // Draws a scroll bar in bands across it, into an image; false, with nothing drawn, where that
     // would not give Fusion's pixels (a short bar, a scaled or turned painter, see-through paint).
     bool drawScrollBarInBands(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const;
 };
