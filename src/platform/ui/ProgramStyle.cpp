@@ -226,11 +226,14 @@ bool ProgramStyle::drawScrollBarInBands(const QStyleOptionComplex *option, QPain
     };
     // The whole bar is drawn once a band, into one image whose own clip is the band. Fusion's clips
     // are set within that one, and its lines are stepped over the whole image, so each pixel is the
-    // one it draws at once (an image a band cuts a closed outline's first line short, and its first
-    // corner is drawn twice).
+    // one it draws at once (in an image of its own, a band would cut a closed outline's first line
+    // short, and that outline's first corner would be drawn twice).
     QImage image(rect.size(), QImage::Format_ARGB32_Premultiplied);
+    QPaintEngine *engine = image.isNull() ? nullptr : image.paintEngine();
+    if (!engine) {
+        return false;
+    }
     image.fill(Qt::transparent);
-    QPaintEngine *engine = image.paintEngine();
     for (int at = 0; at < length; at += step) {
         engine->setSystemClip(QRegion(band(at)));
         QPainter alone(&image);
