@@ -5,7 +5,6 @@
 
 #if defined(__x86_64__)
 #include <immintrin.h>
-#include <sys/platform/x86.h>
 #endif
 
 namespace orv {
@@ -74,9 +73,7 @@ const char *twoBytesSse2(const char *text, std::size_t count, const std::string 
     return nullptr;
 }
 
-// What the C library found of the processor at start: asking it again (the compiler's own check)
-// runs the processor's identification once more before main, which a virtual machine traps.
-const bool kHasAvx2 = CPU_FEATURE_ACTIVE(AVX2);
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
 } // namespace
