@@ -2,8 +2,8 @@
 // for: '?' repeated 10,000 times before "zzz", and the same run between two letters. Each
 // match must finish within its bound, or the benchmark fails.
 
-#include "platform/Fold.h"
-#include "platform/JetLike.h"
+#include "criteria/Fold.h"
+#include "criteria/JetLike.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -5,11 +5,11 @@
 #include "app/Composition.h"
 #include "core/AppContext.h"
 #include "core/FrmMain.h"
-#include "platform/CommonDialogs.h"
-#include "platform/DataCursor.h"
-#include "platform/Messages.h"
-#include "platform/SettingsStore.h"
-#include "platform/Sqlite.h"
+#include "widgets/CommonDialogs.h"
+#include "storage/DataCursor.h"
+#include "widgets/Messages.h"
+#include "files/SettingsStore.h"
+#include "storage/Sqlite.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -6,11 +6,11 @@
 #include "core/FrmMain.h"
 #include "core/MainActions.h"
 #include "core/PageView.h"
-#include "platform/CommonDialogs.h"
-#include "platform/DataCursor.h"
-#include "platform/Messages.h"
-#include "platform/SettingsStore.h"
-#include "platform/Sqlite.h"
+#include "widgets/CommonDialogs.h"
+#include "storage/DataCursor.h"
+#include "widgets/Messages.h"
+#include "files/SettingsStore.h"
+#include "storage/Sqlite.h"
 #include "search/FrmHeaders.h"
 
 #include <QApplication>

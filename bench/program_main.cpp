@@ -22,10 +22,10 @@
 
 #include "app/Program.h"
 #include "core/FrmMain.h"
-#include "platform/DataCursor.h"
-#include "platform/Fold.h"
-#include "platform/MultiLiteral.h"
-#include "platform/ProgramStyle.h"
+#include "storage/DataCursor.h"
+#include "criteria/Fold.h"
+#include "textsearch/MultiLiteral.h"
+#include "widgets/ProgramStyle.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "BookFiles.h"
 
-#include "platform/Sqlite.h"
+#include "storage/Sqlite.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "DialogWidgets.h"
 
-#include "platform/DataControl.h"
+#include "widgets/DataControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>

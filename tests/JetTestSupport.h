@@ -3,8 +3,8 @@
 // What the Jet tests and the criteria fuzz target share: the message of the error that a call
 // throws, and rows of a table like the book's for the evaluator to read.
 
-#include "platform/Fold.h"
-#include "platform/JetSql.h"
+#include "criteria/Fold.h"
+#include "criteria/JetSql.h"
 
 #include <QString>
 #include <QStringView>

@@ -3,7 +3,7 @@
 // The layout of an entry a cursor keeps between runs, as far as tests need it to damage one, or
 // to make a changed one pass its checksum so that a find shows whether the entry was used.
 
-#include "platform/SnapshotCache.h"
+#include "cache/SnapshotCache.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -4,7 +4,7 @@
 // bits, pages without sections and gaps in its rows, and what a plain walk over its rows sees.
 
 #include "BookFiles.h"
-#include "platform/Sqlite.h"
+#include "storage/Sqlite.h"
 
 #include <QStringList>
 

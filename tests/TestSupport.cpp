@@ -3,8 +3,8 @@
 #include "DialogWidgets.h"
 #include "core/Settings.h"
 #include "core/SplitterBar.h"
-#include "platform/DataControl.h"
-#include "platform/KeepInFront.h"
+#include "widgets/DataControl.h"
+#include "widgets/KeepInFront.h"
 #include "search/FrmQuery.h"
 
 #include <QAction>

@@ -9,9 +9,9 @@
 #include "core/BookSession.h"
 #include "core/FrmMain.h"
 #include "core/MainActions.h"
-#include "platform/CommonDialogs.h"
-#include "platform/Messages.h"
-#include "platform/SettingsStore.h"
+#include "widgets/CommonDialogs.h"
+#include "widgets/Messages.h"
+#include "files/SettingsStore.h"
 
 #include <QApplication>
 #include <QColor>

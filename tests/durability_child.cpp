@@ -5,9 +5,9 @@
 //   durability_child BOOK SETTINGS FIRST_SEQ
 
 #include "DurabilityNotes.h"
-#include "platform/DataCursor.h"
-#include "platform/SettingsStore.h"
-#include "platform/TextFieldBinding.h"
+#include "storage/DataCursor.h"
+#include "files/SettingsStore.h"
+#include "widgets/TextFieldBinding.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

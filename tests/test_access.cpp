@@ -5,9 +5,9 @@
 #include "JetWriter.h"
 #include "TestSupport.h"
 #include "core/Startup.h"
-#include "platform/AccessCopy.h"
-#include "platform/AccessFile.h"
-#include "platform/DataCursor.h"
+#include "access/AccessCopy.h"
+#include "access/AccessFile.h"
+#include "storage/DataCursor.h"
 
 #include <QCryptographicHash>
 #include <QDir>

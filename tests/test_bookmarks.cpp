@@ -9,7 +9,7 @@
 #include "core/Settings.h"
 #include "notes/FrmAddBookmark.h"
 #include "notes/FrmBookmarks.h"
-#include "platform/DataCursor.h"
+#include "storage/DataCursor.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 // The data cursor over real SQLite files: moves, finds, bookmarks, record sources, field writes.
 
 #include "BookFiles.h"
-#include "platform/DataCursor.h"
-#include "platform/Sqlite.h"
-#include "platform/TextFieldBinding.h"
+#include "storage/DataCursor.h"
+#include "storage/Sqlite.h"
+#include "widgets/TextFieldBinding.h"
 
 #include <QPlainTextEdit>
 #include <QScopeGuard>

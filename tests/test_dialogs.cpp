@@ -5,8 +5,8 @@
 #include "TestSupport.h"
 #include "core/AppContext.h"
 #include "core/Startup.h"
-#include "platform/DataCursor.h"
-#include "platform/Twips.h"
+#include "storage/DataCursor.h"
+#include "widgets/Twips.h"
 
 #include <QAccessible>
 #include <QAbstractButton>

@@ -5,8 +5,8 @@
 
 #include "DurabilityNotes.h"
 #include "TestSupport.h"
-#include "platform/SettingsStore.h"
-#include "platform/Sqlite.h"
+#include "files/SettingsStore.h"
+#include "storage/Sqlite.h"
 
 #include <QElapsedTimer>
 #include <QFile>

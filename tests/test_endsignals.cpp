@@ -3,7 +3,7 @@
 // and sent each signal.
 
 #include "TestSupport.h"
-#include "platform/EndRequests.h"
+#include "widgets/EndRequests.h"
 
 #include <QDir>
 #include <QPlainTextEdit>

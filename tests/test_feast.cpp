@@ -6,8 +6,8 @@
 #include "feast/FeastOutput.h"
 #include "feast/FrmFeast.h"
 #include "feast/FrmFeastSelect.h"
-#include "platform/DataControl.h"
-#include "platform/DataCursor.h"
+#include "widgets/DataControl.h"
+#include "storage/DataCursor.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 #include "core/PageView.h"
-#include "platform/DataCursor.h"
+#include "storage/DataCursor.h"
 #include "search/FindArea.h"
 
 #include <QDir>

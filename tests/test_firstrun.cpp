@@ -5,8 +5,8 @@
 #include "core/FirstRun.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
-#include "platform/DataControl.h"
-#include "platform/DataCursor.h"
+#include "widgets/DataControl.h"
+#include "storage/DataCursor.h"
 
 #include <QDir>
 #include <QPlainTextEdit>

@@ -2,12 +2,12 @@
 // row-by-row answer on the same folded text.
 
 #include "BookFiles.h"
-#include "platform/FoldedSearch.h"
-#include "platform/JetLike.h"
-#include "platform/JetSql.h"
-#include "platform/MultiLiteral.h"
-#include "platform/NeedleScan.h"
-#include "platform/Sqlite.h"
+#include "storage/FoldedSearch.h"
+#include "criteria/JetLike.h"
+#include "criteria/JetSql.h"
+#include "textsearch/MultiLiteral.h"
+#include "textsearch/NeedleScan.h"
+#include "storage/Sqlite.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "DialogWidgets.h"
 #include "TestSupport.h"
 #include "core/AppContext.h"
-#include "platform/DataCursor.h"
+#include "storage/DataCursor.h"
 #include "search/FrmGoto.h"
 #include "search/FrmQuery.h"
 #include "search/QueryFilter.h"

@@ -3,7 +3,7 @@
 
 #include "TestSupport.h"
 #include "core/MainActions.h"
-#include "platform/KeepInFront.h"
+#include "widgets/KeepInFront.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -1,5 +1,5 @@
 #include "JetTestSupport.h"
-#include "platform/JetSql.h"
+#include "criteria/JetSql.h"
 
 #include <QStringList>
 #include <QTest>

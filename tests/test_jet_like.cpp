@@ -1,7 +1,7 @@
 #include "JetTestSupport.h"
 #include "fuzz/LikeReference.h"
-#include "platform/Fold.h"
-#include "platform/JetLike.h"
+#include "criteria/Fold.h"
+#include "criteria/JetLike.h"
 
 #include <QElapsedTimer>
 #include <QTest>

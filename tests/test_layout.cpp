@@ -5,9 +5,9 @@
 #include "core/PageView.h"
 #include "core/Settings.h"
 #include "core/SplitterBar.h"
-#include "platform/DataControl.h"
-#include "platform/DataCursor.h"
-#include "platform/Twips.h"
+#include "widgets/DataControl.h"
+#include "storage/DataCursor.h"
+#include "widgets/Twips.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // words.
 
 #include "TestSupport.h"
-#include "platform/DataCursor.h"
+#include "storage/DataCursor.h"
 
 #include <QApplication>
 #include <QClipboard>

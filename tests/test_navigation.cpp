@@ -3,10 +3,10 @@
 
 #include "TestSupport.h"
 #include "core/PageView.h"
-#include "platform/DataControl.h"
-#include "platform/DataCursor.h"
-#include "platform/Sqlite.h"
-#include "platform/Twips.h"
+#include "widgets/DataControl.h"
+#include "storage/DataCursor.h"
+#include "storage/Sqlite.h"
+#include "widgets/Twips.h"
 #include "search/FrmHeaders.h"
 #include "search/HeadersIndex.h"
 

@@ -5,9 +5,9 @@
 #include "core/PageView.h"
 #include "core/SplitterBar.h"
 #include "notes/NotePane.h"
-#include "platform/DataControl.h"
-#include "platform/DataCursor.h"
-#include "platform/Sqlite.h"
+#include "widgets/DataControl.h"
+#include "storage/DataCursor.h"
+#include "storage/Sqlite.h"
 
 #include <QDir>
 #include <QPlainTextEdit>

@@ -6,7 +6,7 @@
 #include "TestSupport.h"
 #include "core/AppContext.h"
 #include "core/MainActions.h"
-#include "platform/DataCursor.h"
+#include "storage/DataCursor.h"
 #include "search/FrmNoteSearch.h"
 #include "search/FrmQuery.h"
 #include "search/QueryFilter.h"

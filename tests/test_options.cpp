@@ -8,8 +8,8 @@
 #include "core/PageView.h"
 #include "core/Settings.h"
 #include "options/FrmOptions.h"
-#include "platform/CommonDialogs.h"
-#include "platform/DataCursor.h"
+#include "widgets/CommonDialogs.h"
+#include "storage/DataCursor.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,9 +6,9 @@
 #include "core/MainActions.h"
 #include "core/PageView.h"
 #include "output/FrmTempWindow.h"
-#include "platform/DataControl.h"
-#include "platform/DataCursor.h"
-#include "platform/PrintSheet.h"
+#include "widgets/DataControl.h"
+#include "storage/DataCursor.h"
+#include "widgets/PrintSheet.h"
 
 #include <QApplication>
 #include <QClipboard>

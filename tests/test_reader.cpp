@@ -3,10 +3,10 @@
 #include "TestSupport.h"
 #include "core/PageView.h"
 #include "notes/NotePane.h"
-#include "platform/DataControl.h"
-#include "platform/DataCursor.h"
-#include "platform/Sqlite.h"
-#include "platform/TextFieldBinding.h"
+#include "widgets/DataControl.h"
+#include "storage/DataCursor.h"
+#include "storage/Sqlite.h"
+#include "widgets/TextFieldBinding.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

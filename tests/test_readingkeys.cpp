@@ -3,7 +3,7 @@
 
 #include "TestSupport.h"
 #include "core/QueryStatus.h"
-#include "platform/DataCursor.h"
+#include "storage/DataCursor.h"
 
 #include <QAction>
 #include <QGroupBox>

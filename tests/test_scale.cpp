@@ -4,9 +4,9 @@
 
 #include "KeptEntryBytes.h"
 #include "ScaleBook.h"
-#include "platform/DataCursor.h"
-#include "platform/SnapshotCache.h"
-#include "platform/Sqlite.h"
+#include "storage/DataCursor.h"
+#include "cache/SnapshotCache.h"
+#include "storage/Sqlite.h"
 
 #include <QCryptographicHash>
 #include <QDir>

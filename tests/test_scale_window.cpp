@@ -5,7 +5,7 @@
 #include "TestSupport.h"
 #include "core/BookSession.h"
 #include "core/MainActions.h"
-#include "platform/DataCursor.h"
+#include "storage/DataCursor.h"
 #include "search/FrmHeaders.h"
 
 #include <QApplication>

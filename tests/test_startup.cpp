@@ -5,7 +5,7 @@
 #include "core/DamageCheck.h"
 #include "core/FrmMain.h"
 #include "core/Startup.h"
-#include "platform/Sqlite.h"
+#include "storage/Sqlite.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // The program's style draws as Fusion does, pixel for pixel, without Qt's image plugins and
 // without waking Qt's thread pool.
 
-#include "platform/PngFile.h"
-#include "platform/ProgramStyle.h"
+#include "widgets/PngFile.h"
+#include "widgets/ProgramStyle.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "core/AppContext.h"
 #include "core/BookSession.h"
 #include "core/MainActions.h"
-#include "platform/SettingsStore.h"
-#include "platform/Windows.h"
+#include "files/SettingsStore.h"
+#include "widgets/Windows.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "FrmAbout.h"
 
-#include "platform/Deactivate.h"
-#include "platform/Twips.h"
-#include "platform/Windows.h"
+#include "widgets/Deactivate.h"
+#include "widgets/Twips.h"
+#include "widgets/Windows.h"
 
 #include <QDir>
 #include <QLabel>

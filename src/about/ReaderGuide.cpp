@@ -1,8 +1,8 @@
 #include "ReaderGuide.h"
 
 #include "core/AppContext.h"
-#include "platform/Messages.h"
-#include "platform/Windows.h"
+#include "widgets/Messages.h"
+#include "widgets/Windows.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "output/TemporaryWindow.h"
 #include "output/CopyText.h"
 #include "output/PageExport.h"
-#include "platform/Windows.h"
+#include "widgets/Windows.h"
 #include "output/PagePrint.h"
 #include "search/NoteSearch.h"
 #include "search/GotoPage.h"

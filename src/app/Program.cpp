@@ -5,11 +5,11 @@
 #include "core/FrmMain.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
-#include "platform/CommonDialogs.h"
-#include "platform/EndRequests.h"
-#include "platform/Messages.h"
-#include "platform/SettingsStore.h"
-#include "platform/Windows.h"
+#include "widgets/CommonDialogs.h"
+#include "widgets/EndRequests.h"
+#include "widgets/Messages.h"
+#include "files/SettingsStore.h"
+#include "widgets/Windows.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "app/Program.h"
-#include "platform/AccessFile.h"
-#include "platform/EndRequests.h"
-#include "platform/ProgramStyle.h"
+#include "access/AccessFile.h"
+#include "widgets/EndRequests.h"
+#include "widgets/ProgramStyle.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

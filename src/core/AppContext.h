@@ -2,7 +2,7 @@
 
 #include "AppState.h"
 #include "DisplayPrefs.h"
-#include "platform/Clock.h"
+#include "Clock.h"
 
 #include <QCoreApplication>
 

@@ -2,10 +2,10 @@
 
 #include "AppContext.h"
 #include "Startup.h"
-#include "platform/AccessCopy.h"
-#include "platform/AccessFile.h"
-#include "platform/Messages.h"
-#include "platform/WaitCursor.h"
+#include "access/AccessCopy.h"
+#include "access/AccessFile.h"
+#include "widgets/Messages.h"
+#include "widgets/WaitCursor.h"
 
 #include <QDir>
 

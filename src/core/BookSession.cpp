@@ -2,10 +2,10 @@
 
 #include "AppContext.h"
 #include "TextHelpers.h"
-#include "platform/DataCursor.h"
-#include "platform/Messages.h"
-#include "platform/SnapshotCache.h"
-#include "platform/WaitCursor.h"
+#include "storage/DataCursor.h"
+#include "widgets/Messages.h"
+#include "cache/SnapshotCache.h"
+#include "widgets/WaitCursor.h"
 
 #include <QDir>
 #include <QScopeGuard>

@@ -4,8 +4,8 @@
 
 #include "AppContext.h"
 #include "Startup.h"
-#include "platform/Messages.h"
-#include "platform/Sqlite.h"
+#include "widgets/Messages.h"
+#include "storage/Sqlite.h"
 
 #include <QDir>
 #include <QEvent>

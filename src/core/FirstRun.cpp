@@ -1,8 +1,8 @@
 #include "FirstRun.h"
 
 #include "AppContext.h"
-#include "platform/CommonDialogs.h"
-#include "platform/Messages.h"
+#include "widgets/CommonDialogs.h"
+#include "widgets/Messages.h"
 
 #include <QCoreApplication>
 #include <QDir>

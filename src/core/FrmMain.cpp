@@ -15,13 +15,13 @@
 #include "Settings.h"
 #include "SplitterBar.h"
 #include "Startup.h"
-#include "platform/DataControl.h"
-#include "platform/DataCursor.h"
-#include "platform/Messages.h"
-#include "platform/SettingsStore.h"
-#include "platform/TextFile.h"
-#include "platform/Twips.h"
-#include "platform/Windows.h"
+#include "widgets/DataControl.h"
+#include "storage/DataCursor.h"
+#include "widgets/Messages.h"
+#include "files/SettingsStore.h"
+#include "files/TextFile.h"
+#include "widgets/Twips.h"
+#include "widgets/Windows.h"
 
 #include <QAbstractButton>
 #include <QAction>

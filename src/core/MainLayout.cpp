@@ -4,7 +4,7 @@
 #include "MainActions.h"
 #include "PageView.h"
 #include "SplitterBar.h"
-#include "platform/Twips.h"
+#include "widgets/Twips.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -5,9 +5,9 @@
 #include "MainActions.h"
 #include "PageView.h"
 #include "TextHelpers.h"
-#include "platform/DataCursor.h"
-#include "platform/Messages.h"
-#include "platform/Twips.h"
+#include "storage/DataCursor.h"
+#include "widgets/Messages.h"
+#include "widgets/Twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>

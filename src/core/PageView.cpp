@@ -2,9 +2,9 @@
 
 #include "AppContext.h"
 #include "BookSession.h"
-#include "platform/DataCursor.h"
-#include "platform/Messages.h"
-#include "platform/WaitCursor.h"
+#include "storage/DataCursor.h"
+#include "widgets/Messages.h"
+#include "widgets/WaitCursor.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

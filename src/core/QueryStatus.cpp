@@ -1,7 +1,7 @@
 #include "QueryStatus.h"
 
 #include "BookSession.h"
-#include "platform/DataCursor.h"
+#include "storage/DataCursor.h"
 
 #include <QLabel>
 #include <QMainWindow>

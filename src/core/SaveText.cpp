@@ -2,9 +2,9 @@
 
 #include "AppContext.h"
 #include "Startup.h"
-#include "platform/CommonDialogs.h"
-#include "platform/Messages.h"
-#include "platform/TextFile.h"
+#include "widgets/CommonDialogs.h"
+#include "widgets/Messages.h"
+#include "files/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>

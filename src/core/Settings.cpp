@@ -2,7 +2,7 @@
 
 #include "AppState.h"
 #include "DisplayPrefs.h"
-#include "platform/SettingsStore.h"
+#include "files/SettingsStore.h"
 
 #include <QDir>
 #include <QStringList>

@@ -3,13 +3,13 @@
 #include "AppContext.h"
 #include "BookSession.h"
 #include "Settings.h"
-#include "platform/CommonDialogs.h"
-#include "platform/DataCursor.h"
-#include "platform/Messages.h"
-#include "platform/SettingsStore.h"
-#include "platform/Sqlite.h"
-#include "platform/Twips.h"
-#include "platform/Windows.h"
+#include "widgets/CommonDialogs.h"
+#include "storage/DataCursor.h"
+#include "widgets/Messages.h"
+#include "files/SettingsStore.h"
+#include "storage/Sqlite.h"
+#include "widgets/Twips.h"
+#include "widgets/Windows.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "TextHelpers.h"
 
-#include "platform/JetSql.h"
+#include "criteria/JetSql.h"
 
 namespace orv {
 

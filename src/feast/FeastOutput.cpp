@@ -3,9 +3,9 @@
 #include "core/AppContext.h"
 #include "core/SaveText.h"
 #include "core/TextHelpers.h"
-#include "platform/CommonDialogs.h"
-#include "platform/Messages.h"
-#include "platform/PrintSheet.h"
+#include "widgets/CommonDialogs.h"
+#include "widgets/Messages.h"
+#include "widgets/PrintSheet.h"
 
 #include <QPrinter>
 

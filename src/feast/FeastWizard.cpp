@@ -2,7 +2,7 @@
 
 #include "FrmFeast.h"
 #include "core/MainActions.h"
-#include "platform/Windows.h"
+#include "widgets/Windows.h"
 
 namespace orv {
 

@@ -7,12 +7,12 @@
 #include "core/BookSession.h"
 #include "core/PageText.h"
 #include "core/TextHelpers.h"
-#include "platform/DataControl.h"
-#include "platform/DataCursor.h"
-#include "platform/Messages.h"
-#include "platform/SettingsStore.h"
-#include "platform/WaitCursor.h"
-#include "platform/Windows.h"
+#include "widgets/DataControl.h"
+#include "storage/DataCursor.h"
+#include "widgets/Messages.h"
+#include "files/SettingsStore.h"
+#include "widgets/WaitCursor.h"
+#include "widgets/Windows.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -5,10 +5,10 @@
 #include "core/AppContext.h"
 #include "core/BookSession.h"
 #include "core/TextHelpers.h"
-#include "platform/DataCursor.h"
-#include "platform/Messages.h"
-#include "platform/WaitCursor.h"
-#include "platform/Windows.h"
+#include "storage/DataCursor.h"
+#include "widgets/Messages.h"
+#include "widgets/WaitCursor.h"
+#include "widgets/Windows.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

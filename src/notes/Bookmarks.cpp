@@ -7,9 +7,9 @@
 #include "core/FeatureContext.h"
 #include "core/MainActions.h"
 #include "core/TextHelpers.h"
-#include "platform/DataCursor.h"
-#include "platform/Messages.h"
-#include "platform/Windows.h"
+#include "storage/DataCursor.h"
+#include "widgets/Messages.h"
+#include "widgets/Windows.h"
 
 #include <QAction>
 #include <QApplication>

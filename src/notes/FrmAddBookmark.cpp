@@ -1,8 +1,8 @@
 #include "FrmAddBookmark.h"
 
 #include "Bookmarks.h"
-#include "platform/Twips.h"
-#include "platform/Windows.h"
+#include "widgets/Twips.h"
+#include "widgets/Windows.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "FrmBookmarks.h"
 
 #include "core/AppContext.h"
-#include "platform/Messages.h"
-#include "platform/Twips.h"
-#include "platform/Windows.h"
+#include "widgets/Messages.h"
+#include "widgets/Twips.h"
+#include "widgets/Windows.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

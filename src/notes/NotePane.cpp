@@ -3,9 +3,9 @@
 #include "core/AppContext.h"
 #include "core/BookSession.h"
 #include "core/SplitterBar.h"
-#include "platform/DataCursor.h"
-#include "platform/Messages.h"
-#include "platform/TextFieldBinding.h"
+#include "storage/DataCursor.h"
+#include "widgets/Messages.h"
+#include "widgets/TextFieldBinding.h"
 
 #include <QEvent>
 #include <QKeyEvent>

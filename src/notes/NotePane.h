@@ -9,7 +9,7 @@
 
 #include "core/FeatureContext.h"
 #include "core/MainControls.h"
-#include "platform/DataCursor.h"
+#include "storage/DataCursor.h"
 
 #include <QObject>
 #include <QTimer>

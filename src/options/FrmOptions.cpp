@@ -2,10 +2,10 @@
 
 #include "core/AppContext.h"
 #include "core/Settings.h"
-#include "platform/CommonDialogs.h"
-#include "platform/Deactivate.h"
-#include "platform/Twips.h"
-#include "platform/Windows.h"
+#include "widgets/CommonDialogs.h"
+#include "widgets/Deactivate.h"
+#include "widgets/Twips.h"
+#include "widgets/Windows.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 #include "core/AppContext.h"
 #include "core/MainActions.h"
 #include "core/PageView.h"
-#include "platform/Messages.h"
+#include "widgets/Messages.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,8 +5,8 @@
 #include "core/FeatureContext.h"
 #include "core/PageText.h"
 #include "core/PageView.h"
-#include "platform/Messages.h"
-#include "platform/Windows.h"
+#include "widgets/Messages.h"
+#include "widgets/Windows.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>

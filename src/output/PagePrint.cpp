@@ -4,11 +4,11 @@
 #include "core/BookSession.h"
 #include "core/MainActions.h"
 #include "core/PageView.h"
-#include "platform/CommonDialogs.h"
-#include "platform/DataCursor.h"
-#include "platform/Messages.h"
-#include "platform/PrintSheet.h"
-#include "platform/WaitCursor.h"
+#include "widgets/CommonDialogs.h"
+#include "storage/DataCursor.h"
+#include "widgets/Messages.h"
+#include "widgets/PrintSheet.h"
+#include "widgets/WaitCursor.h"
 
 #include <QPrinter>
 

@@ -4,8 +4,8 @@
 #include "core/BookSession.h"
 #include "core/PageView.h"
 #include "core/TextHelpers.h"
-#include "platform/DataCursor.h"
-#include "platform/Messages.h"
+#include "storage/DataCursor.h"
+#include "widgets/Messages.h"
 
 #include <QAction>
 #include <QKeyEvent>

@@ -2,10 +2,10 @@
 
 #include "core/AppContext.h"
 #include "core/BookSession.h"
-#include "platform/KeepInFront.h"
-#include "platform/Messages.h"
-#include "platform/Twips.h"
-#include "platform/Windows.h"
+#include "widgets/KeepInFront.h"
+#include "widgets/Messages.h"
+#include "widgets/Twips.h"
+#include "widgets/Windows.h"
 
 #include <QApplication>
 #include <QCloseEvent>

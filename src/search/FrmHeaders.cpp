@@ -3,13 +3,13 @@
 #include "core/AppContext.h"
 #include "core/BookSession.h"
 #include "core/TextHelpers.h"
-#include "platform/DataCursor.h"
-#include "platform/KeepInFront.h"
-#include "platform/LineList.h"
-#include "platform/Messages.h"
-#include "platform/Twips.h"
-#include "platform/WaitCursor.h"
-#include "platform/Windows.h"
+#include "storage/DataCursor.h"
+#include "widgets/KeepInFront.h"
+#include "widgets/LineList.h"
+#include "widgets/Messages.h"
+#include "widgets/Twips.h"
+#include "widgets/WaitCursor.h"
+#include "widgets/Windows.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -5,7 +5,7 @@
 
 #include "core/FeatureContext.h"
 
-#include "platform/FrontDialog.h"
+#include "widgets/FrontDialog.h"
 
 #include <array>
 

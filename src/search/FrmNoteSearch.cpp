@@ -3,10 +3,10 @@
 #include "core/AppContext.h"
 #include "core/BookSession.h"
 #include "core/PageView.h"
-#include "platform/DataCursor.h"
-#include "platform/Messages.h"
-#include "platform/Twips.h"
-#include "platform/Windows.h"
+#include "storage/DataCursor.h"
+#include "widgets/Messages.h"
+#include "widgets/Twips.h"
+#include "widgets/Windows.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -6,12 +6,12 @@
 #include "core/BookSession.h"
 #include "core/PageView.h"
 #include "core/TextHelpers.h"
-#include "platform/DataCursor.h"
-#include "platform/KeepInFront.h"
-#include "platform/Messages.h"
-#include "platform/Twips.h"
-#include "platform/WaitCursor.h"
-#include "platform/Windows.h"
+#include "storage/DataCursor.h"
+#include "widgets/KeepInFront.h"
+#include "widgets/Messages.h"
+#include "widgets/Twips.h"
+#include "widgets/WaitCursor.h"
+#include "widgets/Windows.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 #include "FrmNoteSearch.h"
 #include "core/AppContext.h"
 #include "core/MainActions.h"
-#include "platform/Windows.h"
+#include "widgets/Windows.h"
 
 namespace orv {
 

@@ -5,7 +5,7 @@
 
 #include "FuzzSupport.h"
 #include "core/Startup.h"
-#include "platform/AccessFile.h"
+#include "access/AccessFile.h"
 
 #include <QDir>
 #include <QFile>

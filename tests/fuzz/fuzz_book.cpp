@@ -5,9 +5,9 @@
 
 #include "FuzzSupport.h"
 #include "core/Startup.h"
-#include "platform/DataCursor.h"
-#include "platform/Messages.h"
-#include "platform/Sqlite.h"
+#include "storage/DataCursor.h"
+#include "widgets/Messages.h"
+#include "storage/Sqlite.h"
 
 #include <QFile>
 #include <QTemporaryDir>

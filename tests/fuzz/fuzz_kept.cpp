@@ -9,9 +9,9 @@
 
 #include "FuzzSupport.h"
 #include "KeptEntryBytes.h"
-#include "platform/DataCursor.h"
-#include "platform/SnapshotCache.h"
-#include "platform/Sqlite.h"
+#include "storage/DataCursor.h"
+#include "cache/SnapshotCache.h"
+#include "storage/Sqlite.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 
 #include "FuzzSupport.h"
 #include "LikeReference.h"
-#include "platform/Fold.h"
-#include "platform/JetLike.h"
+#include "criteria/Fold.h"
+#include "criteria/JetLike.h"
 
 #include <cstdint>
 #include <cstring>

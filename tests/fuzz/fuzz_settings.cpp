@@ -4,7 +4,7 @@
 // values to write, separated by NULs, one per key in the order of the key list below.
 
 #include "FuzzSupport.h"
-#include "platform/SettingsStore.h"
+#include "files/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

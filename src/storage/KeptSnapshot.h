@@ -3,7 +3,7 @@
 // A snapshot's kept entries in a cache folder: taken up instead of reading the book, made after
 // reading it, and given the new state of the book after this program's own write.
 
-#include "SnapshotCache.h"
+#include "cache/SnapshotCache.h"
 #include "TableSnapshot.h"
 
 #include <QStringList>

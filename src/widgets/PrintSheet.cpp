@@ -1,6 +1,6 @@
 #include "PrintSheet.h"
 
-#include "platform/TextFile.h"
+#include "files/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "AccessFile.h"
 
-#include "SharedLibrary.h"
-#include "Sqlite.h"
+#include "textsearch/SharedLibrary.h"
+#include "storage/Sqlite.h"
 
 #include <QCryptographicHash>
 #include <QDir>

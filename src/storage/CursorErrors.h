@@ -3,7 +3,7 @@
 // The engine's and the criteria parser's errors as the cursor reports them.
 
 #include "DataCursor.h"
-#include "JetSql.h"
+#include "criteria/JetSql.h"
 #include "Sqlite.h"
 
 namespace orv {

@@ -4,7 +4,7 @@
 // value (empty for Null); a changed text is written to that row before the cursor leaves it, and
 // only over the value that was shown: one written elsewhere meanwhile is kept before the new text.
 
-#include "platform/DataCursor.h"
+#include "storage/DataCursor.h"
 
 #include <QObject>
 

@@ -4,9 +4,9 @@
 // columns a search reads, and the reader that fills it from the book file or from what an earlier
 // run kept.
 
-#include "JetSql.h"
+#include "criteria/JetSql.h"
 #include "RowWalk.h"
-#include "SnapshotCache.h"
+#include "cache/SnapshotCache.h"
 #include "Sqlite.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "AccessCopy.h"
 
 #include "AccessFile.h"
-#include "Sqlite.h"
+#include "storage/Sqlite.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "DataControl.h"
 
-#include "platform/DataCursor.h"
+#include "storage/DataCursor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "SnapshotCache.h"
 
-#include "WorkThreads.h"
+#include "textsearch/WorkThreads.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -19,7 +19,6 @@
 #include <functional>
 #include <map>
 #include <pthread.h>
-#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <system_error>

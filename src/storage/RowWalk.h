@@ -4,7 +4,7 @@
 // and single fields fetched from the file. A book opens after reading the rows it shows,
 // whatever its size.
 
-#include "JetSql.h"
+#include "criteria/JetSql.h"
 #include "Sqlite.h"
 
 #include <QString>

@@ -24,8 +24,6 @@
 #include <utility>
 #include <vector>
 
-struct sqlite3;
-
 namespace orv {
 
 // One column's folded text with the row spans, as the cursor keeps it.

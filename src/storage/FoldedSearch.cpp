@@ -1,8 +1,8 @@
 #include "FoldedSearch.h"
 
-#include "MultiLiteral.h"
-#include "NeedleScan.h"
-#include "WorkThreads.h"
+#include "textsearch/MultiLiteral.h"
+#include "textsearch/NeedleScan.h"
+#include "textsearch/WorkThreads.h"
 
 #include <algorithm>
 #include <atomic>

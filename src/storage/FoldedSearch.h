@@ -3,9 +3,9 @@
 // Finds and selections over a snapshot's folded text: a substring scan for the terms that decide
 // a row, the criteria evaluator for the rest.
 
-#include "JetSql.h"
-#include "NeedleScan.h"
-#include "SnapshotCache.h"
+#include "criteria/JetSql.h"
+#include "textsearch/NeedleScan.h"
+#include "cache/SnapshotCache.h"
 #include "TableSnapshot.h"
 
 #include <cstddef>
