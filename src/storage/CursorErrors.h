@@ -2,7 +2,7 @@
 
 // The engine's and the criteria parser's errors as the cursor reports them.
 
-#include "DataCursor.h"
+#include "CursorTypes.h"
 #include "criteria/JetSql.h"
 #include "Sqlite.h"
 

@@ -4,11 +4,10 @@
 // the bindings.
 
 #include "CursorErrors.h"
-#include "DataCursor.h"
 #include "FieldWrite.h"
 #include "RowWalk.h"
 #include "Sqlite.h"
-#include "TableSnapshot.h"
+#include "SnapshotLoader.h"
 
 #include <QFileInfo>
 
@@ -16,7 +15,9 @@
 
 namespace orv {
 
-struct DataCursor::Data {
+class RowBinding;
+
+struct CursorState {
     sql::Database db;
     RowWalk walk{db};
     SnapshotLoader loader{db};

@@ -11,7 +11,7 @@
 
 namespace orv {
 
-DataCursor::DataCursor(QObject *parent) : QObject(parent), d(std::make_unique<Data>()) {}
+DataCursor::DataCursor(QObject *parent) : QObject(parent), d(std::make_unique<CursorState>()) {}
 
 DataCursor::~DataCursor() = default;
 

@@ -4,6 +4,8 @@
 // Finds, EOF/BOF, NoMatch, Bookmark and field values. Every change of the current row raises
 // reposition() synchronously, inside the operation that caused it.
 
+#include "CursorTypes.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -15,37 +17,7 @@
 
 namespace orv {
 
-class CursorError : public std::runtime_error {
-public:
-    // What went wrong; the subject is what it is about, where there is one.
-    enum class Kind {
-        Busy,        // another program keeps the file locked beyond a brief wait (subject: the file)
-        Moved,       // the file was moved, deleted or replaced since it was opened (subject: the file)
-        NoFile,      // subject: the file
-        NoTable,     // subject: the table asked for
-        NoField,     // subject: the field asked for
-        NoRow,       // there is no current row
-        RowGone,     // the row to write to is no longer in the file (subject: the file)
-        BadBookmark, // the bookmark is of no row of the source
-        NotOpen,     // the cursor has not been refreshed yet
-        Refused,     // criteria or a record source that cannot be used (subject: why)
-        Failed,      // anything else the engine reports (subject: its message)
-    };
-    explicit CursorError(Kind kind, const QString &subject = QString());
-    // A failure of code that uses the cursor, reported the same way.
-    explicit CursorError(const QString &message) : CursorError(Kind::Failed, message) {}
-
-    Kind kind() const { return m_kind; }
-    QString subject() const { return m_subject; }
-    // In terms of files, tables and rows; whoever speaks to the reader puts it in the reader's.
-    QString message() const;
-    // The file itself cannot be used: in use by another program, or moved or replaced.
-    bool fileUnavailable() const { return m_kind == Kind::Busy || m_kind == Kind::Moved; }
-
-private:
-    Kind m_kind;
-    QString m_subject;
-};
+struct CursorState;
 
 // Something tied to the current row, such as a bound text box. The cursor asks it before it leaves
 // a row and tells it when it has arrived at one.
@@ -138,11 +110,8 @@ public:
     // something else by then (written elsewhere meanwhile), merge turns that into the value
     // written instead, so that neither is lost; without a merge the value is written anyway.
     // The look and the write are one write transaction. Throws CursorError.
-    struct Written {
-        QVariant value; // what the field holds now
-        bool changedElsewhere = false;
-    };
-    using Merge = std::function<QVariant(const QVariant &stored)>;
+    using Written = WrittenValue;
+    using Merge = ValueMerge;
     Written setFieldOver(QStringView name, const QVariant &expected, const QVariant &value, const Merge &merge);
 
     void addBinding(RowBinding *binding);
@@ -165,8 +134,7 @@ private:
     Written write(QStringView name, const QVariant &value, const QVariant *expected, const Merge &merge);
     void arrive();
 
-    struct Data;
-    std::unique_ptr<Data> d;
+    std::unique_ptr<CursorState> d;
     QString m_databaseName;
     QString m_recordSource;
     bool m_noMatch = false;

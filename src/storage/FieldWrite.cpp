@@ -40,12 +40,12 @@ QString whyReadOnly(const QFileInfo &book)
 }
 
 FieldWritten writeField(sql::Database &db, RowWalk &walk, const TableSnapshot &snapshot, int column, qint64 rowid,
-                        const QVariant &wanted, const QVariant *expected, const DataCursor::Merge &merge,
+                        const QVariant &wanted, const QVariant *expected, const ValueMerge &merge,
                         const QString &path)
 {
     const SnapshotColumn &c = snapshot.columns[size_t(column)];
     FieldWritten out{{wanted}};
-    DataCursor::Written &written = out.written;
+    WrittenValue &written = out.written;
     const QVariant &value = written.value;
     const QString table = sql::quoteIdentifier(snapshot.table);
     const QString field = sql::quoteIdentifier(c.name);

@@ -3,8 +3,8 @@
 // The write path of a cursor: one field of one row in one write transaction, with the checks
 // that make it a save, and why a file cannot be written at all.
 
-#include "DataCursor.h"
-#include "TableSnapshot.h"
+#include "CursorTypes.h"
+#include "SnapshotLoader.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -13,7 +13,7 @@
 namespace orv {
 
 struct FieldWritten {
-    DataCursor::Written written;
+    WrittenValue written;
     bool storedAsText = false;    // the value went in as text
     bool nobodyElseWrote = false; // since the snapshot's stamp: what is kept of it can follow
 };
@@ -22,7 +22,7 @@ struct FieldWritten {
 // that value, merged with what the row holds otherwise (see DataCursor::setFieldOver). Throws
 // sql::Error or CursorError, and nothing is written then.
 FieldWritten writeField(sql::Database &db, RowWalk &walk, const TableSnapshot &snapshot, int column, qint64 rowid,
-                        const QVariant &wanted, const QVariant *expected, const DataCursor::Merge &merge,
+                        const QVariant &wanted, const QVariant *expected, const ValueMerge &merge,
                         const QString &path);
 
 // Brings the snapshot's copy of the row (none while the table is walked) and what is kept of

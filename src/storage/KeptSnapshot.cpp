@@ -1,5 +1,7 @@
 #include "KeptSnapshot.h"
 
+#include "ReadTransaction.h"
+
 #include <algorithm>
 #include <cstring>
 #include <pthread.h>

@@ -1,6 +1,6 @@
 #include "RowWalk.h"
 
-#include "TableSnapshot.h"
+#include "ReadTransaction.h"
 
 #include <algorithm>
 
