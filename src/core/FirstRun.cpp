@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "platform/CommonDialogs.h"
+#include "platform/Leftovers.h"
 #include "platform/Messages.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,7 @@ bool CopyToNewFile(const QString &source, const QString &target, QString *errorT
     if (fd < 0) {
         return fail(u"The demo book cannot be copied to " + shownTarget + u".\r\n\r\n" + reason(errno));
     }
+    HoldWhileWriting(fd);
     if (!writeAll(fd, data) || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
