@@ -41,6 +41,9 @@ const QChar kFieldEnd = u'\x1f';
 const QChar kRowEnd = u'\x1e';
 const QChar kNullMark = u'\x1d';
 
+// Where the copies are kept.
+QString copiesFolder() { return QFileInfo(access::copyPathFor(u"any.mdb"_qs)).absolutePath(); }
+
 QByteArray sha(const QString &path) { return QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha256); }
 
 // What mdb-export gives for a table: rows of fields, Null (and, as it cannot tell them apart,
@@ -807,7 +810,7 @@ void TestAccess::conversionFailsForAnotherReason()
     const QByteArray jetBytes = fileBytes(jet);
     const QString copy = access::copyPathFor(jet);
     if (kind == u"no folder") {
-        QVERIFY(QDir().mkpath(QFileInfo(access::copiesFolder()).absolutePath()));
+        QVERIFY(QDir().mkpath(QFileInfo(copiesFolder()).absolutePath()));
         QFile blocking(QFileInfo(copy).absolutePath());
         QVERIFY(blocking.open(QIODevice::WriteOnly));
     } else if (kind == u"empty copy") {
@@ -880,7 +883,7 @@ void TestAccess::leftoversAreRemovedAtStart()
     TempHome home;
     const QString book = home.path(u"own.mdb"_qs);
     writeBook(book, simpleSections(2));
-    const QString dataOrv = QFileInfo(access::copiesFolder()).absolutePath();
+    const QString dataOrv = QFileInfo(copiesFolder()).absolutePath();
     const QString left = QDir::cleanPath(dataOrv + u'/' + name);
     QVERIFY(QDir().mkpath(QFileInfo(left).absolutePath()));
     QFile file(left);
