@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <sqlite3.h>
+#include <sys/file.h>
 
 using namespace orv;
 using namespace orv::test;
@@ -40,6 +41,9 @@ const QChar kFieldEnd = u'\x1f';
 const QChar kRowEnd = u'\x1e';
 const QChar kNullMark = u'\x1d';
 
+// Where the copies are kept.
+QString copiesFolder() { return QFileInfo(access::copyPathFor(u"any.mdb"_qs)).absolutePath(); }
+
 QByteArray sha(const QString &path) { return QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha256); }
 
 // What mdb-export gives for a table: rows of fields, Null (and, as it cannot tell them apart,
@@ -48,7 +52,7 @@ std::vector<QStringList> mdbExport(const QString &file, const QString &table)
 {
     QProcess p;
     const QString iso = u"%Y-%m-%d %H:%M:%S"_qs;
-    p.start(u"mdb-export"_qs, {u"-H"_qs, u"-Q"_qs, u"-d"_qs, QString(kFieldEnd), u"-R"_qs, QString(kRowEnd), u"-0"_qs,
+    p.start(u"mdb-export"_qs, {u"-H"_qs, u"-Q"_qs, u"-B"_qs, u"-d"_qs, QString(kFieldEnd), u"-R"_qs, QString(kRowEnd), u"-0"_qs,
                                QString(kNullMark), u"-D"_qs, iso, u"-T"_qs, iso, file, table});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         return {};
@@ -241,6 +245,13 @@ private Q_SLOTS:
     void declinedMeansNoCopy();
     void changedJetNotesAreBroughtOver();
     void changedSectionsKeepTheCopy();
+    void movedBookFindsItsCopy_data();
+    void movedBookFindsItsCopy();
+    void movedAndChangedIsAskedAbout();
+    void conversionFailsForAnotherReason_data();
+    void conversionFailsForAnotherReason();
+    void leftoversAreRemovedAtStart_data();
+    void leftoversAreRemovedAtStart();
     void convertCommand();
 };
 
@@ -252,8 +263,19 @@ void TestAccess::initTestCase()
 
 void TestAccess::monitorGivesWhatMdbExportGives()
 {
-    const std::vector<QStringList> expected = mdbExport(kMonitor, u"Monitor_Authenticate"_qs);
+    std::vector<QStringList> expected = mdbExport(kMonitor, u"Monitor_Authenticate"_qs);
     QVERIFY(!expected.empty());
+    // Its five Yes/No fields: true is -1, as Jet and the book hold it (mdb-export -B writes TRUE).
+    int yes = 0;
+    for (QStringList &row : expected) {
+        for (QString &field : row) {
+            if (field == u"TRUE" || field == u"FALSE") {
+                yes += field == u"TRUE";
+                field = field == u"TRUE" ? u"-1"_qs : u"0"_qs;
+            }
+        }
+    }
+    QVERIFY(yes > 0);
     const auto read = access::readTable(fileBytes(kMonitor), u"Monitor_Authenticate"_qs, access::Order::Stored);
     QVERIFY2(std::holds_alternative<access::Table>(read), qPrintable(reasonOf(read)));
     const access::Table &table = std::get<access::Table>(read);
@@ -334,6 +356,12 @@ void TestAccess::badFilesGetTheirMessage_data()
         QTest::addRow("%s, password", name) << v << u"password"_qs << u"It is protected by a password."_qs;
         QTest::addRow("%s, cut in a page", name) << v << u"cut in a page"_qs << u"The file is cut short"_qs;
         QTest::addRow("%s, last pages gone", name) << v << u"pages gone"_qs << u"The file is damaged"_qs;
+        QTest::addRow("%s, text ID", name) << v << u"text ID"_qs
+                                           << u"The field ID of its table tblMain holds text, where the book has "
+                                              u"whole numbers."_qs;
+        QTest::addRow("%s, number body", name) << v << u"number body"_qs
+                                               << u"The field body of its table tblMain holds whole numbers, where "
+                                                  u"the book has text."_qs;
     }
 }
 
@@ -355,6 +383,13 @@ void TestAccess::badFilesGetTheirMessage()
         table.name = u"tblOther"_qs;
     } else if (kind == u"password") {
         options.password = u"secret"_qs;
+    } else if (kind == u"text ID") {
+        table.columns[0].type = jetwriter::Type::Text;
+    } else if (kind == u"number body") {
+        table.columns[2].type = jetwriter::Type::Long;
+        for (auto &row : table.rows) {
+            row[2] = row[0];
+        }
     }
     QByteArray bytes = jetwriter::write(table, options);
     const int pageSize = version == Version::Jet3 ? 2048 : 4096;
@@ -566,6 +601,8 @@ void TestAccess::changedJetNotesAreBroughtOver()
         {QVariant(), u"mine"_qs, QVariant(), u"mine"_qs},                               // copy only
         {u"old"_qs, u"mine"_qs, u"theirs"_qs, QString(u"mine" + both + u"theirs")},      // both
         {u"old"_qs, u"alike"_qs, u"alike"_qs, u"alike"_qs},                             // both, the same way
+        // The note pane's one space is an emptied note, not a change of the copy's.
+        {QVariant(), u" "_qs, u"written later in Jet"_qs, u"written later in Jet"_qs},  // Jet file only
     };
     std::vector<Section> sections;
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -594,7 +631,7 @@ void TestAccess::changedJetNotesAreBroughtOver()
         QVERIFY(changed.h.messages.shown[0].text.contains(u"has changed since the copy"_qs));
         QCOMPARE(changed.h.messages.shown[0].buttons, MsgButtons::YesNo);
         const QString report = changed.h.messages.shown[1].text;
-        QVERIFY2(report.contains(u"3 changed only in the Access file: taken."_qs), qPrintable(report));
+        QVERIFY2(report.contains(u"4 changed only in the Access file: taken."_qs), qPrintable(report));
         QVERIFY2(report.contains(u"2 changed only in the copy: kept."_qs), qPrintable(report));
         QVERIFY2(report.contains(u"1 changed in both: both texts kept"_qs), qPrintable(report));
         QVERIFY2(report.contains(u"3 not changed."_qs), qPrintable(report));
@@ -622,6 +659,8 @@ void TestAccess::changedJetNotesAreBroughtOver()
     QCOMPARE(bookRows(copy)[7][3].toString(), QString(u"mine" + both + u"theirs" + both + u"theirs, later"));
 }
 
+// The notes of the sections whose text is the same are brought over; the others are named, and
+// the copy keeps its text of them.
 void TestAccess::changedSectionsKeepTheCopy()
 {
     std::vector<Section> sections = simpleSections(4);
@@ -635,19 +674,229 @@ void TestAccess::changedSectionsKeepTheCopy()
         copy = first.h.form->book().path();
     }
     sections[1].body = u"A body changed."_qs;
+    sections[1].note = u"a note beside the changed body"_qs;
     sections[2].note = u"a note changed as well"_qs;
+    sections.push_back({5, 5, u"A section added."_qs, u"H5"_qs, u"its note"_qs});
     QVERIFY(jetwriter::writeFile(jet, jetTableOf(sections), {Version::Jet3, {}}));
     {
         Started changed(jet, home, {MsgAnswer::Yes});
         QVERIFY(changed.ok);
         QCOMPARE(changed.h.messages.shown.size(), size_t(2));
-        QVERIFY2(changed.h.messages.shown[1].text.contains(u"differ from the copy's"_qs),
-                 qPrintable(changed.h.messages.shown[1].text));
-        QVERIFY(changed.h.messages.shown[1].text.contains(u"The copy is kept as it is."_qs));
+        const QString report = changed.h.messages.shown[1].text;
+        QCOMPARE(changed.h.messages.shown[1].icon, MsgIcon::Exclamation);
+        QVERIFY2(report.contains(u"1 changed only in the Access file: taken."_qs), qPrintable(report));
+        QVERIFY2(report.contains(u"2 sections differ between the Access file and the copy"_qs), qPrintable(report));
+        QVERIFY2(report.contains(u"ID 5, page 5; ID 2, page 2."_qs), qPrintable(report));
     }
-    const auto rows = bookRows(copy);
+    auto rows = bookRows(copy);
+    QCOMPARE(rows.size(), size_t(4));
     QCOMPARE(rows[1][2].toString(), u"Section 2 body."_qs);
-    QVERIFY(rows[2][3].isNull());
+    QVERIFY(rows[1][3].isNull());
+    QCOMPARE(rows[2][3].toString(), u"a note changed as well"_qs);
+    // Measured from now on against the Jet file as it is: a later note there is offered again.
+    sections[3].note = u"written later"_qs;
+    QVERIFY(jetwriter::writeFile(jet, jetTableOf(sections), {Version::Jet3, {}}));
+    {
+        Started later(jet, home, {MsgAnswer::Yes});
+        QVERIFY(later.ok);
+        QVERIFY2(later.h.messages.shown.back().text.contains(u"1 changed only in the Access file: taken."_qs),
+                 qPrintable(later.h.messages.texts().join(u" | ")));
+    }
+    rows = bookRows(copy);
+    QCOMPARE(rows[2][3].toString(), u"a note changed as well"_qs);
+    QCOMPARE(rows[3][3].toString(), u"written later"_qs);
+}
+
+void TestAccess::movedBookFindsItsCopy_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("to another folder") << u"folder"_qs;
+    QTest::newRow("renamed") << u"renamed"_qs;
+    QTest::newRow("copied elsewhere, a new time") << u"copied"_qs;
+    QTest::newRow("moved, another book at the old place") << u"replaced"_qs;
+}
+
+// The copy belongs to the Jet file's bytes: moved or renamed, it opens its copy with the notes
+// written in the program, asks nothing, and is found by its new path from then on.
+void TestAccess::movedBookFindsItsCopy()
+{
+    QFETCH(QString, how);
+    TempHome home;
+    const std::vector<Section> sections = simpleSections(3);
+    const QString jet = home.path(u"orv.mdb"_qs);
+    QVERIFY(jetwriter::writeFile(jet, jetTableOf(sections), {}));
+    QString copy;
+    {
+        Started first(jet, home, {MsgAnswer::Yes});
+        QVERIFY(first.ok);
+        copy = first.h.form->book().path();
+    }
+    QVERIFY(setNoteInBook(copy, 1, u"my note"_qs));
+    QVERIFY(QDir().mkpath(home.path(u"elsewhere"_qs)));
+    const QString moved = home.path(how == u"renamed" ? u"my book.mdb"_qs : u"elsewhere/orv.mdb"_qs);
+    if (how == u"copied") {
+        QVERIFY(QFile::copy(jet, moved));
+        QVERIFY(QFile::remove(jet));
+        QFile touched(moved);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime));
+    } else {
+        QVERIFY(QFile::rename(jet, moved));
+    }
+    if (how == u"replaced") {
+        std::vector<Section> other = simpleSections(2);
+        QVERIFY(jetwriter::writeFile(jet, jetTableOf(other), {}));
+    }
+    for (int run = 0; run < 2; ++run) {
+        Started again(moved, home);
+        QVERIFY(again.ok);
+        QVERIFY2(again.h.messages.shown.empty(), qPrintable(again.h.messages.texts().join(u" | ")));
+        QCOMPARE(again.h.form->book().path(), copy);
+        QCOMPARE(ui(*again.h.form).txtNote->toPlainText(), u"my note"_qs);
+    }
+    QCOMPARE(access::recordedSource(copy)->path, moved);
+    if (how == u"replaced") {
+        // The book now at the old place is another one: it gets a copy of its own.
+        Started other(jet, home, {MsgAnswer::Yes});
+        QVERIFY(other.ok);
+        QCOMPARE(other.h.messages.texts(), QStringList{kQuestion});
+        QVERIFY(other.h.form->book().path() != copy);
+        QCOMPARE(bookRows(other.h.form->book().path()).size(), size_t(2));
+        QCOMPARE(bookRows(copy)[0][3].toString(), u"my note"_qs);
+    }
+}
+
+// Moved and changed, the file matches no copy by its path nor by its bytes: nothing is guessed, it
+// is asked about as a book of its own, and the first copy is left as it is.
+void TestAccess::movedAndChangedIsAskedAbout()
+{
+    TempHome home;
+    std::vector<Section> sections = simpleSections(3);
+    const QString jet = home.path(u"orv.mdb"_qs);
+    QVERIFY(jetwriter::writeFile(jet, jetTableOf(sections), {}));
+    QString copy;
+    {
+        Started first(jet, home, {MsgAnswer::Yes});
+        QVERIFY(first.ok);
+        copy = first.h.form->book().path();
+    }
+    QVERIFY(setNoteInBook(copy, 1, u"my note"_qs));
+    const QByteArray before = fileBytes(copy);
+    QVERIFY(QFile::remove(jet));
+    sections[2].note = u"changed in Access"_qs;
+    const QString moved = home.path(u"moved.mdb"_qs);
+    QVERIFY(jetwriter::writeFile(moved, jetTableOf(sections), {}));
+    Started again(moved, home, {MsgAnswer::No});
+    QVERIFY(!again.ok);
+    QCOMPARE(again.h.messages.texts(), QStringList{kQuestion});
+    QCOMPARE(fileBytes(copy), before);
+}
+
+void TestAccess::conversionFailsForAnotherReason_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("made by another window meanwhile") << u"made meanwhile"_qs;
+    QTest::newRow("the copies' folder cannot be made") << u"no folder"_qs;
+    QTest::newRow("the copy cut to nothing") << u"empty copy"_qs;
+}
+
+// Each says what it is, or needs no word at all, and never that the book cannot be read.
+void TestAccess::conversionFailsForAnotherReason()
+{
+    QFETCH(QString, kind);
+    TempHome home;
+    const QString jet = home.path(u"orv.mdb"_qs);
+    QVERIFY(jetwriter::writeFile(jet, jetTableOf(simpleSections(3)), {}));
+    const QByteArray jetBytes = fileBytes(jet);
+    const QString copy = access::copyPathFor(jet);
+    if (kind == u"no folder") {
+        QVERIFY(QDir().mkpath(QFileInfo(copiesFolder()).absolutePath()));
+        QFile blocking(QFileInfo(copy).absolutePath());
+        QVERIFY(blocking.open(QIODevice::WriteOnly));
+    } else if (kind == u"empty copy") {
+        {
+            Started first(jet, home, {MsgAnswer::Yes});
+            QVERIFY(first.ok);
+        }
+        QVERIFY(QFile::resize(copy, 0));
+    }
+    MainHarness h(jet, home);
+    h.messages.answers = {MsgAnswer::Yes};
+    if (kind == u"made meanwhile") {
+        // The first window converts while this one's question stands.
+        h.messages.onShow = [&](const ShownMessage &m) {
+            if (m.text == kQuestion) {
+                QVERIFY(!access::convertInChild(kProgram, jet, copy));
+            }
+        };
+    }
+    const bool started = h.start();
+    const QStringList texts = h.messages.texts();
+    QVERIFY2(!texts.join(u' ').contains(u"is not a book database"_qs), qPrintable(texts.join(u" | ")));
+    QCOMPARE(fileBytes(jet), jetBytes);
+    if (kind == u"made meanwhile") {
+        QVERIFY(started);
+        QCOMPARE(texts, QStringList{kQuestion});
+        QCOMPARE(h.form->book().path(), copy);
+    } else if (kind == u"no folder") {
+        QVERIFY(!started);
+        QCOMPARE(texts.size(), 2);
+        const QString folder = QDir::toNativeSeparators(QFileInfo(copy).absolutePath());
+        QVERIFY2(texts[1].startsWith(u"The folder " + folder + u" cannot be made: "), qPrintable(texts[1]));
+        QVERIFY2(texts[1].contains(u"The Access file is left as it is."_qs), qPrintable(texts[1]));
+        QVERIFY(QFileInfo(QFileInfo(copy).absolutePath()).isFile());
+    } else {
+        QVERIFY(started);
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].contains(u"is empty"_qs) && texts[0].contains(u"made again"_qs), qPrintable(texts[0]));
+        QCOMPARE(h.form->book().path(), copy);
+        QCOMPARE(bookRows(copy).size(), size_t(3));
+    }
+}
+
+void TestAccess::leftoversAreRemovedAtStart_data()
+{
+    QTest::addColumn<QString>("name");   // under $XDG_DATA_HOME/orv
+    QTest::addColumn<int>("ageSeconds"); // since it was last written
+    QTest::addColumn<bool>("locked");    // a live writer holds it
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("the demo's part") << u".orv.mdb-4242.part"_qs << 600 << false << true;
+    QTest::newRow("a conversion's part") << u"copies/orv-0123456789ab.mdb.part-1f2e3d"_qs << 600 << false << true;
+    QTest::newRow("its journal") << u"copies/orv-0123456789ab.mdb.part-1f2e3d-journal"_qs << 600 << false << true;
+    QTest::newRow("a merge's incoming") << u"copies/orv-0123456789ab.mdb.incoming-9a"_qs << 600 << false << true;
+    QTest::newRow("its part") << u"copies/orv-0123456789ab.mdb.incoming-9a.part-77"_qs << 600 << false << true;
+    QTest::newRow("written by a live window") << u".orv.mdb-4243.part"_qs << 600 << true << false;
+    QTest::newRow("just made") << u"copies/orv-0123456789ab.mdb.part-2f"_qs << 0 << false << false;
+    QTest::newRow("not of our naming") << u"copies/notes.part"_qs << 600 << false << false;
+    QTest::newRow("a copy") << u"copies/orv-0123456789ab.mdb"_qs << 600 << false << false;
+    QTest::newRow("not in our folder") << u"../orv.mdb.part-1f"_qs << 600 << false << false;
+}
+
+// What a start killed half-way left (kill -9 during "Use the demo book" or a merge) is gone at the
+// next start; what another window is writing now is not touched.
+void TestAccess::leftoversAreRemovedAtStart()
+{
+    QFETCH(QString, name);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, locked);
+    QFETCH(bool, removed);
+    TempHome home;
+    const QString book = home.path(u"own.mdb"_qs);
+    writeBook(book, simpleSections(2));
+    const QString dataOrv = QFileInfo(copiesFolder()).absolutePath();
+    const QString left = QDir::cleanPath(dataOrv + u'/' + name);
+    QVERIFY(QDir().mkpath(QFileInfo(left).absolutePath()));
+    QFile file(left);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("part") == 4);
+    QVERIFY(file.flush());
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    if (locked) {
+        QCOMPARE(::flock(file.handle(), LOCK_EX | LOCK_NB), 0);
+    }
+    Started s(book, home);
+    QVERIFY(s.ok);
+    QCOMPARE(!QFile::exists(left), removed);
 }
 
 void TestAccess::convertCommand()

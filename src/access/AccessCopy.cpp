@@ -1,6 +1,7 @@
 #include "AccessCopy.h"
 
 #include "AccessFile.h"
+#include "files/Leftovers.h"
 #include "storage/Sqlite.h"
 
 #include <QCryptographicHash>
@@ -13,11 +14,29 @@
 
 #include <optional>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace orv::access {
 
 namespace {
 
-std::optional<QByteArray> hashOf(const QString &path)
+// A note as the comparison sees it: Null, empty and the note pane's one space (an emptied note)
+// are all no note.
+QString noteText(const sql::Statement &st, int column)
+{
+    const QString text = st.isNull(column) ? QString() : st.string(column);
+    return text == u" " ? QString() : text;
+}
+
+QString sectionName(const sql::Statement &st, int id, int page)
+{
+    return u"ID " + st.string(id) + u", page " + st.string(page);
+}
+
+} // namespace
+
+std::optional<QByteArray> sha256Of(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -30,18 +49,17 @@ std::optional<QByteArray> hashOf(const QString &path)
     return hash.result().toHex();
 }
 
-// A note as the comparison sees it: Null and empty are both no note.
-QString noteText(const sql::Statement &st, int column) { return st.isNull(column) ? QString() : st.string(column); }
-
-} // namespace
+QString copiesFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(u"orv/copies"_qs);
+}
 
 QString copyPathFor(const QString &jetPath)
 {
     const QFileInfo jet(jetPath);
     const QString canonical = jet.canonicalFilePath().isEmpty() ? jet.absoluteFilePath() : jet.canonicalFilePath();
     const QByteArray key = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(12);
-    const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return QDir(home).filePath(u"orv/copies/" + jet.completeBaseName() + u'-' + QString::fromLatin1(key) + u".mdb");
+    return QDir(copiesFolder()).filePath(jet.completeBaseName() + u'-' + QString::fromLatin1(key) + u".mdb");
 }
 
 CopyState copyState(const QString &jetPath, const QString &copyPath)
@@ -60,7 +78,7 @@ CopyState copyState(const QString &jetPath, const QString &copyPath)
         return CopyState::Current;
     }
     // Touched, perhaps copied back and forth: only other bytes are a change.
-    const std::optional<QByteArray> hash = hashOf(jetPath);
+    const std::optional<QByteArray> hash = sha256Of(jetPath);
     return hash && *hash == recorded->sha256 ? CopyState::Current : CopyState::SourceChanged;
 }
 
@@ -74,10 +92,21 @@ std::variant<NoteMerge, QString> bringOverNotes(const QString &program, const QS
     if (const std::optional<QString> problem = convertInChild(program, jetPath, incoming)) {
         return *problem;
     }
+    // Locked while it is read, so another start does not take it for a leftover.
     struct Removed {
         QString path;
-        ~Removed() { QFile::remove(path); }
+        int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        ~Removed()
+        {
+            QFile::remove(path);
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
     } removeIncoming{incoming};
+    if (removeIncoming.fd >= 0) {
+        HoldWhileWriting(removeIncoming.fd);
+    }
 
     NoteMerge merge;
     try {
@@ -96,11 +125,6 @@ std::variant<NoteMerge, QString> bringOverNotes(const QString &program, const QS
             return names;
         };
         const QStringList columns = columnsOf("main");
-        const auto count = [&](const char *sqlText) {
-            sql::Statement st(db, sqlText);
-            st.step();
-            return st.integer(0);
-        };
         QStringList differs;
         for (const QString &c : columns) {
             if (c.compare(u"note"_qs, Qt::CaseInsensitive) != 0) {
@@ -108,26 +132,38 @@ std::variant<NoteMerge, QString> bringOverNotes(const QString &program, const QS
                 differs << u"m." + q + u" IS NOT i." + q;
             }
         }
-        const bool sameShape = columns == columnsOf("incoming") &&
-                               count("SELECT count(*) FROM main.tblMain") == count("SELECT count(*) FROM incoming.tblMain");
-        qint64 changedRows = 0;
-        if (sameShape) {
-            sql::Statement st(db, QString(u"SELECT count(*) FROM main.tblMain m JOIN incoming.tblMain i ON i.rowid = "
-                                          u"m.rowid WHERE " +
-                                          (differs.isEmpty() ? u"0"_qs : differs.join(u" OR "))));
-            st.step();
-            changedRows = st.integer(0);
-        }
         db.exec("BEGIN IMMEDIATE");
-        if (!sameShape || changedRows > 0) {
-            merge.sectionsDiffer = true;
+        if (columns != columnsOf("incoming")) {
+            merge.fieldsDiffer = true;
         } else {
-            sql::Statement rows(db, "SELECT m.rowid, m.note, i.note, b.note FROM main.tblMain m "
-                                    "JOIN incoming.tblMain i ON i.rowid = m.rowid "
-                                    "LEFT JOIN main.orvJetNotes b ON b.row = m.rowid ORDER BY m.rowid");
+            // The sections that only one of the two has.
+            for (const char *sqlText : {"SELECT ID, page FROM main.tblMain WHERE rowid NOT IN "
+                                        "(SELECT rowid FROM incoming.tblMain) ORDER BY rowid",
+                                        "SELECT ID, page FROM incoming.tblMain WHERE rowid NOT IN "
+                                        "(SELECT rowid FROM main.tblMain) ORDER BY rowid"}) {
+                sql::Statement alone(db, sqlText);
+                while (alone.step()) {
+                    merge.differing << sectionName(alone, 0, 1);
+                }
+            }
+            sql::Statement rows(db, QString(u"SELECT m.rowid, m.note, i.note, b.note, " +
+                                            (differs.isEmpty() ? u"0"_qs : differs.join(u" OR ")) +
+                                            u", m.ID, m.page FROM main.tblMain m "
+                                            u"JOIN incoming.tblMain i ON i.rowid = m.rowid "
+                                            u"LEFT JOIN main.orvJetNotes b ON b.row = m.rowid ORDER BY m.rowid"));
             sql::Statement setNote(db, "UPDATE main.tblMain SET note = ? WHERE rowid = ?");
+            // From now on changes in the Jet file are measured against what it holds today.
+            sql::Statement setBase(db, "INSERT OR REPLACE INTO main.orvJetNotes VALUES (?, ?)");
             while (rows.step()) {
                 const qint64 rowid = rows.integer(0);
+                if (rows.integer(4) != 0) {
+                    merge.differing << sectionName(rows, 5, 6);
+                    continue;
+                }
+                setBase.bind(1, rowid);
+                rows.isNull(2) ? setBase.bindNull(2) : setBase.bind(2, rows.string(2));
+                setBase.step();
+                setBase.reset();
                 const QString copy = noteText(rows, 1);
                 const QString jet = noteText(rows, 2);
                 const QString base = noteText(rows, 3);
@@ -140,7 +176,7 @@ std::variant<NoteMerge, QString> bringOverNotes(const QString &program, const QS
                     continue;
                 }
                 if (copy == base) {
-                    rows.isNull(2) ? setNote.bindNull(1) : setNote.bind(1, jet);
+                    rows.isNull(2) ? setNote.bindNull(1) : setNote.bind(1, rows.string(2));
                     ++merge.taken;
                 } else {
                     setNote.bind(1, copy + u"\r\n" + bothNotesLine() + u"\r\n" + jet);
@@ -150,9 +186,6 @@ std::variant<NoteMerge, QString> bringOverNotes(const QString &program, const QS
                 setNote.step();
                 setNote.reset();
             }
-            // From now on changes in the Jet file are measured against what it holds today.
-            db.exec("DELETE FROM main.orvJetNotes");
-            db.exec("INSERT INTO main.orvJetNotes SELECT row, note FROM incoming.orvJetNotes");
         }
         db.exec("DELETE FROM main.orvSource");
         db.exec("INSERT INTO main.orvSource SELECT * FROM incoming.orvSource");

@@ -3,26 +3,41 @@
 // The copy of our own form that stands in for a Jet file: where it is kept, whether the Jet file
 // changed since it was made, and bringing the notes changed there over.
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 #include <variant>
 
 namespace orv::access {
 
-// Where the copy of this Jet file is kept: a folder of copies under $XDG_DATA_HOME/orv/, one name
-// per Jet file's path.
+// The SHA-256 of a file's bytes, in hex; nothing when it cannot be read.
+std::optional<QByteArray> sha256Of(const QString &path);
+
+// $XDG_DATA_HOME/orv/copies, where the copies are kept.
+QString copiesFolder();
+
+// The name a new copy of this Jet file takes first: a folder of copies under $XDG_DATA_HOME/orv/,
+// one name per Jet file's path. findCopy (CopyFinder.h) finds the copy of a file that moved.
 QString copyPathFor(const QString &jetPath);
 
-enum class CopyState { None, Current, SourceChanged };
+// Empty: the copy was cut to nothing (a full disk, a crash); it holds no book and no notes.
+enum class CopyState { None, Current, SourceChanged, Empty };
 CopyState copyState(const QString &jetPath, const QString &copyPath);
 
-// What bringing the Jet file's notes over did, row by row.
+// What bringing the Jet file's notes over did, row by row. Rows are matched in book order; only
+// the notes of rows whose other fields are the same in both are brought over.
 struct NoteMerge {
     int taken = 0;     // changed only in the Jet file: the copy takes it
     int kept = 0;      // changed only in the copy: kept
     int both = 0;      // changed in both: both texts kept, the copy's first
     int unchanged = 0; // changed in neither (or the same way in both)
-    bool sectionsDiffer = false; // rows or their texts differ: nothing was changed
+    // The sections whose text differs, or that only one of the two has, as "ID 2, page 1": their
+    // notes were not brought over, and the copy keeps its own text of them.
+    QStringList differing;
+    bool fieldsDiffer = false; // the two tables have other fields: nothing was compared or changed
 };
 
 // The line of its own between the copy's note and the Jet file's when both were changed.

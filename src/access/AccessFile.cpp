@@ -1,5 +1,6 @@
 #include "AccessFile.h"
 
+#include "files/Leftovers.h"
 #include "textsearch/SharedLibrary.h"
 #include "storage/Sqlite.h"
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <mdbtools.h>
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -254,7 +257,8 @@ std::optional<QString> readRows(MdbHandle *mdb, MdbTableDef *table, qint64 fileS
             const unsigned char *buf = mdb->pg_buf;
             const bool inPage = f.start >= 0 && f.siz >= 0 && size_t(f.start) + size_t(f.siz) <= size_t(mdb->fmt->pg_size);
             if (col->col_type == MDB_BOOL) {
-                row.emplace_back(qint64(f.is_null ? 0 : 1)); // a yes/no keeps its value in the null mask
+                // A yes/no keeps its value in the null mask; true is -1, as Jet and the book hold it.
+                row.emplace_back(qint64(f.is_null ? 0 : -1));
                 continue;
             }
             if (f.is_null || !inPage) {
@@ -495,13 +499,44 @@ std::variant<Table, QString> readTable(const QByteArray &file, const QString &na
     return table;
 }
 
+namespace {
+
+QString kindOf(const QString &declaredType)
+{
+    if (declaredType == u"INTEGER") {
+        return u"whole numbers"_qs;
+    }
+    if (declaredType == u"REAL") {
+        return u"numbers"_qs;
+    }
+    return declaredType == u"TEXT" ? u"text"_qs : u"binary data"_qs;
+}
+
+} // namespace
+
 std::variant<Table, QString> readBook(const QByteArray &file)
 {
     std::variant<Table, QString> read = readTable(file, u"tblMain"_qs, Order::Jet);
     if (const Table *table = std::get_if<Table>(&read)) {
-        for (const char16_t *needed : {u"ID", u"page", u"body", u"note", u"roman"}) {
-            if (!table->columns.contains(QString::fromUtf16(needed), Qt::CaseInsensitive)) {
-                return u"Its table tblMain has no field " + QString::fromUtf16(needed) + u'.';
+        // A number where the book has text (or text where it has numbers) would open as a book of
+        // "1", "2", ...: say which field is of the wrong kind.
+        struct Needed {
+            const char16_t *name;
+            bool number;
+        };
+        for (const Needed needed : {Needed{u"ID", true}, Needed{u"page", true}, Needed{u"body", false},
+                                    Needed{u"note", false}, Needed{u"roman", false}}) {
+            const QString name = QString::fromUtf16(needed.name);
+            const qsizetype at = table->columns.indexOf(QRegularExpression(
+                u'^' + name + u'$', QRegularExpression::CaseInsensitiveOption));
+            if (at < 0) {
+                return u"Its table tblMain has no field " + name + u'.';
+            }
+            const QString &type = table->declaredTypes[at];
+            const bool fits = needed.number ? (type == u"INTEGER" || type == u"REAL") : type == u"TEXT";
+            if (!fits) {
+                return u"The field " + table->columns[at] + u" of its table tblMain holds " + kindOf(type) +
+                       u", where the book has " + (needed.number ? u"whole numbers"_qs : u"text"_qs) + u'.';
             }
         }
         if (table->rows.empty()) {
@@ -512,6 +547,17 @@ std::variant<Table, QString> readBook(const QByteArray &file)
 }
 
 std::optional<Source> statOf(const QString &path) { return statNow(path); }
+
+std::optional<QString> makeFolder(const QString &folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
+    if (error) {
+        return u"The folder " + QDir::toNativeSeparators(folder) + u" cannot be made: " +
+               QString::fromLocal8Bit(error.message()) + u'.';
+    }
+    return std::nullopt;
+}
 
 std::optional<QString> convertHere(const QString &jetPath, const QString &out)
 {
@@ -541,8 +587,8 @@ std::optional<QString> convertInChild(const QString &program, const QString &jet
     if (target.exists() || target.isSymLink()) {
         return u"There is already a file " + QDir::toNativeSeparators(out) + u"; it is left as it is."_qs;
     }
-    if (!QDir().mkpath(target.absolutePath())) {
-        return u"The folder " + QDir::toNativeSeparators(target.absolutePath()) + u" cannot be made."_qs;
+    if (const std::optional<QString> problem = makeFolder(target.absolutePath())) {
+        return problem;
     }
     // A name of our own, taken before the child starts, so nothing else is written over.
     QString part;
@@ -556,7 +602,12 @@ std::optional<QString> convertInChild(const QString &program, const QString &jet
         return u"The copy cannot be written in " + QDir::toNativeSeparators(target.absolutePath()) + u": " +
                qt_error_string(errno);
     }
-    ::close(fd);
+    // Held while the child writes: a later start tells a part still being written by its lock.
+    HoldWhileWriting(fd);
+    struct Held {
+        int fd;
+        ~Held() { ::close(fd); }
+    } held{fd};
     const auto fail = [&](const QString &reason) -> std::optional<QString> {
         QFile::remove(part);
         QFile::remove(part + u"-journal");

@@ -46,6 +46,9 @@ struct Source {
 // The file's size and time now, without its hash; nothing if it cannot be read.
 std::optional<Source> statOf(const QString &path);
 
+// Makes the folder and those above it; the reason, naming the folder, when it cannot.
+std::optional<QString> makeFolder(const QString &folder);
+
 // Reads the Jet file and writes the book to out, which must be new (an empty file counts as new).
 // Reason on failure; out may then hold a part and is the caller's to remove.
 std::optional<QString> convertHere(const QString &jetPath, const QString &out);

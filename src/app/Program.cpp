@@ -43,7 +43,10 @@ QString PlacesAndKeys()
     text += u"\nSettings and bookmarks: " + QDir::toNativeSeparators(SettingsStore::defaultPath(u"orv"_qs)) +
             u"\nCache (can be deleted): " + QDir::toNativeSeparators(QDir(cache).filePath(u"orv"_qs)) +
             u"\nData (the demo book's copy, Access copies): " + QDir::toNativeSeparators(QDir(data).filePath(u"orv"_qs)) +
-            u"\n\nKeys besides the menus' own:\n"
+            u"\n\nA book in the Access format is read through a copy of it made once in " +
+            QDir::toNativeSeparators(QDir(data).filePath(u"orv/copies"_qs)) +
+            u"; the notes you write are kept in that copy, and it is found again when the Access file is moved or "
+            u"renamed.\n\nKeys besides the menus' own:\n"
             u"  PageDown, PageUp    scroll the page; at its end or top, the next or previous view page\n"
             u"  Ctrl+Home, Ctrl+End the first, the last page (in the page)\n"
             u"  Ctrl+F              the find box\n"

@@ -1,13 +1,18 @@
 #include "BookCopy.h"
 
 #include "AppContext.h"
+#include "FirstRun.h"
 #include "Startup.h"
 #include "access/AccessCopy.h"
 #include "access/AccessFile.h"
+#include "access/CopyFinder.h"
+#include "files/Leftovers.h"
 #include "widgets/Messages.h"
 #include "widgets/WaitCursor.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <variant>
 
@@ -17,14 +22,61 @@ namespace {
 
 QString mergeReport(const access::NoteMerge &m)
 {
-    return u"The notes changed in the Access file were brought over into the copy.\r\n\r\n" +
-           QString::number(m.taken) + u" changed only in the Access file: taken.\r\n" + QString::number(m.kept) +
-           u" changed only in the copy: kept.\r\n" + QString::number(m.both) +
-           u" changed in both: both texts kept, the copy's first.\r\n" + QString::number(m.unchanged) +
-           u" not changed.";
+    QString text = u"The notes changed in the Access file were brought over into the copy.\r\n\r\n" +
+                   QString::number(m.taken) + u" changed only in the Access file: taken.\r\n" +
+                   QString::number(m.kept) + u" changed only in the copy: kept.\r\n" + QString::number(m.both) +
+                   u" changed in both: both texts kept, the copy's first.\r\n" + QString::number(m.unchanged) +
+                   u" not changed.";
+    if (!m.differing.isEmpty()) {
+        // A long list would not fit a message box: the first ones, and how many more.
+        constexpr qsizetype kListed = 20;
+        QString listed = m.differing.mid(0, kListed).join(u"; ");
+        if (m.differing.size() > kListed) {
+            listed += u"; and " + QString::number(m.differing.size() - kListed) + u" more";
+        }
+        text += u"\r\n\r\n" + QString::number(m.differing.size()) +
+                u" sections differ between the Access file and the copy (added, removed or changed): their notes "
+                u"were not brought over, and the copy keeps its own text of them: " +
+                listed + u'.';
+    }
+    return text;
+}
+
+// Converts found into copy, first making the copies' folder. A copy that another window made for
+// the same source meanwhile is used. Nothing when it fails; the reader was told why.
+std::optional<QString> makeCopy(const QString &found, const QString &copy, const QString &converter,
+                                MessageService &messages)
+{
+    if (const std::optional<QString> problem = access::makeFolder(QFileInfo(copy).absolutePath())) {
+        messages.show(MsgIcon::Critical, kTitle,
+                      *problem + u"\r\n\r\nThe copy of the Access file " + QDir::toNativeSeparators(found) +
+                          u" that this program reads is kept there. The Access file is left as it is.");
+        return std::nullopt;
+    }
+    std::optional<QString> problem;
+    {
+        const WaitCursor wait;
+        problem = access::convertInChild(converter, found, copy);
+    }
+    if (problem) {
+        if (const access::FoundCopy again = access::findCopy(found); again.state == access::CopyState::Current) {
+            return again.path;
+        }
+        messages.show(MsgIcon::Critical, kTitle, NotABookMessage(found, *problem));
+        return std::nullopt;
+    }
+    return copy;
 }
 
 } // namespace
+
+void RemoveLeftoverParts()
+{
+    static const QRegularExpression demo(u"^\\.orv\\.mdb-[0-9]+\\.part$"_qs);
+    static const QRegularExpression copies(u"^.+\\.mdb\\.(part|incoming)-[0-9a-f]+(\\.part-[0-9a-f]+)?(-journal)?$"_qs);
+    RemoveLeftovers(QFileInfo(DemoCopyPath()).absolutePath(), demo);
+    RemoveLeftovers(access::copiesFolder(), copies);
+}
 
 std::optional<QString> BookToOpen(const QString &found, const QString &converter, MessageService &messages,
                                   const std::function<void()> &beforeAsking)
@@ -32,14 +84,25 @@ std::optional<QString> BookToOpen(const QString &found, const QString &converter
     if (access::formatOf(found) == access::Format::None) {
         return found;
     }
-    const QString copy = access::copyPathFor(found);
-    const access::CopyState state = access::copyState(found, copy);
-    if (state != access::CopyState::Current && beforeAsking) {
+    const access::FoundCopy copy = access::findCopy(found);
+    if (copy.state != access::CopyState::Current && beforeAsking) {
         beforeAsking();
     }
-    switch (state) {
+    switch (copy.state) {
     case access::CopyState::Current:
-        return copy;
+        return copy.path;
+    case access::CopyState::Empty:
+        // An empty file holds neither book nor notes: nothing is lost by making it again.
+        messages.show(MsgIcon::Exclamation, kTitle,
+                      u"The copy " + QDir::toNativeSeparators(copy.path) +
+                          u" that this program reads in place of the Access file " + QDir::toNativeSeparators(found) +
+                          u" is empty (it was cut short, perhaps by a full disk). It is made again from the Access "
+                          u"file now; the notes written in this program were kept in that copy and cannot be "
+                          u"brought back.");
+        if (QFileInfo(copy.path).size() == 0) {
+            QFile::remove(copy.path);
+        }
+        return makeCopy(found, copy.path, converter, messages);
     case access::CopyState::None: {
         if (messages.show(MsgIcon::Question, kTitle,
                           u"This book is in the Access format. Make a copy of it that this program can read and "
@@ -47,16 +110,11 @@ std::optional<QString> BookToOpen(const QString &found, const QString &converter
                           MsgButtons::YesNo) != MsgAnswer::Yes) {
             return std::nullopt;
         }
-        std::optional<QString> problem;
-        {
-            const WaitCursor wait;
-            problem = access::convertInChild(converter, found, copy);
+        // Another window may have made it while the question stood.
+        if (const access::FoundCopy now = access::findCopy(found); now.state == access::CopyState::Current) {
+            return now.path;
         }
-        if (problem) {
-            messages.show(MsgIcon::Critical, kTitle, NotABookMessage(found, *problem));
-            return std::nullopt;
-        }
-        return copy;
+        return makeCopy(found, copy.path, converter, messages);
     }
     case access::CopyState::SourceChanged: {
         if (messages.show(MsgIcon::Question, kTitle,
@@ -65,29 +123,30 @@ std::optional<QString> BookToOpen(const QString &found, const QString &converter
                               u"notes changed there over into the copy? No note is lost: where a note was changed "
                               u"in both, both texts are kept.",
                           MsgButtons::YesNo) != MsgAnswer::Yes) {
-            return copy;
+            return copy.path;
         }
         std::variant<access::NoteMerge, QString> result;
         {
             const WaitCursor wait;
-            result = access::bringOverNotes(converter, found, copy);
+            result = access::bringOverNotes(converter, found, copy.path);
         }
         if (const QString *problem = std::get_if<QString>(&result)) {
             messages.show(MsgIcon::Exclamation, kTitle,
                           u"The notes could not be brought over from " + QDir::toNativeSeparators(found) +
                               u".\r\n\r\n" + *problem + u"\r\n\r\nThe copy is opened as it was.");
-        } else if (const auto &merge = std::get<access::NoteMerge>(result); merge.sectionsDiffer) {
+        } else if (const auto &merge = std::get<access::NoteMerge>(result); merge.fieldsDiffer) {
             messages.show(MsgIcon::Exclamation, kTitle,
                           u"The sections of the Access file " + QDir::toNativeSeparators(found) +
                               u" differ from the copy's (sections were added, removed or changed), so no notes "
                               u"were brought over. The copy is kept as it is."_qs);
         } else {
-            messages.show(MsgIcon::Information, kTitle, mergeReport(merge));
+            messages.show(merge.differing.isEmpty() ? MsgIcon::Information : MsgIcon::Exclamation, kTitle,
+                          mergeReport(merge));
         }
-        return copy;
+        return copy.path;
     }
     }
-    return copy;
+    return copy.path;
 }
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "FirstRun.h"
 
 #include "AppContext.h"
+#include "files/Leftovers.h"
 #include "widgets/CommonDialogs.h"
 #include "widgets/Messages.h"
 
@@ -98,6 +99,7 @@ bool CopyToNewFile(const QString &source, const QString &target, QString *errorT
     if (fd < 0) {
         return fail(u"The demo book cannot be copied to " + shownTarget + u".\r\n\r\n" + reason(errno));
     }
+    HoldWhileWriting(fd);
     if (!writeAll(fd, data) || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);

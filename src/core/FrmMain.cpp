@@ -218,6 +218,7 @@ bool FrmMain::Load(const QString &commandLineBook, QWidget *splash)
     if (!m_ctx.store.wasRead()) {
         m_ctx.messages.show(MsgIcon::Exclamation, kTitle, SettingsUnreadMessage(m_ctx.store));
     }
+    RemoveLeftoverParts();
     std::optional<QString> book = LoadDataBase(commandLineBook, m_ctx.messages, st.BookPath);
     if (!book && commandLineBook.isEmpty()) {
         if (splash) {
