@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "app/Translations.h"
 #include "platform/AccessFile.h"
 #include "platform/EndRequests.h"
 #include "platform/ProgramStyle.h"
@@ -120,6 +121,8 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     nameApplication();
+    // The language of LANG, LC_ALL or LC_MESSAGES, for the program's windows and Qt's dialogs.
+    const orv::Translations translations(QLocale::system());
     // No display name: the window system would append it to every window title.
     orv::SetDesktopIdentity();
     if (!orv::StyleChosenByReader(arguments)) {

@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "platform/WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <variant>
@@ -17,11 +18,11 @@ namespace {
 
 QString mergeReport(const access::NoteMerge &m)
 {
-    return u"The notes changed in the Access file were brought over into the copy.\r\n\r\n" +
-           QString::number(m.taken) + u" changed only in the Access file: taken.\r\n" + QString::number(m.kept) +
-           u" changed only in the copy: kept.\r\n" + QString::number(m.both) +
-           u" changed in both: both texts kept, the copy's first.\r\n" + QString::number(m.unchanged) +
-           u" not changed.";
+    return QCoreApplication::translate("BookCopy", "The notes changed in the Access file were brought over into the copy.") +
+           u"\r\n\r\n" + QCoreApplication::translate("BookCopy", "%1 changed only in the Access file: taken.").arg(m.taken) + u"\r\n" +
+           QCoreApplication::translate("BookCopy", "%1 changed only in the copy: kept.").arg(m.kept) + u"\r\n" +
+           QCoreApplication::translate("BookCopy", "%1 changed in both: both texts kept, the copy's first.").arg(m.both) + u"\r\n" +
+           QCoreApplication::translate("BookCopy", "%1 not changed.").arg(m.unchanged);
 }
 
 } // namespace
@@ -42,8 +43,8 @@ std::optional<QString> BookToOpen(const QString &found, const QString &converter
         return copy;
     case access::CopyState::None: {
         if (messages.show(MsgIcon::Question, kTitle,
-                          u"This book is in the Access format. Make a copy of it that this program can read and "
-                          u"write? Your file stays as it is."_qs,
+                          QCoreApplication::translate("BookCopy", "This book is in the Access format. Make a copy of it that this "
+                                                   "program can read and write? Your file stays as it is."),
                           MsgButtons::YesNo) != MsgAnswer::Yes) {
             return std::nullopt;
         }
@@ -60,10 +61,11 @@ std::optional<QString> BookToOpen(const QString &found, const QString &converter
     }
     case access::CopyState::SourceChanged: {
         if (messages.show(MsgIcon::Question, kTitle,
-                          u"The Access file " + QDir::toNativeSeparators(found) +
-                              u" has changed since the copy this program reads was made from it.\r\n\r\nBring the "
-                              u"notes changed there over into the copy? No note is lost: where a note was changed "
-                              u"in both, both texts are kept.",
+                          QCoreApplication::translate("BookCopy", "The Access file %1 has changed since the copy this program reads "
+                                                   "was made from it.\r\n\r\nBring the notes changed there over "
+                                                   "into the copy? No note is lost: where a note was changed in "
+                                                   "both, both texts are kept.")
+                              .arg(QDir::toNativeSeparators(found)),
                           MsgButtons::YesNo) != MsgAnswer::Yes) {
             return copy;
         }
@@ -74,13 +76,15 @@ std::optional<QString> BookToOpen(const QString &found, const QString &converter
         }
         if (const QString *problem = std::get_if<QString>(&result)) {
             messages.show(MsgIcon::Exclamation, kTitle,
-                          u"The notes could not be brought over from " + QDir::toNativeSeparators(found) +
-                              u".\r\n\r\n" + *problem + u"\r\n\r\nThe copy is opened as it was.");
+                          QCoreApplication::translate("BookCopy", "The notes could not be brought over from %1.")
+                                  .arg(QDir::toNativeSeparators(found)) +
+                              u"\r\n\r\n" + *problem + u"\r\n\r\n" + QCoreApplication::translate("BookCopy", "The copy is opened as it was."));
         } else if (const auto &merge = std::get<access::NoteMerge>(result); merge.sectionsDiffer) {
             messages.show(MsgIcon::Exclamation, kTitle,
-                          u"The sections of the Access file " + QDir::toNativeSeparators(found) +
-                              u" differ from the copy's (sections were added, removed or changed), so no notes "
-                              u"were brought over. The copy is kept as it is."_qs);
+                          QCoreApplication::translate("BookCopy", "The sections of the Access file %1 differ from the copy's (sections "
+                                                   "were added, removed or changed), so no notes were brought "
+                                                   "over. The copy is kept as it is.")
+                              .arg(QDir::toNativeSeparators(found)));
         } else {
             messages.show(MsgIcon::Information, kTitle, mergeReport(merge));
         }
