@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
     <name>BookCopy</name>
@@ -16,7 +15,7 @@
         <translation>%1 nur in der Kopie geändert: beibehalten.</translation>
     </message>
     <message>
-        <source>%1 changed in both: both texts kept, the copy&apos;s first.</source>
+        <source>%1 changed in both: both texts kept, the copy's first.</source>
         <translation>%1 in beiden geändert: beide Texte behalten, der der Kopie zuerst.</translation>
     </message>
     <message>
@@ -28,11 +27,11 @@
         <translation>Dieses Buch liegt im Access-Format vor. Soll eine Kopie angelegt werden, die dieses Programm lesen und beschreiben kann? Ihre Datei bleibt unverändert.</translation>
     </message>
     <message>
-        <source>The Access file %1 has changed since the copy this program reads was made from it.<byte value="xd"/>
-<byte value="xd"/>
+        <source>The Access file %1 has changed since the copy this program reads was made from it.<byte value="xd" />
+<byte value="xd" />
 Bring the notes changed there over into the copy? No note is lost: where a note was changed in both, both texts are kept.</source>
-        <translation>Die Access-Datei %1 wurde geändert, seit die Kopie, die dieses Programm liest, aus ihr angelegt wurde.<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Die Access-Datei %1 wurde geändert, seit die Kopie, die dieses Programm liest, aus ihr angelegt wurde.<byte value="xd" />
+<byte value="xd" />
 Sollen die dort geänderten Notizen in die Kopie übernommen werden? Keine Notiz geht verloren: Wo eine Notiz in beiden geändert wurde, bleiben beide Texte erhalten.</translation>
     </message>
     <message>
@@ -44,7 +43,7 @@ Sollen die dort geänderten Notizen in die Kopie übernommen werden? Keine Notiz
         <translation>Die Kopie wird unverändert geöffnet.</translation>
     </message>
     <message>
-        <source>The sections of the Access file %1 differ from the copy&apos;s (sections were added, removed or changed), so no notes were brought over. The copy is kept as it is.</source>
+        <source>The sections of the Access file %1 differ from the copy's (sections were added, removed or changed), so no notes were brought over. The copy is kept as it is.</source>
         <translation>Die Abschnitte der Access-Datei %1 weichen von denen der Kopie ab (Abschnitte wurden hinzugefügt, entfernt oder geändert), daher wurden keine Notizen übernommen. Die Kopie bleibt unverändert.</translation>
     </message>
 </context>
@@ -59,11 +58,11 @@ Sollen die dort geänderten Notizen in die Kopie übernommen werden? Keine Notiz
         <translation>Schriften für das Fest speichern</translation>
     </message>
     <message>
-        <source>Done. Now exit this program and go to your copy of Microsoft Word, or Lotus Word Pro, or WordPerfect etc. and load the file: <byte value="xd"/>
-<byte value="xd"/>
+        <source>Done. Now exit this program and go to your copy of Microsoft Word, or Lotus Word Pro, or WordPerfect etc. and load the file: <byte value="xd" />
+<byte value="xd" />
 %1 to edit it.</source>
-        <translation>Fertig. Beenden Sie nun dieses Programm, öffnen Sie Ihre Textverarbeitung (etwa Microsoft Word, Lotus Word Pro oder WordPerfect) und laden Sie dort die Datei <byte value="xd"/>
-<byte value="xd"/>
+        <translation>Fertig. Beenden Sie nun dieses Programm, öffnen Sie Ihre Textverarbeitung (etwa Microsoft Word, Lotus Word Pro oder WordPerfect) und laden Sie dort die Datei <byte value="xd" />
+<byte value="xd" />
 %1, um sie zu bearbeiten.</translation>
     </message>
 </context>
@@ -150,35 +149,35 @@ Sollen die dort geänderten Notizen in die Kopie übernommen werden? Keine Notiz
 <context>
     <name>Startup</name>
     <message>
-        <source>Unable to find: %1<byte value="xd"/>
-<byte value="xd"/>
+        <source>Unable to find: %1<byte value="xd" />
+<byte value="xd" />
 Please make sure it is in the same directory as this program.</source>
-        <translation>Nicht gefunden: %1<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Nicht gefunden: %1<byte value="xd" />
+<byte value="xd" />
 Bitte stellen Sie sicher, dass die Datei im selben Ordner wie dieses Programm liegt.</translation>
     </message>
     <message>
-        <source>Unable to open: %1<byte value="xd"/>
-<byte value="xd"/>
+        <source>Unable to open: %1<byte value="xd" />
+<byte value="xd" />
 It is a folder, not a file.</source>
-        <translation>Öffnen nicht möglich: %1<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Öffnen nicht möglich: %1<byte value="xd" />
+<byte value="xd" />
 Dies ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
-        <source>Unable to find: %1<byte value="xd"/>
-<byte value="xd"/>
+        <source>Unable to find: %1<byte value="xd" />
+<byte value="xd" />
 The folder %2 does not exist.</source>
-        <translation>Nicht gefunden: %1<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Nicht gefunden: %1<byte value="xd" />
+<byte value="xd" />
 Der Ordner %2 existiert nicht.</translation>
     </message>
     <message>
-        <source>Unable to find: %1<byte value="xd"/>
-<byte value="xd"/>
+        <source>Unable to find: %1<byte value="xd" />
+<byte value="xd" />
 There is no file of that name.</source>
-        <translation>Nicht gefunden: %1<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Nicht gefunden: %1<byte value="xd" />
+<byte value="xd" />
 Eine Datei dieses Namens gibt es nicht.</translation>
     </message>
     <message>
@@ -206,11 +205,11 @@ Eine Datei dieses Namens gibt es nicht.</translation>
         <translation>Die bisher darin gespeicherten Notizen bleiben erhalten. Legen Sie eine Kopie des Buches an, bevor Sie weitere Notizen hineinschreiben.</translation>
     </message>
     <message>
-        <source>Unable to open: %1<byte value="xd"/>
-<byte value="xd"/>
+        <source>Unable to open: %1<byte value="xd" />
+<byte value="xd" />
 You do not have permission to read it.</source>
-        <translation>Öffnen nicht möglich: %1<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Öffnen nicht möglich: %1<byte value="xd" />
+<byte value="xd" />
 Sie haben keine Berechtigung, die Datei zu lesen.</translation>
     </message>
     <message>
@@ -233,11 +232,11 @@ Sie haben keine Berechtigung, die Datei zu lesen.</translation>
 <context>
     <name>orv::About</name>
     <message>
-        <source>Reader&apos;s &amp;Guide</source>
+        <source>Reader's &amp;Guide</source>
         <translation>&amp;Leserhandbuch</translation>
     </message>
     <message>
-        <source>Reader&apos;s Guide</source>
+        <source>Reader's Guide</source>
         <translation>Leserhandbuch</translation>
     </message>
 </context>
@@ -252,7 +251,7 @@ Sie haben keine Berechtigung, die Datei zu lesen.</translation>
         <translation>Die Buchdatenbank %1 wurde verschoben, gelöscht oder ersetzt, seit dieses Programm sie geöffnet hat; daher kann nichts darin gespeichert werden. Starten Sie das Programm neu, um das Buch an seinem jetzigen Ort zu öffnen.</translation>
     </message>
     <message>
-        <source>The book database has no table named &quot;%1&quot;.</source>
+        <source>The book database has no table named "%1".</source>
         <translation>Die Buchdatenbank hat keine Tabelle namens „%1“.</translation>
     </message>
     <message>
@@ -271,7 +270,7 @@ Sie haben keine Berechtigung, die Datei zu lesen.</translation>
         <translation>Lesezeichen zu Abschnitt %1, Seite %2 hinzufügen</translation>
     </message>
     <message>
-        <source>Please enter a description for this section&apos;s bookmark.</source>
+        <source>Please enter a description for this section's bookmark.</source>
         <translation>Bitte geben Sie eine Beschreibung für das Lesezeichen dieses Abschnitts ein.</translation>
     </message>
     <message>
@@ -456,7 +455,7 @@ Sie haben keine Berechtigung, die Datei zu lesen.</translation>
         <translation>Ausgabe</translation>
     </message>
     <message>
-        <source>Please enter the name of the Assembly administering this Feast. eg &apos;Local Spiritual Assembly of the Zentharis of London&apos;</source>
+        <source>Please enter the name of the Assembly administering this Feast. eg 'Local Spiritual Assembly of the Zentharis of London'</source>
         <translation>Bitte geben Sie den Namen des Rates ein, der dieses Fest ausrichtet, z. B. „Örtlicher Geistiger Rat der Zentharis in London“.</translation>
     </message>
     <message>
@@ -468,7 +467,7 @@ Sie haben keine Berechtigung, die Datei zu lesen.</translation>
         <translation>Wie viele Schriften möchten Sie verwenden? Sie können das später noch ändern.</translation>
     </message>
     <message>
-        <source>Enter ONE word describing a theme for the Writings to be selected. eg &apos;unity&apos;</source>
+        <source>Enter ONE word describing a theme for the Writings to be selected. eg 'unity'</source>
         <translation>Geben Sie EIN Wort ein, das ein Thema für die auszuwählenden Schriften beschreibt, z. B. „Einheit“.</translation>
     </message>
     <message>
@@ -532,17 +531,14 @@ Sie haben keine Berechtigung, die Datei zu lesen.</translation>
         <translation>Leider enthält kein Abschnitt Ihren Text.</translation>
     </message>
     <message numerus="yes">
-        <source>Only %n Writtings were found, while you requested%1<byte value="xd"/>
-<byte value="xd"/>
+        <source>Only %n Writtings were found, while you requested%1<byte value="xd" />
+<byte value="xd" />
 Continue on?</source>
-        <translation>
-            <numerusform>Es wurde nur %n Schrift gefunden, Sie hatten%1 gewünscht.<byte value="xd"/>
-<byte value="xd"/>
-Trotzdem fortfahren?</numerusform>
-            <numerusform>Es wurden nur %n Schriften gefunden, Sie hatten%1 gewünscht.<byte value="xd"/>
-<byte value="xd"/>
-Trotzdem fortfahren?</numerusform>
-        </translation>
+        <translation><numerusform>Es wurde nur %n Schrift gefunden, Sie hatten%1 gewünscht.<byte value="xd" />
+<byte value="xd" />
+Trotzdem fortfahren?</numerusform><numerusform>Es wurden nur %n Schriften gefunden, Sie hatten%1 gewünscht.<byte value="xd" />
+<byte value="xd" />
+Trotzdem fortfahren?</numerusform></translation>
     </message>
 </context>
 <context>
@@ -610,7 +606,7 @@ Trotzdem fortfahren?</numerusform>
 <context>
     <name>orv::FrmGuide</name>
     <message>
-        <source>Reader&apos;s Guide</source>
+        <source>Reader's Guide</source>
         <translation>Leserhandbuch</translation>
     </message>
 </context>
@@ -641,18 +637,12 @@ Trotzdem fortfahren?</numerusform>
         <translation>Schließen</translation>
     </message>
     <message numerus="yes">
-        <source>Headers from your &apos;Query&apos; (%n displayed)</source>
-        <translation>
-            <numerusform>Überschriften Ihrer Abfrage (%n angezeigt)</numerusform>
-            <numerusform>Überschriften Ihrer Abfrage (%n angezeigt)</numerusform>
-        </translation>
+        <source>Headers from your 'Query' (%n displayed)</source>
+        <translation><numerusform>Überschriften Ihrer Abfrage (%n angezeigt)</numerusform><numerusform>Überschriften Ihrer Abfrage (%n angezeigt)</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>All headers from current page onward (%n displayed)</source>
-        <translation>
-            <numerusform>Alle Überschriften ab der aktuellen Seite (%n angezeigt)</numerusform>
-            <numerusform>Alle Überschriften ab der aktuellen Seite (%n angezeigt)</numerusform>
-        </translation>
+        <translation><numerusform>Alle Überschriften ab der aktuellen Seite (%n angezeigt)</numerusform><numerusform>Alle Überschriften ab der aktuellen Seite (%n angezeigt)</numerusform></translation>
     </message>
 </context>
 <context>
@@ -683,7 +673,7 @@ Trotzdem fortfahren?</numerusform>
     </message>
     <message>
         <source>Whole Word</source>
-        <translation>Ganzes Wort</translation>
+        <translation>Wort</translation>
     </message>
     <message>
         <source>Any Part</source>
@@ -691,11 +681,11 @@ Trotzdem fortfahren?</numerusform>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation>&amp;Nächste</translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation>&amp;Vorherige</translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;First</source>
@@ -727,7 +717,7 @@ Trotzdem fortfahren?</numerusform>
     </message>
     <message>
         <source>&amp;UnQuery</source>
-        <translation>Alles &amp;zeigen</translation>
+        <translation>&amp;Alles</translation>
     </message>
     <message>
         <source>To Section...</source>
@@ -735,7 +725,7 @@ Trotzdem fortfahren?</numerusform>
     </message>
     <message>
         <source>&amp;Headers</source>
-        <translation>Über&amp;schriften</translation>
+        <translation>&amp;Liste</translation>
     </message>
     <message>
         <source>LOCATE</source>
@@ -797,7 +787,7 @@ Trotzdem fortfahren?</numerusform>
     </message>
     <message>
         <source>Display font</source>
-        <translation>Schrift</translation>
+        <translation>Schrift und Farben</translation>
     </message>
     <message>
         <source>Sample</source>
@@ -813,7 +803,7 @@ Trotzdem fortfahren?</numerusform>
     </message>
     <message>
         <source>Back C&amp;olor</source>
-        <translation>&amp;Hintergrund</translation>
+        <translation>&amp;Grund</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -836,7 +826,7 @@ Trotzdem fortfahren?</numerusform>
     </message>
     <message>
         <source>View results in a header index (Like a list)</source>
-        <translation>Ergebnisse als Überschriftenverzeichnis (als Liste) anzeigen</translation>
+        <translation>Ergebnisse als Überschriftenliste</translation>
     </message>
     <message>
         <source>AND or OR before term %1</source>
@@ -871,23 +861,20 @@ Trotzdem fortfahren?</numerusform>
         <translation>Fehler beim Anzeigen der Abfrage: </translation>
     </message>
     <message numerus="yes">
-        <source>Query Results:<byte value="xd"/>
-<byte value="xd"/>
-There were %n paragraph/sections found.<byte value="xd"/>
-<byte value="xd"/>
+        <source>Query Results:<byte value="xd" />
+<byte value="xd" />
+There were %n paragraph/sections found.<byte value="xd" />
+<byte value="xd" />
 To see a nice list of their headers choose the VIEW menu then the HEADERS INDEX option.</source>
-        <translation>
-            <numerusform>Abfrageergebnis:<byte value="xd"/>
-<byte value="xd"/>
-Es wurde %n Absatz/Abschnitt gefunden.<byte value="xd"/>
-<byte value="xd"/>
-Eine übersichtliche Liste der Überschriften erhalten Sie im Menü ANSICHT unter ÜBERSCHRIFTENVERZEICHNIS.</numerusform>
-            <numerusform>Abfrageergebnis:<byte value="xd"/>
-<byte value="xd"/>
-Es wurden %n Absätze/Abschnitte gefunden.<byte value="xd"/>
-<byte value="xd"/>
-Eine übersichtliche Liste der Überschriften erhalten Sie im Menü ANSICHT unter ÜBERSCHRIFTENVERZEICHNIS.</numerusform>
-        </translation>
+        <translation><numerusform>Abfrageergebnis:<byte value="xd" />
+<byte value="xd" />
+Es wurde %n Absatz/Abschnitt gefunden.<byte value="xd" />
+<byte value="xd" />
+Eine übersichtliche Liste der Überschriften erhalten Sie im Menü ANSICHT unter ÜBERSCHRIFTENVERZEICHNIS.</numerusform><numerusform>Abfrageergebnis:<byte value="xd" />
+<byte value="xd" />
+Es wurden %n Absätze/Abschnitte gefunden.<byte value="xd" />
+<byte value="xd" />
+Eine übersichtliche Liste der Überschriften erhalten Sie im Menü ANSICHT unter ÜBERSCHRIFTENVERZEICHNIS.</numerusform></translation>
     </message>
 </context>
 <context>
@@ -910,7 +897,7 @@ Eine übersichtliche Liste der Überschriften erhalten Sie im Menü ANSICHT unte
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>&amp;Alles auswählen</translation>
+        <translation>&amp;Alles</translation>
     </message>
     <message>
         <source>Please highlight some test first</source>
@@ -1036,11 +1023,11 @@ Eine übersichtliche Liste der Überschriften erhalten Sie im Menü ANSICHT unte
     </message>
     <message>
         <source>Please press the UnQuery button to return all the paragraphs back before using this tool.</source>
-        <translation>Bitte drücken Sie zuerst die Schaltfläche „Alles zeigen“, um wieder alle Absätze anzuzeigen, bevor Sie dieses Werkzeug benutzen.</translation>
+        <translation>Bitte drücken Sie zuerst die Schaltfläche „Alles“, um wieder alle Absätze anzuzeigen, bevor Sie dieses Werkzeug benutzen.</translation>
     </message>
     <message>
-        <source>You can&apos;t use this tool in a query. Press the UnQuery button if need be.</source>
-        <translation>Dieses Werkzeug ist während einer Abfrage nicht verfügbar. Drücken Sie gegebenenfalls die Schaltfläche „Alles zeigen“.</translation>
+        <source>You can't use this tool in a query. Press the UnQuery button if need be.</source>
+        <translation>Dieses Werkzeug ist während einer Abfrage nicht verfügbar. Drücken Sie gegebenenfalls die Schaltfläche „Alles“.</translation>
     </message>
 </context>
 <context>
@@ -1119,23 +1106,17 @@ Eine übersichtliche Liste der Überschriften erhalten Sie im Menü ANSICHT unte
     </message>
     <message numerus="yes">
         <source>Query: %1, %n section. UnQuery shows the whole book again.</source>
-        <translation>
-            <numerusform>Abfrage: %1, %n Abschnitt. „Alles zeigen“ zeigt wieder das ganze Buch.</numerusform>
-            <numerusform>Abfrage: %1, %n Abschnitte. „Alles zeigen“ zeigt wieder das ganze Buch.</numerusform>
-        </translation>
+        <translation><numerusform>Abfrage: %1, %n Abschnitt. „Alles“ zeigt wieder das ganze Buch.</numerusform><numerusform>Abfrage: %1, %n Abschnitte. „Alles“ zeigt wieder das ganze Buch.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Query: %1, %n sections. UnQuery shows the whole book again.</source>
-        <translation>
-            <numerusform>Abfrage: %1, %n Abschnitt. „Alles zeigen“ zeigt wieder das ganze Buch.</numerusform>
-            <numerusform>Abfrage: %1, %n Abschnitte. „Alles zeigen“ zeigt wieder das ganze Buch.</numerusform>
-        </translation>
+        <translation><numerusform>Abfrage: %1, %n Abschnitt. „Alles“ zeigt wieder das ganze Buch.</numerusform><numerusform>Abfrage: %1, %n Abschnitte. „Alles“ zeigt wieder das ganze Buch.</numerusform></translation>
     </message>
 </context>
 <context>
     <name>orv::ReaderGuide</name>
     <message>
-        <source>The reader&apos;s guide is not installed. It is looked for as %1 in the data folders: %2.</source>
+        <source>The reader's guide is not installed. It is looked for as %1 in the data folders: %2.</source>
         <translation>Das Leserhandbuch ist nicht installiert. Es wird als %1 in den Datenordnern gesucht: %2.</translation>
     </message>
 </context>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>BookCopy</name>
@@ -16,7 +15,7 @@
         <translation>%1 modifiées seulement dans la copie : conservées.</translation>
     </message>
     <message>
-        <source>%1 changed in both: both texts kept, the copy&apos;s first.</source>
+        <source>%1 changed in both: both texts kept, the copy's first.</source>
         <translation>%1 modifiées des deux côtés : les deux textes sont conservés, celui de la copie en premier.</translation>
     </message>
     <message>
@@ -28,42 +27,42 @@
         <translation>Ce livre est au format Access. Faut-il en faire une copie que ce programme peut lire et modifier ? Votre fichier reste tel quel.</translation>
     </message>
     <message>
-        <source>The Access file %1 has changed since the copy this program reads was made from it.<byte value="xd"/>
-<byte value="xd"/>
+        <source>The Access file %1 has changed since the copy this program reads was made from it.<byte value="xd" />
+<byte value="xd" />
 Bring the notes changed there over into the copy? No note is lost: where a note was changed in both, both texts are kept.</source>
-        <translation>Le fichier Access %1 a changé depuis que la copie lue par ce programme en a été faite.<byte value="xd"/>
-<byte value="xd"/>
-Faut-il reprendre dans la copie les notes qui y ont été modifiées ? Aucune note n&apos;est perdue : là où une note a été modifiée des deux côtés, les deux textes sont conservés.</translation>
+        <translation>Le fichier Access %1 a changé depuis que la copie lue par ce programme en a été faite.<byte value="xd" />
+<byte value="xd" />
+Faut-il reprendre dans la copie les notes qui y ont été modifiées ? Aucune note n'est perdue : là où une note a été modifiée des deux côtés, les deux textes sont conservés.</translation>
     </message>
     <message>
         <source>The notes could not be brought over from %1.</source>
-        <translation>Les notes n&apos;ont pas pu être reprises de %1.</translation>
+        <translation>Les notes n'ont pas pu être reprises de %1.</translation>
     </message>
     <message>
         <source>The copy is opened as it was.</source>
-        <translation>La copie est ouverte telle qu&apos;elle était.</translation>
+        <translation>La copie est ouverte telle qu'elle était.</translation>
     </message>
     <message>
-        <source>The sections of the Access file %1 differ from the copy&apos;s (sections were added, removed or changed), so no notes were brought over. The copy is kept as it is.</source>
-        <translation>Les sections du fichier Access %1 diffèrent de celles de la copie (des sections ont été ajoutées, supprimées ou modifiées) : aucune note n&apos;a donc été reprise. La copie reste telle quelle.</translation>
+        <source>The sections of the Access file %1 differ from the copy's (sections were added, removed or changed), so no notes were brought over. The copy is kept as it is.</source>
+        <translation>Les sections du fichier Access %1 diffèrent de celles de la copie (des sections ont été ajoutées, supprimées ou modifiées) : aucune note n'a donc été reprise. La copie reste telle quelle.</translation>
     </message>
 </context>
 <context>
     <name>FeastOutput</name>
     <message>
         <source>The Writings could not be printed.</source>
-        <translation>Les Écrits n&apos;ont pas pu être imprimés.</translation>
+        <translation>Les Écrits n'ont pas pu être imprimés.</translation>
     </message>
     <message>
         <source>Save Feast Writings</source>
         <translation>Enregistrer les Écrits pour la Fête</translation>
     </message>
     <message>
-        <source>Done. Now exit this program and go to your copy of Microsoft Word, or Lotus Word Pro, or WordPerfect etc. and load the file: <byte value="xd"/>
-<byte value="xd"/>
+        <source>Done. Now exit this program and go to your copy of Microsoft Word, or Lotus Word Pro, or WordPerfect etc. and load the file: <byte value="xd" />
+<byte value="xd" />
 %1 to edit it.</source>
-        <translation>Terminé. Quittez maintenant ce programme, ouvrez votre traitement de texte (Microsoft Word, Lotus Word Pro, WordPerfect, etc.) et chargez-y le fichier <byte value="xd"/>
-<byte value="xd"/>
+        <translation>Terminé. Quittez maintenant ce programme, ouvrez votre traitement de texte (Microsoft Word, Lotus Word Pro, WordPerfect, etc.) et chargez-y le fichier <byte value="xd" />
+<byte value="xd" />
 %1 pour le modifier.</translation>
     </message>
 </context>
@@ -106,19 +105,19 @@ Faut-il reprendre dans la copie les notes qui y ont été modifiées ? Aucune no
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation>L&apos;imprimante n&apos;a pas pu être démarrée.</translation>
+        <translation>L'imprimante n'a pas pu être démarrée.</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
+        <translation>Le fichier %1 n'a pas pu être écrit.</translation>
     </message>
     <message>
         <source>The printer could not start a new sheet.</source>
-        <translation>L&apos;imprimante n&apos;a pas pu commencer une nouvelle feuille.</translation>
+        <translation>L'imprimante n'a pas pu commencer une nouvelle feuille.</translation>
     </message>
     <message>
         <source>The printer could not finish the job.</source>
-        <translation>L&apos;imprimante n&apos;a pas pu terminer la tâche.</translation>
+        <translation>L'imprimante n'a pas pu terminer la tâche.</translation>
     </message>
 </context>
 <context>
@@ -129,14 +128,14 @@ Faut-il reprendre dans la copie les notes qui y ont été modifiées ? Aucune no
     </message>
     <message>
         <source>File Exists. Overwrite it?</source>
-        <translation>Le fichier existe déjà. L&apos;écraser ?</translation>
+        <translation>Le fichier existe déjà. L'écraser ?</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>The settings file %1 could not be read: </source>
-        <translation>Le fichier de réglages %1 n&apos;a pas pu être lu : </translation>
+        <translation>Le fichier de réglages %1 n'a pas pu être lu : </translation>
     </message>
     <message>
         <source>The program starts with its usual settings, and will not save them over that file.</source>
@@ -144,41 +143,41 @@ Faut-il reprendre dans la copie les notes qui y ont été modifiées ? Aucune no
     </message>
     <message>
         <source>Only nine bookmarks are kept. Another window of the program added bookmarks meanwhile, so these bookmarks added here were not kept:</source>
-        <translation>Seuls neuf signets sont conservés. Une autre fenêtre du programme a ajouté des signets entre-temps : les signets ajoutés ici n&apos;ont donc pas été conservés :</translation>
+        <translation>Seuls neuf signets sont conservés. Une autre fenêtre du programme a ajouté des signets entre-temps : les signets ajoutés ici n'ont donc pas été conservés :</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
-        <source>Unable to find: %1<byte value="xd"/>
-<byte value="xd"/>
+        <source>Unable to find: %1<byte value="xd" />
+<byte value="xd" />
 Please make sure it is in the same directory as this program.</source>
-        <translation>Introuvable : %1<byte value="xd"/>
-<byte value="xd"/>
-Veuillez vérifier qu&apos;il se trouve dans le même dossier que ce programme.</translation>
+        <translation>Introuvable : %1<byte value="xd" />
+<byte value="xd" />
+Veuillez vérifier qu'il se trouve dans le même dossier que ce programme.</translation>
     </message>
     <message>
-        <source>Unable to open: %1<byte value="xd"/>
-<byte value="xd"/>
+        <source>Unable to open: %1<byte value="xd" />
+<byte value="xd" />
 It is a folder, not a file.</source>
-        <translation>Impossible d&apos;ouvrir : %1<byte value="xd"/>
-<byte value="xd"/>
-C&apos;est un dossier, pas un fichier.</translation>
+        <translation>Impossible d'ouvrir : %1<byte value="xd" />
+<byte value="xd" />
+C'est un dossier, pas un fichier.</translation>
     </message>
     <message>
-        <source>Unable to find: %1<byte value="xd"/>
-<byte value="xd"/>
+        <source>Unable to find: %1<byte value="xd" />
+<byte value="xd" />
 The folder %2 does not exist.</source>
-        <translation>Introuvable : %1<byte value="xd"/>
-<byte value="xd"/>
-Le dossier %2 n&apos;existe pas.</translation>
+        <translation>Introuvable : %1<byte value="xd" />
+<byte value="xd" />
+Le dossier %2 n'existe pas.</translation>
     </message>
     <message>
-        <source>Unable to find: %1<byte value="xd"/>
-<byte value="xd"/>
+        <source>Unable to find: %1<byte value="xd" />
+<byte value="xd" />
 There is no file of that name.</source>
-        <translation>Introuvable : %1<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Introuvable : %1<byte value="xd" />
+<byte value="xd" />
 Aucun fichier ne porte ce nom.</translation>
     </message>
     <message>
@@ -187,7 +186,7 @@ Aucun fichier ne porte ce nom.</translation>
     </message>
     <message>
         <source>The file %1 is not a book database that this program can read.</source>
-        <translation>Le fichier %1 n&apos;est pas une base de livre que ce programme peut lire.</translation>
+        <translation>Le fichier %1 n'est pas une base de livre que ce programme peut lire.</translation>
     </message>
     <message>
         <source>Notes cannot be saved in the book %1.</source>
@@ -203,27 +202,27 @@ Aucun fichier ne porte ce nom.</translation>
     </message>
     <message>
         <source>The notes saved in it so far are kept. Make a copy of the book before you write more notes in it.</source>
-        <translation>Les notes déjà enregistrées sont conservées. Faites une copie du livre avant d&apos;y écrire d&apos;autres notes.</translation>
+        <translation>Les notes déjà enregistrées sont conservées. Faites une copie du livre avant d'y écrire d'autres notes.</translation>
     </message>
     <message>
-        <source>Unable to open: %1<byte value="xd"/>
-<byte value="xd"/>
+        <source>Unable to open: %1<byte value="xd" />
+<byte value="xd" />
 You do not have permission to read it.</source>
-        <translation>Impossible d&apos;ouvrir : %1<byte value="xd"/>
-<byte value="xd"/>
-Vous n&apos;avez pas le droit de le lire.</translation>
+        <translation>Impossible d'ouvrir : %1<byte value="xd" />
+<byte value="xd" />
+Vous n'avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source>Unable to open: %1</source>
-        <translation>Impossible d&apos;ouvrir : %1</translation>
+        <translation>Impossible d'ouvrir : %1</translation>
     </message>
     <message>
         <source>It has no table tblMain.</source>
-        <translation>Il n&apos;a pas de table tblMain.</translation>
+        <translation>Il n'a pas de table tblMain.</translation>
     </message>
     <message>
         <source>Its table tblMain has no field %1.</source>
-        <translation>Sa table tblMain n&apos;a pas de champ %1.</translation>
+        <translation>Sa table tblMain n'a pas de champ %1.</translation>
     </message>
     <message>
         <source>Its table tblMain holds no sections.</source>
@@ -233,11 +232,11 @@ Vous n&apos;avez pas le droit de le lire.</translation>
 <context>
     <name>orv::About</name>
     <message>
-        <source>Reader&apos;s &amp;Guide</source>
+        <source>Reader's &amp;Guide</source>
         <translation>&amp;Guide du lecteur</translation>
     </message>
     <message>
-        <source>Reader&apos;s Guide</source>
+        <source>Reader's Guide</source>
         <translation>Guide du lecteur</translation>
     </message>
 </context>
@@ -249,11 +248,11 @@ Vous n&apos;avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source>The book database %1 has been moved, deleted or replaced since this program opened it, so nothing can be saved in it. Start the program again to open the book where it is now.</source>
-        <translation>La base du livre %1 a été déplacée, supprimée ou remplacée depuis que ce programme l&apos;a ouverte : rien ne peut donc y être enregistré. Redémarrez le programme pour ouvrir le livre là où il se trouve maintenant.</translation>
+        <translation>La base du livre %1 a été déplacée, supprimée ou remplacée depuis que ce programme l'a ouverte : rien ne peut donc y être enregistré. Redémarrez le programme pour ouvrir le livre là où il se trouve maintenant.</translation>
     </message>
     <message>
-        <source>The book database has no table named &quot;%1&quot;.</source>
-        <translation>La base du livre n&apos;a pas de table nommée « %1 ».</translation>
+        <source>The book database has no table named "%1".</source>
+        <translation>La base du livre n'a pas de table nommée « %1 ».</translation>
     </message>
     <message>
         <source>The section to write to is no longer in the book file %1.</source>
@@ -261,7 +260,7 @@ Vous n&apos;avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source>The book database is not open.</source>
-        <translation>La base du livre n&apos;est pas ouverte.</translation>
+        <translation>La base du livre n'est pas ouverte.</translation>
     </message>
 </context>
 <context>
@@ -271,19 +270,19 @@ Vous n&apos;avez pas le droit de le lire.</translation>
         <translation>Ajouter un signet à la section %1, page %2</translation>
     </message>
     <message>
-        <source>Please enter a description for this section&apos;s bookmark.</source>
+        <source>Please enter a description for this section's bookmark.</source>
         <translation>Veuillez saisir une description pour le signet de cette section.</translation>
     </message>
     <message>
         <source>There are no more free spaces for your bookmarks. Use the BOOKMARK menu to delete one.</source>
-        <translation>Il n&apos;y a plus de place pour vos signets. Supprimez-en un avec le menu SIGNETS.</translation>
+        <translation>Il n'y a plus de place pour vos signets. Supprimez-en un avec le menu SIGNETS.</translation>
     </message>
 </context>
 <context>
     <name>orv::CopyText</name>
     <message>
         <source>Please highlight some text first</source>
-        <translation>Veuillez d&apos;abord sélectionner du texte</translation>
+        <translation>Veuillez d'abord sélectionner du texte</translation>
     </message>
 </context>
 <context>
@@ -309,11 +308,11 @@ Vous n&apos;avez pas le droit de le lire.</translation>
     <name>orv::FindArea</name>
     <message>
         <source>Please enter some text to first look for.</source>
-        <translation>Veuillez d&apos;abord saisir un texte à chercher.</translation>
+        <translation>Veuillez d'abord saisir un texte à chercher.</translation>
     </message>
     <message>
         <source>There were no more paragraphs found containing your search text.</source>
-        <translation>Aucun autre paragraphe contenant votre texte n&apos;a été trouvé.</translation>
+        <translation>Aucun autre paragraphe contenant votre texte n'a été trouvé.</translation>
     </message>
 </context>
 <context>
@@ -344,7 +343,7 @@ Vous n&apos;avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source>Study Tool</source>
-        <translation>Outil d&apos;étude</translation>
+        <translation>Outil d'étude</translation>
     </message>
 </context>
 <context>
@@ -418,7 +417,7 @@ Vous n&apos;avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source> There are no Bookmarks to edit/remove. Please add at least one.</source>
-        <translation> Il n&apos;y a aucun signet à modifier/supprimer. Veuillez d&apos;abord en ajouter un.</translation>
+        <translation> Il n'y a aucun signet à modifier/supprimer. Veuillez d'abord en ajouter un.</translation>
     </message>
 </context>
 <context>
@@ -445,7 +444,7 @@ Vous n&apos;avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source>How Many Writings to Use</source>
-        <translation>Nombre d&apos;Écrits</translation>
+        <translation>Nombre d'Écrits</translation>
     </message>
     <message>
         <source>Topic for this Feast</source>
@@ -456,8 +455,8 @@ Vous n&apos;avez pas le droit de le lire.</translation>
         <translation>Sortie</translation>
     </message>
     <message>
-        <source>Please enter the name of the Assembly administering this Feast. eg &apos;Local Spiritual Assembly of the Zentharis of London&apos;</source>
-        <translation>Veuillez saisir le nom de l&apos;Assemblée qui organise cette Fête, par ex. « Assemblée spirituelle locale des Zentharis de Londres ».</translation>
+        <source>Please enter the name of the Assembly administering this Feast. eg 'Local Spiritual Assembly of the Zentharis of London'</source>
+        <translation>Veuillez saisir le nom de l'Assemblée qui organise cette Fête, par ex. « Assemblée spirituelle locale des Zentharis de Londres ».</translation>
     </message>
     <message>
         <source>Please choose the name of the Feast.</source>
@@ -465,10 +464,10 @@ Vous n&apos;avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source>How many Writings would you like to use? You will be able to change this later if you wish.</source>
-        <translation>Combien d&apos;Écrits souhaitez-vous utiliser ? Vous pourrez le modifier plus tard si vous le souhaitez.</translation>
+        <translation>Combien d'Écrits souhaitez-vous utiliser ? Vous pourrez le modifier plus tard si vous le souhaitez.</translation>
     </message>
     <message>
-        <source>Enter ONE word describing a theme for the Writings to be selected. eg &apos;unity&apos;</source>
+        <source>Enter ONE word describing a theme for the Writings to be selected. eg 'unity'</source>
         <translation>Saisissez UN mot décrivant le thème des Écrits à choisir, par ex. « unité ».</translation>
     </message>
     <message>
@@ -521,7 +520,7 @@ Vous n&apos;avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source>The community name could not be saved.</source>
-        <translation>Le nom de la communauté n&apos;a pas pu être enregistré.</translation>
+        <translation>Le nom de la communauté n'a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Please enter a concept or theme for this Feast.</source>
@@ -532,17 +531,14 @@ Vous n&apos;avez pas le droit de le lire.</translation>
         <translation>Désolé, aucune section ne contient votre texte.</translation>
     </message>
     <message numerus="yes">
-        <source>Only %n Writtings were found, while you requested%1<byte value="xd"/>
-<byte value="xd"/>
+        <source>Only %n Writtings were found, while you requested%1<byte value="xd" />
+<byte value="xd" />
 Continue on?</source>
-        <translation>
-            <numerusform>Seulement %n Écrit a été trouvé, alors que vous en demandiez%1.<byte value="xd"/>
-<byte value="xd"/>
-Continuer ?</numerusform>
-            <numerusform>Seulement %n Écrits ont été trouvés, alors que vous en demandiez%1.<byte value="xd"/>
-<byte value="xd"/>
-Continuer ?</numerusform>
-        </translation>
+        <translation><numerusform>Seulement %n Écrit a été trouvé, alors que vous en demandiez%1.<byte value="xd" />
+<byte value="xd" />
+Continuer ?</numerusform><numerusform>Seulement %n Écrits ont été trouvés, alors que vous en demandiez%1.<byte value="xd" />
+<byte value="xd" />
+Continuer ?</numerusform></translation>
     </message>
 </context>
 <context>
@@ -610,7 +606,7 @@ Continuer ?</numerusform>
 <context>
     <name>orv::FrmGuide</name>
     <message>
-        <source>Reader&apos;s Guide</source>
+        <source>Reader's Guide</source>
         <translation>Guide du lecteur</translation>
     </message>
 </context>
@@ -641,18 +637,12 @@ Continuer ?</numerusform>
         <translation>Fermer</translation>
     </message>
     <message numerus="yes">
-        <source>Headers from your &apos;Query&apos; (%n displayed)</source>
-        <translation>
-            <numerusform>Titres de votre requête (%n affiché)</numerusform>
-            <numerusform>Titres de votre requête (%n affichés)</numerusform>
-        </translation>
+        <source>Headers from your 'Query' (%n displayed)</source>
+        <translation><numerusform>Titres de votre requête (%n affiché)</numerusform><numerusform>Titres de votre requête (%n affichés)</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>All headers from current page onward (%n displayed)</source>
-        <translation>
-            <numerusform>Tous les titres à partir de la page actuelle (%n affiché)</numerusform>
-            <numerusform>Tous les titres à partir de la page actuelle (%n affichés)</numerusform>
-        </translation>
+        <translation><numerusform>Tous les titres à partir de la page actuelle (%n affiché)</numerusform><numerusform>Tous les titres à partir de la page actuelle (%n affichés)</numerusform></translation>
     </message>
 </context>
 <context>
@@ -687,23 +677,23 @@ Continuer ?</numerusform>
     </message>
     <message>
         <source>Any Part</source>
-        <translation>Partie de mot</translation>
+        <translation>Partiel</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation>&amp;Suivant</translation>
+        <translation>&amp;Après</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation>&amp;Précédent</translation>
+        <translation>A&amp;vant</translation>
     </message>
     <message>
         <source>&amp;First</source>
-        <translation>Pre&amp;mier</translation>
+        <translation>&amp;Début</translation>
     </message>
     <message>
         <source>&amp;Last</source>
-        <translation>&amp;Dernier</translation>
+        <translation>&amp;Fin</translation>
     </message>
     <message>
         <source>Moving between pages</source>
@@ -711,7 +701,7 @@ Continuer ?</numerusform>
     </message>
     <message>
         <source>Click to move around</source>
-        <translation>Cliquer pour se déplacer</translation>
+        <translation>Cliquer pour avancer</translation>
     </message>
     <message>
         <source>Page of the printed book</source>
@@ -727,7 +717,7 @@ Continuer ?</numerusform>
     </message>
     <message>
         <source>&amp;UnQuery</source>
-        <translation>&amp;Tout afficher</translation>
+        <translation>&amp;Tout</translation>
     </message>
     <message>
         <source>To Section...</source>
@@ -797,7 +787,7 @@ Continuer ?</numerusform>
     </message>
     <message>
         <source>Display font</source>
-        <translation>Police</translation>
+        <translation>Police et couleurs</translation>
     </message>
     <message>
         <source>Sample</source>
@@ -809,11 +799,11 @@ Continuer ?</numerusform>
     </message>
     <message>
         <source>Text C&amp;olor</source>
-        <translation>Couleur du &amp;texte</translation>
+        <translation>&amp;Texte</translation>
     </message>
     <message>
         <source>Back C&amp;olor</source>
-        <translation>Couleur du &amp;fond</translation>
+        <translation>&amp;Fond</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -828,7 +818,7 @@ Continuer ?</numerusform>
     <name>orv::FrmQuery</name>
     <message>
         <source>Query to view only certain paragraphs</source>
-        <translation>Requête pour n&apos;afficher que certains paragraphes</translation>
+        <translation>Requête pour n'afficher que certains paragraphes</translation>
     </message>
     <message>
         <source>Enter text(s) to search for</source>
@@ -836,7 +826,7 @@ Continuer ?</numerusform>
     </message>
     <message>
         <source>View results in a header index (Like a list)</source>
-        <translation>Afficher les résultats dans un index des titres (sous forme de liste)</translation>
+        <translation>Résultats en liste de titres</translation>
     </message>
     <message>
         <source>AND or OR before term %1</source>
@@ -868,26 +858,23 @@ Continuer ?</numerusform>
     </message>
     <message>
         <source>Error in Displaying Query: </source>
-        <translation>Erreur à l&apos;affichage de la requête : </translation>
+        <translation>Erreur à l'affichage de la requête : </translation>
     </message>
     <message numerus="yes">
-        <source>Query Results:<byte value="xd"/>
-<byte value="xd"/>
-There were %n paragraph/sections found.<byte value="xd"/>
-<byte value="xd"/>
+        <source>Query Results:<byte value="xd" />
+<byte value="xd" />
+There were %n paragraph/sections found.<byte value="xd" />
+<byte value="xd" />
 To see a nice list of their headers choose the VIEW menu then the HEADERS INDEX option.</source>
-        <translation>
-            <numerusform>Résultat de la requête :<byte value="xd"/>
-<byte value="xd"/>
-%n paragraphe/section a été trouvé.<byte value="xd"/>
-<byte value="xd"/>
-Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES TITRES.</numerusform>
-            <numerusform>Résultat de la requête :<byte value="xd"/>
-<byte value="xd"/>
-%n paragraphes/sections ont été trouvés.<byte value="xd"/>
-<byte value="xd"/>
-Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES TITRES.</numerusform>
-        </translation>
+        <translation><numerusform>Résultat de la requête :<byte value="xd" />
+<byte value="xd" />
+%n paragraphe/section a été trouvé.<byte value="xd" />
+<byte value="xd" />
+Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES TITRES.</numerusform><numerusform>Résultat de la requête :<byte value="xd" />
+<byte value="xd" />
+%n paragraphes/sections ont été trouvés.<byte value="xd" />
+<byte value="xd" />
+Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES TITRES.</numerusform></translation>
     </message>
 </context>
 <context>
@@ -910,11 +897,11 @@ Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES 
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>&amp;Tout sélectionner</translation>
+        <translation>&amp;Tout</translation>
     </message>
     <message>
         <source>Please highlight some test first</source>
-        <translation>Veuillez d&apos;abord sélectionner du texte</translation>
+        <translation>Veuillez d'abord sélectionner du texte</translation>
     </message>
 </context>
 <context>
@@ -1036,18 +1023,18 @@ Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES 
     </message>
     <message>
         <source>Please press the UnQuery button to return all the paragraphs back before using this tool.</source>
-        <translation>Veuillez d&apos;abord appuyer sur le bouton « Tout afficher » pour revenir à tous les paragraphes avant d&apos;utiliser cet outil.</translation>
+        <translation>Veuillez d'abord appuyer sur le bouton « Tout » pour revenir à tous les paragraphes avant d'utiliser cet outil.</translation>
     </message>
     <message>
-        <source>You can&apos;t use this tool in a query. Press the UnQuery button if need be.</source>
-        <translation>Cet outil n&apos;est pas disponible pendant une requête. Appuyez au besoin sur le bouton « Tout afficher ».</translation>
+        <source>You can't use this tool in a query. Press the UnQuery button if need be.</source>
+        <translation>Cet outil n'est pas disponible pendant une requête. Appuyez au besoin sur le bouton « Tout ».</translation>
     </message>
 </context>
 <context>
     <name>orv::NotePane</name>
     <message>
         <source>The note of this section was changed elsewhere (in another window or by another program) after it was shown here. Nothing was overwritten: the note now holds the other text and, on a line of its own after it, yours.</source>
-        <translation>La note de cette section a été modifiée ailleurs (dans une autre fenêtre ou par un autre programme) après avoir été affichée ici. Rien n&apos;a été écrasé : la note contient maintenant l&apos;autre texte et, sur une ligne à part après lui, le vôtre.</translation>
+        <translation>La note de cette section a été modifiée ailleurs (dans une autre fenêtre ou par un autre programme) après avoir été affichée ici. Rien n'a été écrasé : la note contient maintenant l'autre texte et, sur une ligne à part après lui, le vôtre.</translation>
     </message>
     <message>
         <source>Notes cannot be saved: the book is read-only</source>
@@ -1063,7 +1050,7 @@ Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES 
     </message>
     <message>
         <source>Your note could not be saved:</source>
-        <translation>Votre note n&apos;a pas pu être enregistrée :</translation>
+        <translation>Votre note n'a pas pu être enregistrée :</translation>
     </message>
     <message>
         <source>Discard the change to this note? Choose No to keep it in the note pane; the page then stays where it is.</source>
@@ -1081,7 +1068,7 @@ Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES 
     <name>orv::PagePrint</name>
     <message>
         <source>The page could not be printed.</source>
-        <translation>La page n&apos;a pas pu être imprimée.</translation>
+        <translation>La page n'a pas pu être imprimée.</translation>
     </message>
 </context>
 <context>
@@ -1119,24 +1106,18 @@ Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES 
     </message>
     <message numerus="yes">
         <source>Query: %1, %n section. UnQuery shows the whole book again.</source>
-        <translation>
-            <numerusform>Requête : %1, %n section. « Tout afficher » montre de nouveau tout le livre.</numerusform>
-            <numerusform>Requête : %1, %n sections. « Tout afficher » montre de nouveau tout le livre.</numerusform>
-        </translation>
+        <translation><numerusform>Requête : %1, %n section. « Tout » montre de nouveau tout le livre.</numerusform><numerusform>Requête : %1, %n sections. « Tout » montre de nouveau tout le livre.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Query: %1, %n sections. UnQuery shows the whole book again.</source>
-        <translation>
-            <numerusform>Requête : %1, %n section. « Tout afficher » montre de nouveau tout le livre.</numerusform>
-            <numerusform>Requête : %1, %n sections. « Tout afficher » montre de nouveau tout le livre.</numerusform>
-        </translation>
+        <translation><numerusform>Requête : %1, %n section. « Tout » montre de nouveau tout le livre.</numerusform><numerusform>Requête : %1, %n sections. « Tout » montre de nouveau tout le livre.</numerusform></translation>
     </message>
 </context>
 <context>
     <name>orv::ReaderGuide</name>
     <message>
-        <source>The reader&apos;s guide is not installed. It is looked for as %1 in the data folders: %2.</source>
-        <translation>Le guide du lecteur n&apos;est pas installé. Il est cherché sous le nom %1 dans les dossiers de données : %2.</translation>
+        <source>The reader's guide is not installed. It is looked for as %1 in the data folders: %2.</source>
+        <translation>Le guide du lecteur n'est pas installé. Il est cherché sous le nom %1 dans les dossiers de données : %2.</translation>
     </message>
 </context>
 </TS>

@@ -87,6 +87,11 @@ void FrmFeast::buildControls()
         auto *label = placeTwips(new QLabel(text, this), name, 105, top, 855, 435);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(stepFont);
+        // A longer word of another language takes a smaller size rather than being cut.
+        for (QFont smaller = stepFont; label->sizeHint().width() > label->width() && smaller.pointSizeF() > 8;) {
+            smaller.setPointSizeF(smaller.pointSizeF() - 0.5);
+            label->setFont(smaller);
+        }
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, QColor(0, 0, 255));
