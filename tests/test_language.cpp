@@ -2,11 +2,13 @@
 // The reader's language: the real window under the locale ctest gives (C, German, French), its
 // menus, a dialog, the program's messages and Qt's own boxes and dialogs in that language.
 #include "TestSupport.h"
+#include "about/ReaderGuide.h"
 #include "app/Translations.h"
 #include "platform/Messages.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,11 +16,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <memory>
@@ -229,6 +233,26 @@ private Q_SLOTS:
         const auto *nameLabel = save.findChild<QLabel *>(u"fileNameLabel"_qs);
         QVERIFY(nameLabel);
         QCOMPARE(nameLabel->text(), pick("File &name:", "Datei&name:", "&Nom de fichier :"));
+    }
+
+    // F1 opens the guide in the reader's language; a language without one gets the English guide.
+    void guideInTheReadersLanguage()
+    {
+        MainHarness &h = m_book->h;
+        h.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h.form));
+        QTest::keyClick(ui(*h.form).txtMain, Qt::Key_F1);
+        QWidget *guide = nullptr;
+        QTRY_VERIFY((guide = topLevel<QWidget>(u"frmGuide"_qs)) && guide->isVisible());
+        const auto closeGuide = qScopeGuard([guide] { guide->close(); });
+        const QString file = guide->findChild<QTextBrowser *>(u"txtGuide"_qs)->source().toLocalFile();
+        QCOMPARE(QFileInfo(file).fileName(), pick("guide.html", "guide_de.html", "guide_fr.html"));
+        QCOMPARE(guide->findChild<QTextBrowser *>()->documentTitle(),
+                 pick("Orvane Study Tool: Reader's Guide", "Orvane Studienhilfe: Leserhandbuch",
+                      "Orvane, outil d'étude : guide du lecteur"));
+        QCOMPARE(QFileInfo(InstalledGuide(QLocale(QLocale::Spanish))).fileName(), u"guide.html"_qs);
+        QCOMPARE(QFileInfo(InstalledGuide(QLocale(QLocale::German, QLocale::Switzerland))).fileName(),
+                 u"guide_de.html"_qs);
     }
 
 private:
