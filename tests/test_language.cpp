@@ -255,6 +255,33 @@ private Q_SLOTS:
                  u"guide_de.html"_qs);
     }
 
+    // With ORVANE_LANGUAGE_SHOTS=DIR (tools/language-screenshots.sh), the main window, the Options
+    // dialog and the feast wizard's first step as drawn, for a look at what the longer words do.
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("ORVANE_LANGUAGE_SHOTS");
+        if (folder.isEmpty()) {
+            QSKIP("ORVANE_LANGUAGE_SHOTS names no folder");
+        }
+        MainHarness &h = m_book->h;
+        h.form->resize(1024, 700);
+        QTest::qWait(200);
+        const QString lang = language();
+        QVERIFY(h.form->grab().save(folder + u"/main-" + lang + u".png"));
+        h.form->actions().options->trigger();
+        auto *options = topLevel<QDialog>(u"frmoptions"_qs);
+        QVERIFY(options && QTest::qWaitForWindowExposed(options));
+        QTest::qWait(100);
+        QVERIFY(options->grab().save(folder + u"/options-" + lang + u".png"));
+        options->reject();
+        h.form->actions().feastWizard->trigger();
+        auto *wizard = topLevel<QDialog>(u"frmFeast"_qs);
+        QVERIFY(wizard && QTest::qWaitForWindowExposed(wizard));
+        QTest::qWait(100);
+        QVERIFY(wizard->grab().save(folder + u"/feast-step1-" + lang + u".png"));
+        wizard->close();
+    }
+
 private:
     std::unique_ptr<Translations> m_translations;
     std::unique_ptr<OpenedBook> m_book;

@@ -531,7 +531,7 @@ Sie haben keine Berechtigung, die Datei zu lesen.</translation>
         <translation>Leider enthält kein Abschnitt Ihren Text.</translation>
     </message>
     <message numerus="yes">
-        <source>Only %n Writtings were found, while you requested%1<byte value="xd" />
+        <source>Only %n Writtings were found, while you requested %1<byte value="xd" />
 <byte value="xd" />
 Continue on?</source>
         <translation><numerusform>Es wurde nur %n Schrift gefunden, Sie hatten%1 gewünscht.<byte value="xd" />
@@ -1018,16 +1018,16 @@ Eine übersichtliche Liste der Überschriften erhalten Sie im Menü ANSICHT unte
 <context>
     <name>orv::Navigation</name>
     <message>
-        <source>Page</source>
-        <translation>Seite</translation>
-    </message>
-    <message>
         <source>Please press the UnQuery button to return all the paragraphs back before using this tool.</source>
         <translation>Bitte drücken Sie zuerst die Schaltfläche „Alles“, um wieder alle Absätze anzuzeigen, bevor Sie dieses Werkzeug benutzen.</translation>
     </message>
     <message>
         <source>You can't use this tool in a query. Press the UnQuery button if need be.</source>
         <translation>Dieses Werkzeug ist während einer Abfrage nicht verfügbar. Drücken Sie gegebenenfalls die Schaltfläche „Alles“.</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite%1</translation>
     </message>
 </context>
 <context>

@@ -531,7 +531,7 @@ Vous n'avez pas le droit de le lire.</translation>
         <translation>Désolé, aucune section ne contient votre texte.</translation>
     </message>
     <message numerus="yes">
-        <source>Only %n Writtings were found, while you requested%1<byte value="xd" />
+        <source>Only %n Writtings were found, while you requested %1<byte value="xd" />
 <byte value="xd" />
 Continue on?</source>
         <translation><numerusform>Seulement %n Écrit a été trouvé, alors que vous en demandiez%1.<byte value="xd" />
@@ -1018,16 +1018,16 @@ Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES 
 <context>
     <name>orv::Navigation</name>
     <message>
-        <source>Page</source>
-        <translation>Page</translation>
-    </message>
-    <message>
         <source>Please press the UnQuery button to return all the paragraphs back before using this tool.</source>
         <translation>Veuillez d'abord appuyer sur le bouton « Tout » pour revenir à tous les paragraphes avant d'utiliser cet outil.</translation>
     </message>
     <message>
         <source>You can't use this tool in a query. Press the UnQuery button if need be.</source>
         <translation>Cet outil n'est pas disponible pendant une requête. Appuyez au besoin sur le bouton « Tout ».</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page%1</translation>
     </message>
 </context>
 <context>

@@ -164,7 +164,7 @@ void Navigation::hsbMainScroll(int value)
     const double left = width * (1.15 * value / bar->maximum()) + twips::fromPixels(frame->x());
     const double top = twips::fromPixels(frame->y()) + twips::fromPixels(bar->y()) - height + 20;
     locate->move(twips::toPixels(left), twips::toPixels(top));
-    locate->setText(tr("Page") + withSignSpace(value));
+    locate->setText(tr("Page %1").arg(withSignSpace(value)));
 }
 
 void Navigation::hsbMainChange(int value)

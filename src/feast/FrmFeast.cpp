@@ -423,7 +423,7 @@ bool FrmFeast::FindFeastWrittings()
     const int count = m_feastCursor->recordCount();
     if (count < asked) {
         const QString question =
-            tr("Only %n Writtings were found, while you requested%1\r\n\r\nContinue on?", nullptr, count)
+            tr("Only %n Writtings were found, while you requested %1\r\n\r\nContinue on?", nullptr, count)
                 .arg(signedNumber(asked));
         if (m_ctx.app.messages.show(MsgIcon::Question, kTitle, question, MsgButtons::YesNo) != MsgAnswer::Yes) {
             return false;
