@@ -3,6 +3,7 @@
 // reports, and where the focus goes in the feast wizard.
 
 #include "TestSupport.h"
+#include "app/Translations.h"
 #include "core/AppContext.h"
 #include "core/Startup.h"
 #include "storage/DataCursor.h"
@@ -149,9 +150,12 @@ QStringList labelsOf(QWidget *control)
 
 class TestDialogs : public QObject {
     Q_OBJECT
+    // The language of the locale ctest gives; under C, none.
+    const Translations m_translations{QLocale::system()};
 
 private Q_SLOTS:
     void initTestCase() { QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false); }
+
 
     void enterOnFocusedButton_data()
     {

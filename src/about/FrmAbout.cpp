@@ -70,7 +70,7 @@ FrmAbout::FrmAbout(MessageService &messages, QWidget *parent)
 void FrmAbout::Load(const QString &version, const QString &bookFile, const QString &settingsFile)
 {
     CenterForm(this);
-    const QString title = u"Orvane" + QStringLiteral(": ") + u"Study Tool";
+    const QString title = u"Orvane" + QStringLiteral(": ") + tr("Study Tool");
     lblTitle->setText(title);
     lblTitle->setAccessibleName(title);
     fill(txtVersion, version);

@@ -21,18 +21,33 @@ namespace {
 
 const QString kGuideInData = u"orvane/guide.html"_qs;
 
-} // namespace
-
-QString InstalledGuide()
+QString installedFile(const QString &inData)
 {
-    const QString found = QStandardPaths::locate(QStandardPaths::GenericDataLocation, kGuideInData);
+    const QString found = QStandardPaths::locate(QStandardPaths::GenericDataLocation, inData);
     if (!found.isEmpty()) {
         return found;
     }
     // A program installed under a prefix the data folders do not list, or run where it was built.
-    const QString beside =
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../share/" + kGuideInData);
+    const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../share/" + inData);
     return QFileInfo(beside).isFile() ? beside : QString();
+}
+
+} // namespace
+
+QString InstalledGuide(const QLocale &locale)
+{
+    // The guide in the reader's languages, in their order (orvane/guide_de.html), else the English one.
+    for (const QString &language : locale.uiLanguages()) {
+        const QString code = language.section(u'-', 0, 0).toLower();
+        if (code == u"en" || code == u"c") {
+            break;
+        }
+        const QString found = installedFile(u"orvane/guide_" + code + u".html");
+        if (!found.isEmpty()) {
+            return found;
+        }
+    }
+    return installedFile(kGuideInData);
 }
 
 FrmGuide::FrmGuide(const QString &file, QWidget *parent) : QWidget(parent, Qt::Window)
@@ -77,11 +92,11 @@ void ReaderGuide::show()
     const QString file = m_frm ? QString() : InstalledGuide();
     if (!m_frm && file.isEmpty()) {
         m_ctx.app.messages.show(MsgIcon::Information, kTitle,
-                                u"The reader's guide is not installed. It is looked for as " + kGuideInData +
-                                    u" in the data folders: " +
-                                    QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)
-                                        .join(u", "_qs) +
-                                    u'.');
+                                tr("The reader's guide is not installed. It is looked for as %1 in the data "
+                                   "folders: %2.")
+                                    .arg(kGuideInData, QStandardPaths::standardLocations(
+                                                           QStandardPaths::GenericDataLocation)
+                                                           .join(u", "_qs)));
         return;
     }
     showOnce(m_frm, [&] { return new FrmGuide(file, m_ctx.window); });

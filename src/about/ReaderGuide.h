@@ -5,6 +5,7 @@
 
 #include "core/FeatureContext.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -13,8 +14,9 @@ class QTextBrowser;
 
 namespace orv {
 
-// Where the guide is installed; empty when it is not.
-QString InstalledGuide();
+// Where the guide is installed, in the locale's language where there is one, else in English;
+// empty when it is not installed.
+QString InstalledGuide(const QLocale &locale = QLocale());
 
 class FrmGuide : public QWidget {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "access/AccessFile.h"
+#include "app/Translations.h"
 #include "widgets/EndRequests.h"
 #include "widgets/ProgramStyle.h"
 
@@ -120,6 +121,8 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     nameApplication();
+    // The language of LANG, LC_ALL or LC_MESSAGES, for the program's windows and Qt's dialogs.
+    const orv::Translations translations(QLocale::system());
     // No display name: the window system would append it to every window title.
     orv::SetDesktopIdentity();
     if (!orv::StyleChosenByReader(arguments)) {

@@ -10,6 +10,7 @@
 #include "widgets/Messages.h"
 #include "widgets/WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,8 +106,8 @@ std::optional<QString> BookToOpen(const QString &found, const QString &converter
         return makeCopy(found, copy.path, converter, messages);
     case access::CopyState::None: {
         if (messages.show(MsgIcon::Question, kTitle,
-                          u"This book is in the Access format. Make a copy of it that this program can read and "
-                          u"write? Your file stays as it is."_qs,
+                          QCoreApplication::translate("BookCopy", "This book is in the Access format. Make a copy of it that this "
+                                                   "program can read and write? Your file stays as it is."),
                           MsgButtons::YesNo) != MsgAnswer::Yes) {
             return std::nullopt;
         }
@@ -118,10 +119,11 @@ std::optional<QString> BookToOpen(const QString &found, const QString &converter
     }
     case access::CopyState::SourceChanged: {
         if (messages.show(MsgIcon::Question, kTitle,
-                          u"The Access file " + QDir::toNativeSeparators(found) +
-                              u" has changed since the copy this program reads was made from it.\r\n\r\nBring the "
-                              u"notes changed there over into the copy? No note is lost: where a note was changed "
-                              u"in both, both texts are kept.",
+                          QCoreApplication::translate("BookCopy", "The Access file %1 has changed since the copy this program reads "
+                                                   "was made from it.\r\n\r\nBring the notes changed there over "
+                                                   "into the copy? No note is lost: where a note was changed in "
+                                                   "both, both texts are kept.")
+                              .arg(QDir::toNativeSeparators(found)),
                           MsgButtons::YesNo) != MsgAnswer::Yes) {
             return copy.path;
         }
@@ -136,9 +138,10 @@ std::optional<QString> BookToOpen(const QString &found, const QString &converter
                               u".\r\n\r\n" + *problem + u"\r\n\r\nThe copy is opened as it was.");
         } else if (const auto &merge = std::get<access::NoteMerge>(result); merge.fieldsDiffer) {
             messages.show(MsgIcon::Exclamation, kTitle,
-                          u"The sections of the Access file " + QDir::toNativeSeparators(found) +
-                              u" differ from the copy's (sections were added, removed or changed), so no notes "
-                              u"were brought over. The copy is kept as it is."_qs);
+                          QCoreApplication::translate("BookCopy", "The sections of the Access file %1 differ from the copy's (sections "
+                                                   "were added, removed or changed), so no notes were brought "
+                                                   "over. The copy is kept as it is.")
+                              .arg(QDir::toNativeSeparators(found)));
         } else {
             messages.show(merge.differing.isEmpty() ? MsgIcon::Information : MsgIcon::Exclamation, kTitle,
                           mergeReport(merge));

@@ -45,9 +45,9 @@ void BookSession::setPath(const QString &path)
 
 QString BookSession::bookInUseMessage(const QString &path)
 {
-    return u"The book database " + QDir::toNativeSeparators(path) +
-           u" is in use by another program, which keeps it locked. Try again when that program has finished "
-           u"with it.";
+    return tr("The book database %1 is in use by another program, which keeps it locked. Try again when that "
+              "program has finished with it.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString BookSession::readerMessage(const CursorError &e)
@@ -57,16 +57,16 @@ QString BookSession::readerMessage(const CursorError &e)
     case Kind::Busy:
         return bookInUseMessage(e.subject());
     case Kind::Moved:
-        return u"The book database " + QDir::toNativeSeparators(e.subject()) +
-               u" has been moved, deleted or replaced since this program opened it, so nothing can be saved in it. "
-               u"Start the program again to open the book where it is now.";
+        return tr("The book database %1 has been moved, deleted or replaced since this program opened it, so "
+                  "nothing can be saved in it. Start the program again to open the book where it is now.")
+            .arg(QDir::toNativeSeparators(e.subject()));
     case Kind::NoTable:
-        return u"The book database has no table named \"%1\"."_qs.arg(e.subject());
+        return tr("The book database has no table named \"%1\".").arg(e.subject());
     case Kind::RowGone:
-        return u"The section to write to is no longer in the book file %1."_qs.arg(
+        return tr("The section to write to is no longer in the book file %1.").arg(
             QDir::toNativeSeparators(e.subject()));
     case Kind::NotOpen:
-        return u"The book database is not open."_qs;
+        return tr("The book database is not open.");
     default:
         return e.message();
     }

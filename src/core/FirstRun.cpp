@@ -136,23 +136,23 @@ bool CopyToNewFile(const QString &source, const QString &target, QString *errorT
 
 std::optional<FirstBook> ChooseFirstBook(MessageService &messages, CommonDialogs &dialogs, const QString &demoBook)
 {
-    const QString openFile = u"Open a book file..."_qs;
-    const QString useDemo = u"Use the demo book"_qs;
-    const QString quit = u"Quit"_qs;
+    const QString openFile = QCoreApplication::translate("FirstRun", "Open a book file...");
+    const QString useDemo = QCoreApplication::translate("FirstRun", "Use the demo book");
+    const QString quit = QCoreApplication::translate("FirstRun", "Quit");
     QStringList buttons{openFile};
-    QString text = u"Orvane needs its book to start. You can open a book file of your own"_qs;
+    QString text = QCoreApplication::translate("FirstRun", "Orvane needs its book to start. You can open a book file of your own.");
     if (!demoBook.isEmpty()) {
         buttons << useDemo;
-        text += u", or start with the demo book that came with the program (a copy of it is made for you, so "
-                u"that your notes can be kept)";
+        text = QCoreApplication::translate("FirstRun", "Orvane needs its book to start. You can open a book file of your own, or start with "
+                                                 "the demo book that came with the program (a copy of it is made "
+                                                 "for you, so that your notes can be kept).");
     }
-    text += u'.';
     buttons << quit;
     for (;;) {
         const QString chosen = buttons.value(messages.choose(MsgIcon::Question, kTitle, text, buttons));
         if (chosen == openFile) {
             const std::optional<QString> path =
-                dialogs.openFile(u"Open a book file"_qs, u"Book (*.mdb)"_qs, QDir::homePath());
+                dialogs.openFile(QCoreApplication::translate("FirstRun", "Open a book file"), QCoreApplication::translate("FirstRun", "Book (*.mdb)"), QDir::homePath());
             if (path) {
                 return FirstBook{*path, true};
             }

@@ -148,7 +148,7 @@ void FrmMain::buildControls()
     txtNote->setObjectName(u"txtNote"_qs);
     txtNote->setAccessibleName(tr("Note"));
     txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtNote->setPlainText(u"Enter Your Note Here\n"_qs);
+    txtNote->setPlainText(tr("Enter Your Note Here") + u'\n');
 
     famTextToLookFor =
         placeTwips(frame(m_client, QString(), tr("Text to look for")), u"famTextToLookFor"_qs, 0, 2205, 3510, 1095);

@@ -164,7 +164,7 @@ void Navigation::hsbMainScroll(int value)
     const double left = width * (1.15 * value / bar->maximum()) + twips::fromPixels(frame->x());
     const double top = twips::fromPixels(frame->y()) + twips::fromPixels(bar->y()) - height + 20;
     locate->move(twips::toPixels(left), twips::toPixels(top));
-    locate->setText(u"Page " + withSignSpace(value));
+    locate->setText(tr("Page %1").arg(withSignSpace(value)));
 }
 
 void Navigation::hsbMainChange(int value)
@@ -173,7 +173,7 @@ void Navigation::hsbMainChange(int value)
     if (m_ctx.book.isQueryApplied()) {
         m_ctx.app.messages.show(
             MsgIcon::Information, kTitle,
-            u"Please press the UnQuery button to return all the paragraphs back before using this tool."_qs);
+            tr("Please press the UnQuery button to return all the paragraphs back before using this tool."));
         return;
     }
     m_ctx.book.seekPage(value, true);
@@ -187,7 +187,7 @@ void Navigation::cmbGotoClick(int index)
     }
     if (m_ctx.book.isQueryApplied()) {
         ctx.messages.show(MsgIcon::Exclamation, kTitle,
-                          u"You can't use this tool in a query. Press the UnQuery button if need be."_qs);
+                          tr("You can't use this tool in a query. Press the UnQuery button if need be."));
         return;
     }
     try {

@@ -75,8 +75,8 @@ void PageView::WriteTextToScreen()
             }
             if (buffer.size() > kPageLimit) {
                 buffer = buffer.left(kPageLimit) + kBreak + QString(17, u'-') + u"\r\n" +
-                         u"WARNING: You requested more than 32,000 characters, which is more than can be displayed. "
-                         u"This output has been truncated to 31500 characters.";
+                         tr("WARNING: You requested more than 32,000 characters, which is more than can be "
+                            "displayed. This output has been truncated to 31500 characters.");
             }
             const QString lastPage = m_cursor.field(BookSession::kPage).toString();
             m_cursor.setBookmark(*start);
@@ -109,14 +109,14 @@ void PageView::AssignCaption(const QVariant &fromPage, const QString &toPage)
     const QVariant heading = m_cursor.field(BookSession::kRoman);
     QString part;
     if (!heading.isNull() && !heading.toString().isEmpty()) {
-        part = u" - Section: " + heading.toString();
+        part = tr(" - Section: %1").arg(heading.toString());
     }
     const QString first = fromPage.toString();
     QString caption;
     if (toPage == first || m_ctx.state.gQueryActive) {
-        caption = u"Orvane" + part + u"  p." + first;
+        caption = u"Orvane" + part + u"  " + tr("p.%1").arg(first);
     } else {
-        caption = u"Orvane" + part + u"  pp." + first + u'-' + toPage;
+        caption = u"Orvane" + part + u"  " + tr("pp.%1-%2").arg(first, toPage);
     }
     m_window->setWindowTitle(caption);
 }
@@ -130,11 +130,11 @@ void PageView::onReposition()
             st.gRepositioned = false;
             return;
         }
-        m_ctx.messages.show(MsgIcon::Information, kTitle, u"No more text found with your attributes."_qs);
+        m_ctx.messages.show(MsgIcon::Information, kTitle, tr("No more text found with your attributes."));
     }
     if (m_cursor.isEOF() && m_cursor.isBOF()) {
         m_ctx.messages.show(MsgIcon::Information, kTitle,
-                            u"There were no paragraphs with the text you chose. Try other text, or less text."_qs);
+                            tr("There were no paragraphs with the text you chose. Try other text, or less text."));
         // The whole book has rows (the start refuses an empty one); refreshing it again when it
         // has none would only come back here.
         if (BookSession::isWholeBook(m_cursor)) {

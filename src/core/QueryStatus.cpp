@@ -49,8 +49,12 @@ void QueryStatus::update()
         // The book went away; the count comes with the next move that works.
     }
     const QString terms = m_book.queryDescription();
-    const QString line = u"Query: " + (terms.isEmpty() ? u"in force"_qs : terms) + u", " + QString::number(count) +
-                         (count == 1 ? u" section"_qs : u" sections"_qs) + u". UnQuery shows the whole book again.";
+    const QString shown = terms.isEmpty() ? tr("in force") : terms;
+    // Two texts, so English keeps its singular without a translation of its own.
+    const QString line = count == 1 ? tr("Query: %1, %n section. UnQuery shows the whole book again.", nullptr, count)
+                                          .arg(shown)
+                                    : tr("Query: %1, %n sections. UnQuery shows the whole book again.", nullptr, count)
+                                          .arg(shown);
     auto *label = m_bar->findChild<QLabel *>(u"lblQueryStatus"_qs);
     label->setText(line);
     label->setAccessibleName(line);

@@ -6,6 +6,7 @@
 #include "widgets/Messages.h"
 #include "files/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -25,14 +26,15 @@ std::optional<QString> AskSaveTextPath(AppContext &ctx, const QString &title)
         folder = QDir::homePath();
     }
     const std::optional<QString> chosen =
-        ctx.dialogs.saveFile(title, u"Text File (*.txt)"_qs, folder, ctx.state.gLastSaveName);
+        ctx.dialogs.saveFile(title, QCoreApplication::translate("SaveText", "Text File (*.txt)"), folder, ctx.state.gLastSaveName);
     if (!chosen || chosen->isEmpty()) {
         return std::nullopt;
     }
     const QFileInfo file(*chosen);
     ctx.state.gLastSaveName = file.fileName();
     ctx.state.gLastSaveFolder = file.absolutePath();
-    if (FileExists(*chosen) && ctx.messages.show(MsgIcon::Question, kTitle, u"File Exists. Overwrite it?"_qs,
+    if (FileExists(*chosen) && ctx.messages.show(MsgIcon::Question, kTitle,
+                                                 QCoreApplication::translate("SaveText", "File Exists. Overwrite it?"),
                                                  MsgButtons::YesNo) != MsgAnswer::Yes) {
         return std::nullopt;
     }

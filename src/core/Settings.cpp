@@ -4,6 +4,7 @@
 #include "DisplayPrefs.h"
 #include "files/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 
@@ -153,15 +154,16 @@ void mergeBookmarks(const SettingsStore &mine, SettingsStore &onDisk, QStringLis
 
 QString SettingsUnreadMessage(const SettingsStore &store)
 {
-    return u"The settings file " + QDir::toNativeSeparators(store.filePath()) + u" could not be read: " +
-           store.readError() +
-           u"\r\n\r\nThe program starts with its usual settings, and will not save them over that file.";
+    return QCoreApplication::translate("Settings", "The settings file %1 could not be read: ").arg(QDir::toNativeSeparators(store.filePath())) +
+           store.readError() + u"\r\n\r\n" +
+           QCoreApplication::translate("Settings", "The program starts with its usual settings, and will not save them over that file.");
 }
 
 QString BookmarksDroppedMessage(const QStringList &dropped)
 {
-    return u"Only nine bookmarks are kept. Another window of the program added bookmarks meanwhile, so these "
-           u"bookmarks added here were not kept:\r\n\r\n" +
+    return QCoreApplication::translate("Settings", "Only nine bookmarks are kept. Another window of the program added bookmarks "
+                                         "meanwhile, so these bookmarks added here were not kept:") +
+           u"\r\n\r\n" +
            dropped.join(u"\r\n"_qs);
 }
 

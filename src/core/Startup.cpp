@@ -11,6 +11,7 @@
 #include "widgets/Twips.h"
 #include "widgets/Windows.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -118,8 +119,9 @@ std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageServi
     }
     if (commandLineBook.isEmpty()) {
         messages.show(MsgIcon::Critical, kTitle,
-                      u"Unable to find: " + kBookFile +
-                          u"\r\n\r\nPlease make sure it is in the same directory as this program." +
+                      QCoreApplication::translate("Startup", "Unable to find: %1\r\n\r\nPlease make sure it is in the same directory as "
+                                                          "this program.")
+                              .arg(kBookFile) +
                           PlacesSearched(candidates));
         return std::nullopt;
     }
@@ -127,14 +129,15 @@ std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageServi
     const QFileInfo info(commandLineBook);
     const QString name = QDir::toNativeSeparators(commandLineBook);
     if (info.isDir()) {
-        messages.show(MsgIcon::Critical, kTitle, u"Unable to open: " + name + u"\r\n\r\nIt is a folder, not a file.");
+        messages.show(MsgIcon::Critical, kTitle,
+                      QCoreApplication::translate("Startup", "Unable to open: %1\r\n\r\nIt is a folder, not a file.").arg(name));
     } else if (!info.absoluteDir().exists()) {
         messages.show(MsgIcon::Critical, kTitle,
-                      u"Unable to find: " + name + u"\r\n\r\nThe folder " +
-                          QDir::toNativeSeparators(info.absolutePath()) + u" does not exist.");
+                      QCoreApplication::translate("Startup", "Unable to find: %1\r\n\r\nThe folder %2 does not exist.")
+                          .arg(name, QDir::toNativeSeparators(info.absolutePath())));
     } else {
         messages.show(MsgIcon::Critical, kTitle,
-                      u"Unable to find: " + name + u"\r\n\r\nThere is no file of that name.");
+                      QCoreApplication::translate("Startup", "Unable to find: %1\r\n\r\nThere is no file of that name.").arg(name));
     }
     return std::nullopt;
 }
@@ -149,26 +152,28 @@ QString PlacesSearched(const QStringList &candidates)
             shown << full;
         }
     }
-    return u"\r\n\r\nPlaces searched:\r\n" + shown.join(u"\r\n"_qs);
+    return u"\r\n\r\n" + QCoreApplication::translate("Startup", "Places searched:") + u"\r\n" + shown.join(u"\r\n"_qs);
 }
 
 QString NotABookMessage(const QString &path, const QString &reason)
 {
-    return u"The file " + QDir::toNativeSeparators(path) +
-           u" is not a book database that this program can read.\r\n\r\n" + reason;
+    return QCoreApplication::translate("Startup", "The file %1 is not a book database that this program can read.")
+               .arg(QDir::toNativeSeparators(path)) +
+           u"\r\n\r\n" + reason;
 }
 
 QString ReadOnlyBookMessage(const QString &path, const QString &reason)
 {
-    return u"Notes cannot be saved in the book " + QDir::toNativeSeparators(path) + u".\r\n\r\n" + reason +
-           u"\r\n\r\nYou can go on reading; the notes are shown but cannot be changed.";
+    return QCoreApplication::translate("Startup", "Notes cannot be saved in the book %1.").arg(QDir::toNativeSeparators(path)) +
+           u"\r\n\r\n" + reason + u"\r\n\r\n" +
+           QCoreApplication::translate("Startup", "You can go on reading; the notes are shown but cannot be changed.");
 }
 
 QString DamagedBookMessage(const QString &path, const QString &detail)
 {
-    return u"The book " + QDir::toNativeSeparators(path) + u" is damaged: " + detail +
-           u"\r\n\r\nThe notes saved in it so far are kept. Make a copy of the book before you write more notes "
-           u"in it.";
+    return QCoreApplication::translate("Startup", "The book %1 is damaged: ").arg(QDir::toNativeSeparators(path)) + detail + u"\r\n\r\n" +
+           QCoreApplication::translate("Startup", "The notes saved in it so far are kept. Make a copy of the book before you write more "
+                                                 "notes in it.");
 }
 
 std::optional<QString> BookProblem(const QString &path)
@@ -180,9 +185,9 @@ std::optional<QString> BookProblem(const QString &path)
         const int error = errno;
         const QString name = QDir::toNativeSeparators(path);
         if (error == EACCES || error == EPERM) {
-            return u"Unable to open: " + name + u"\r\n\r\nYou do not have permission to read it.";
+            return QCoreApplication::translate("Startup", "Unable to open: %1\r\n\r\nYou do not have permission to read it.").arg(name);
         }
-        return u"Unable to open: " + name + u"\r\n\r\n" + qt_error_string(error);
+        return QCoreApplication::translate("Startup", "Unable to open: %1").arg(name) + u"\r\n\r\n" + qt_error_string(error);
     }
     ::close(fd);
     try {
@@ -190,7 +195,7 @@ std::optional<QString> BookProblem(const QString &path)
         sql::Statement table(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'tblMain' "
                                  "COLLATE NOCASE");
         if (!table.step()) {
-            return NotABookMessage(path, u"It has no table tblMain."_qs);
+            return NotABookMessage(path, QCoreApplication::translate("Startup", "It has no table tblMain."));
         }
         const QString name = table.string(0);
         sql::Statement info(db, QString(u"PRAGMA table_info(" + sql::quoteIdentifier(name) + u")"));
@@ -200,12 +205,13 @@ std::optional<QString> BookProblem(const QString &path)
         }
         for (const char16_t *needed : {u"ID", u"page", u"body", u"note", u"roman"}) {
             if (!fields.contains(QString::fromUtf16(needed).toLower())) {
-                return NotABookMessage(path, u"Its table tblMain has no field " + QString::fromUtf16(needed) + u'.');
+                return NotABookMessage(
+                    path, QCoreApplication::translate("Startup", "Its table tblMain has no field %1.").arg(QString::fromUtf16(needed)));
             }
         }
         sql::Statement any(db, QString(u"SELECT 1 FROM " + sql::quoteIdentifier(name) + u" LIMIT 1"));
         if (!any.step()) {
-            return NotABookMessage(path, u"Its table tblMain holds no sections."_qs);
+            return NotABookMessage(path, QCoreApplication::translate("Startup", "Its table tblMain holds no sections."));
         }
     } catch (const sql::Error &e) {
         if (e.isBusy()) {

@@ -7,6 +7,7 @@
 #include "widgets/Messages.h"
 #include "widgets/PrintSheet.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 namespace orv {
@@ -50,21 +51,24 @@ bool PrintFeastWritings(AppContext &app, const QStringList &writings)
     ok = sheet.finish() && ok;
     if (!ok) {
         app.messages.show(MsgIcon::Exclamation, kTitle,
-                          u"The Writings could not be printed.\r\n\r\n" + sheet.errorString());
+                          QCoreApplication::translate("FeastOutput", "The Writings could not be printed.") + u"\r\n\r\n" +
+                              sheet.errorString());
     }
     return ok;
 }
 
 bool SaveFeastWritings(AppContext &app, const QStringList &writings)
 {
-    const std::optional<QString> path = AskSaveTextPath(app, u"Save Feast Writings"_qs);
+    const std::optional<QString> path = AskSaveTextPath(app, QCoreApplication::translate("FeastOutput", "Save Feast Writings"));
     if (!path || !SaveTextFile(app, *path, FeastProgrammeText(writings))) {
         return false;
     }
     app.messages.show(MsgIcon::Information, kTitle,
-                      u"Done. Now exit this program and go to your copy of Microsoft Word, or Lotus Word Pro, or "
-                      u"WordPerfect etc. and load the file: " +
-                          kCrLf + kCrLf + *path + u" to edit it.");
+                      QCoreApplication::translate("FeastOutput",
+                                                  "Done. Now exit this program and go to your copy of Microsoft Word, "
+                                                  "or Lotus Word Pro, or WordPerfect etc. and load the file: "
+                                                  "\r\n\r\n%1 to edit it.")
+                          .arg(*path));
     return true;
 }
 

@@ -67,7 +67,7 @@ FrmFeast::FrmFeast(const FeatureContext &ctx)
       m_ctx(ctx), m_feastCursor(std::make_unique<DataCursor>())
 {
     setObjectName(u"frmFeast"_qs);
-    setWindowTitle(u"19-Day Feast Preparation Wizard"_qs);
+    setWindowTitle(tr("19-Day Feast Preparation Wizard"));
     setModal(false);
     setFixedSize(twips::toPixels(4365), twips::toPixels(2310));
     buildControls();
@@ -87,6 +87,11 @@ void FrmFeast::buildControls()
         auto *label = placeTwips(new QLabel(text, this), name, 105, top, 855, 435);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(stepFont);
+        // A longer word of another language takes a smaller size rather than being cut.
+        for (QFont smaller = stepFont; label->sizeHint().width() > label->width() && smaller.pointSizeF() > 8;) {
+            smaller.setPointSizeF(smaller.pointSizeF() - 0.5);
+            label->setFont(smaller);
+        }
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, QColor(0, 0, 255));
@@ -96,18 +101,19 @@ void FrmFeast::buildControls()
         return label;
     };
     lblStep = stepLabel(u"lblStep"_qs, tr("Step"), 210);
-    lblStepNumber = stepLabel(u"lblStepNumber"_qs, u"1 of 5"_qs, 630);
+    lblStepNumber = stepLabel(u"lblStepNumber"_qs, tr("%1 of %2").arg(1).arg(kSteps), 630);
 
-    static const char *const captions[kSteps] = {"Community Name", "Feast Name", "How Many Writings to Use",
-                                                 "Topic for this Feast", "Output"};
+    static const char *const captions[kSteps] = {QT_TR_NOOP("Community Name"), QT_TR_NOOP("Feast Name"),
+                                                 QT_TR_NOOP("How Many Writings to Use"),
+                                                 QT_TR_NOOP("Topic for this Feast"), QT_TR_NOOP("Output")};
     static const char *const prompts[kSteps] = {
-        "Please enter the name of the Assembly administering this Feast. eg 'Local Spiritual Assembly of the "
-        "Zentharis of London'",
-        "Please choose the name of the Feast.",
-        "How many Writings would you like to use? You will be able to change this later if you wish.",
-        "Enter ONE word describing a theme for the Writings to be selected. eg 'unity'",
-        "How would you like to output the Writings you chose? SAVE TO DISK is strongly recommended as it gives "
-        "you more control."};
+        QT_TR_NOOP("Please enter the name of the Assembly administering this Feast. eg 'Local Spiritual Assembly "
+                   "of the Zentharis of London'"),
+        QT_TR_NOOP("Please choose the name of the Feast."),
+        QT_TR_NOOP("How many Writings would you like to use? You will be able to change this later if you wish."),
+        QT_TR_NOOP("Enter ONE word describing a theme for the Writings to be selected. eg 'unity'"),
+        QT_TR_NOOP("How would you like to output the Writings you chose? SAVE TO DISK is strongly recommended as "
+                   "it gives you more control.")};
     for (int i = 0; i < kSteps; ++i) {
         const QString caption = tr(captions[i]);
         famFeast[size_t(i)] =
@@ -303,7 +309,7 @@ void FrmFeast::setStepNumber(int step)
 
 void FrmFeast::SetStep()
 {
-    const QString number = QString::number(m_step) + u" of 5";
+    const QString number = tr("%1 of %2").arg(m_step).arg(kSteps);
     lblStepNumber->setText(number);
     lblStepNumber->setAccessibleName(number);
     for (QGroupBox *frame : famFeast) {
@@ -338,7 +344,7 @@ void FrmFeast::cmdNextClick(int index)
         QString error;
         if (!m_ctx.app.store.save(&error)) {
             m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle,
-                                    u"The community name could not be saved.\r\n\r\n" + error);
+                                    tr("The community name could not be saved.") + u"\r\n\r\n" + error);
         }
         setStepNumber(2);
         break;
@@ -352,7 +358,7 @@ void FrmFeast::cmdNextClick(int index)
     case 3:
         if (TrimSpaces(txtConcept->text()).isEmpty()) {
             m_ctx.app.messages.show(MsgIcon::Information, kTitle,
-                                    u"Please enter a concept or theme for this Feast."_qs);
+                                    tr("Please enter a concept or theme for this Feast."));
             txtConcept->setFocus();
             return;
         }
@@ -407,7 +413,7 @@ bool FrmFeast::FindFeastWrittings()
     }
     if (m_feastCursor->isEOF() && m_feastCursor->isBOF()) {
         m_ctx.app.messages.show(MsgIcon::Information, kTitle,
-                                u"Sorry, there were no sections containing your text."_qs);
+                                tr("Sorry, there were no sections containing your text."));
         wholeBook();
         txtConcept->setFocus();
         return false;
@@ -416,8 +422,9 @@ bool FrmFeast::FindFeastWrittings()
     const int asked = cmbNumber->currentIndex() + 1;
     const int count = m_feastCursor->recordCount();
     if (count < asked) {
-        const QString question = u"Only" + signedNumber(count) + u" Writtings were found, while you requested " +
-                                 signedNumber(asked) + u"\r\n\r\nContinue on?";
+        const QString question =
+            tr("Only %n Writtings were found, while you requested %1\r\n\r\nContinue on?", nullptr, count)
+                .arg(signedNumber(asked));
         if (m_ctx.app.messages.show(MsgIcon::Question, kTitle, question, MsgButtons::YesNo) != MsgAnswer::Yes) {
             return false;
         }

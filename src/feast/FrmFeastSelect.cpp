@@ -31,7 +31,7 @@ FrmFeastSelect::FrmFeastSelect(FrmFeast &wizard)
       m_wizard(wizard)
 {
     setObjectName(u"frmFeastSelect"_qs);
-    setWindowTitle(u"Select those Writtings for your Feast"_qs);
+    setWindowTitle(tr("Select those Writtings for your Feast"));
     setModal(false);
     setSizeGripEnabled(true);
     resize(twips::toPixels(7800), twips::toPixels(5010));
@@ -59,8 +59,8 @@ FrmFeastSelect::~FrmFeastSelect() = default;
 
 QString FrmFeastSelect::listLine(const QVariant &page, const QVariant &body)
 {
-    return u"Page: " + TrimSpaces(page.toString()) + u"    " + LeftChars(TrimSpaces(body.toString()), kBodyChars) +
-           u"...";
+    return tr("Page: %1").arg(TrimSpaces(page.toString())) + u"    " +
+           LeftChars(TrimSpaces(body.toString()), kBodyChars) + u"...";
 }
 
 void FrmFeastSelect::Load()
@@ -81,7 +81,7 @@ void FrmFeastSelect::SetupFeastSelect()
             FeastIDs[size_t(added)] = cursor.field(BookSession::kId).toLongLong();
             ++added;
             if (added == kMaxLines) {
-                setWindowTitle(u"Only 500 headers can be shown"_qs);
+                setWindowTitle(tr("Only %1 headers can be shown").arg(kMaxLines));
                 break;
             }
             cursor.moveNext();
@@ -113,7 +113,7 @@ void FrmFeastSelect::cmdFeastSelectClick(int index)
         rows.push_back(lstFeast->row(item));
     }
     if (rows.empty()) {
-        app.messages.show(MsgIcon::Information, kTitle, u"Please select at least one item please."_qs);
+        app.messages.show(MsgIcon::Information, kTitle, tr("Please select at least one item please."));
         return;
     }
     std::sort(rows.begin(), rows.end());

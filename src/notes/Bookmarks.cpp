@@ -134,7 +134,7 @@ QString Bookmarks::addCaption() const
     } catch (const CursorError &) {
         // The caption then names no section; OK reports what is wrong.
     }
-    return u"Add BookMark to Section: " + section + u", page " + page;
+    return tr("Add BookMark to Section: %1, page %2").arg(section, page);
 }
 
 bool Bookmarks::Add(const QString &description)

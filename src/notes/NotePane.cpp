@@ -26,9 +26,9 @@ NotePane::NotePane(const FeatureContext &ctx, const NoteControls &controls)
     m_binding->setChangedElsewhereHandler([this] {
         m_autoSave.stop();
         m_ctx.app.messages.show(MsgIcon::Information, kTitle,
-                                u"The note of this section was changed elsewhere (in another window or by another "
-                                u"program) after it was shown here. Nothing was overwritten: the note now holds the "
-                                u"other text and, on a line of its own after it, yours."_qs);
+                                tr("The note of this section was changed elsewhere (in another window or by another "
+                                   "program) after it was shown here. Nothing was overwritten: the note now holds the "
+                                   "other text and, on a line of its own after it, yours."));
     });
     // Tab and Shift+Tab go on to the next control, as in any text box of the window; Ctrl+Tab
     // types a tab (the event filter).
@@ -122,15 +122,15 @@ void NotePane::showWhetherNotesCanBeSaved()
         return;
     }
     pane->setReadOnly(readOnly);
-    const QString caption = readOnly ? u"Notes cannot be saved: the book is read-only"_qs : u"Enter note here"_qs;
+    const QString caption = readOnly ? tr("Notes cannot be saved: the book is read-only") : tr("Enter note here");
     m_ui.cmdBar->setText(caption);
     m_ui.cmdBar->setAccessibleName(caption);
     if (readOnly) {
         // The notes can still be read, selected and copied.
         pane->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        pane->setPlaceholderText(u"Notes cannot be saved in this book."_qs);
+        pane->setPlaceholderText(tr("Notes cannot be saved in this book."));
         colourPlaceholder();
-        pane->setToolTip(u"Notes cannot be saved in this book. " + cursor.readOnlyReason());
+        pane->setToolTip(tr("Notes cannot be saved in this book.") + u' ' + cursor.readOnlyReason());
         pane->setAccessibleDescription(pane->toolTip());
     } else {
         pane->setPlaceholderText(QString());
@@ -175,9 +175,9 @@ bool NotePane::onWriteFailed(const QString &reason)
     m_autoSave.stop();
     const MsgAnswer answer = m_ctx.app.messages.show(
         MsgIcon::Exclamation, kTitle,
-        u"Your note could not be saved:\r\n\r\n" + reason +
-            u"\r\n\r\nDiscard the change to this note? Choose No to keep it in the note pane; the page then "
-            u"stays where it is.",
+        tr("Your note could not be saved:") + u"\r\n\r\n" + reason + u"\r\n\r\n" +
+            tr("Discard the change to this note? Choose No to keep it in the note pane; the page then stays where "
+               "it is."),
         MsgButtons::YesNo);
     if (m_autoSaving && answer == MsgAnswer::Yes) {
         m_discardedByReader = true;

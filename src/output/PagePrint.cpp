@@ -50,7 +50,7 @@ void PagePrint::print()
     }
     // Nothing on the paper is not a print the reader should have to discover.
     if (!error.isEmpty()) {
-        m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, u"The page could not be printed.\r\n\r\n" + error);
+        m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, tr("The page could not be printed.") + u"\r\n\r\n" + error);
     }
 }
 

@@ -56,7 +56,7 @@ void FindArea::cmdFindClick(FindButton index)
         box->setText(u' ' + box->text() + u' ');
     }
     if (TrimSpaces(box->text()).isEmpty()) {
-        ctx.messages.show(MsgIcon::Information, kTitle, u"Please enter some text to first look for."_qs);
+        ctx.messages.show(MsgIcon::Information, kTitle, tr("Please enter some text to first look for."));
         return;
     }
     const QString text = box->text();
@@ -96,7 +96,7 @@ void FindArea::cmdFindClick(FindButton index)
                 cursor.setBookmark(*saved);
             }
             ctx.messages.show(MsgIcon::Information, kTitle,
-                              u"There were no more paragraphs found containing your search text."_qs);
+                              tr("There were no more paragraphs found containing your search text."));
             return;
         }
     } catch (const CursorError &e) {

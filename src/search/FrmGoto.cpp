@@ -116,8 +116,7 @@ void FrmGoto::go()
     const KeepInFrontPause ownWork(&keeper());
     if (!(page >= kFirstPage && page <= kLastPage)) {
         m_ctx.app.messages.show(MsgIcon::Information, kTitle,
-                                u"Please enter or choose a number between " + QString::number(kFirstPage) + u" and " +
-                                    QString::number(kLastPage));
+                                tr("Please enter or choose a number between %1 and %2").arg(kFirstPage).arg(kLastPage));
         activateWindow();
         focusPage();
         return;

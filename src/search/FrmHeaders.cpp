@@ -78,7 +78,7 @@ FrmHeaders::FrmHeaders(const FeatureContext &ctx)
       m_ctx(ctx)
 {
     setObjectName(u"frmHeaders"_qs);
-    setWindowTitle(u"All Headers"_qs);
+    setWindowTitle(tr("All Headers"));
     setFixedSize(twips::toPixels(8025), twips::toPixels(5010));
 
     const QString listCaption = tr("Double-Click the Paragraph to View");
@@ -163,11 +163,11 @@ void FrmHeaders::SetupScreen()
         return;
     }
     lstAll->setLines(lines);
-    const QString count = QString::number(lines.size());
+    const int count = int(lines.size());
     if (m_ctx.book.isQueryApplied()) {
-        setWindowTitle(u"Headers from your 'Query' (" + count + u" displayed)");
+        setWindowTitle(tr("Headers from your 'Query' (%n displayed)", nullptr, count));
     } else {
-        setWindowTitle(u"All headers from current page onward (" + count + u" displayed)");
+        setWindowTitle(tr("All headers from current page onward (%n displayed)", nullptr, count));
     }
     flags.clear();
     if (lstAll->count() > 0) {

@@ -113,7 +113,7 @@ void FrmNoteSearch::find(int index)
 {
     const QString text = txtNoteSearch->text();
     if (text.isEmpty()) {
-        m_ctx.app.messages.show(MsgIcon::Information, kTitle, u"Please enter text to search for."_qs);
+        m_ctx.app.messages.show(MsgIcon::Information, kTitle, tr("Please enter text to search for."));
         activateWindow();
         txtNoteSearch->setFocus();
         return;
@@ -136,7 +136,7 @@ void FrmNoteSearch::find(int index)
             return;
         }
         if (cursor.noMatch()) {
-            m_ctx.app.messages.show(MsgIcon::Information, kTitle, u"No more notes contain the text: \n\n" + text);
+            m_ctx.app.messages.show(MsgIcon::Information, kTitle, tr("No more notes contain the text: ") + u"\n\n" + text);
             cursor.setBookmark(saved);
             return;
         }

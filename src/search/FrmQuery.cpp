@@ -126,7 +126,7 @@ std::optional<QString> FrmQuery::MakeSQLString()
     const QString first = txtQuery[0]->text();
     if (first.isEmpty()) {
         m_ctx.app.messages.show(MsgIcon::Information, kTitle,
-                                u"Please enter some text to look for in at least the first text box."_qs);
+                                tr("Please enter some text to look for in at least the first text box."));
         txtQuery[0]->setFocus();
         return std::nullopt;
     }
@@ -210,7 +210,7 @@ void FrmQuery::DisplaySQLResults()
                 break;
             }
         }
-        ctx.messages.show(MsgIcon::None, kTitle, u"Error in Displaying Query: \n\n" + reason);
+        ctx.messages.show(MsgIcon::None, kTitle, tr("Error in Displaying Query: ") + u"\n\n" + reason);
         return;
     }
     close();
@@ -230,9 +230,9 @@ void FrmQuery::ShowNumberFound(FoundCount choice)
         return;
     }
     m_ctx.app.messages.show(MsgIcon::Information, kTitle,
-                            u"Query Results:\r\n\r\nThere were " + QString::number(cursor.recordCount()) +
-                                u" paragraph/sections found.\r\n\r\nTo see a nice list of their headers "
-                                u"choose the VIEW menu then the HEADERS INDEX option.");
+                            tr("Query Results:\r\n\r\nThere were %n paragraph/sections found.\r\n\r\nTo see a "
+                               "nice list of their headers choose the VIEW menu then the HEADERS INDEX option.",
+                               nullptr, cursor.recordCount()));
 }
 
 void FrmQuery::clearForm()

@@ -24,6 +24,13 @@ tree)
         desktop-file-validate "$share/applications/$id.desktop" || fail "desktop-file-validate"
     fi
     grep -qx 'Name=Orvane Study Tool' "$share/applications/$id.desktop" || fail "the entry's name"
+    # The German and French name and comment, in the menu entry and the software centre's page.
+    for language in de fr; do
+        grep -q "^Name\[$language\]=" "$share/applications/$id.desktop" || fail "no Name[$language]"
+        grep -q "^Comment\[$language\]=" "$share/applications/$id.desktop" || fail "no Comment[$language]"
+        grep -q "<summary xml:lang=\"$language\">" "$share/metainfo/$component.metainfo.xml" ||
+            fail "no summary in $language"
+    done
     if have appstreamcli; then
         # Clean means not a single remark, down to the pedantic ones.
         report=$(appstreamcli validate --pedantic --no-net "$share/metainfo/$component.metainfo.xml") ||
@@ -31,7 +38,9 @@ tree)
         ! grep -E '^[EWIP]: ' <<<"$report" || fail "appstreamcli validate --pedantic: $report"
         appstreamcli validate-tree --no-net "$work/root" || fail "appstreamcli validate-tree"
     fi
-    [ -s "$share/orvane/guide.html" ] || fail "no reader's guide"
+    for guide in guide.html guide_de.html guide_fr.html; do
+        [ -s "$share/orvane/$guide" ] || fail "no reader's guide $guide"
+    done
     # The demo book: a book, and nobody's to write but root's.
     demo="$share/orvane/demo/orv.mdb"
     [ "$(head -c 15 "$demo")" = "SQLite format 3" ] || fail "no demo book at $demo"
