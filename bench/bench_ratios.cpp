@@ -198,7 +198,9 @@ std::map<std::string, qint64> listing(const std::string &folder)
 }
 
 // Where a find forward from the line after after lands in a text of one section a line: the
-// first line whose text, case folded, holds the word; -1 for none.
+// first line whose text, case folded, holds the word; -1 for none. Read a line at a time: a
+// program started from here counts this process's peak memory as its own (posix_spawn starts it
+// in this one's memory), which would hide what the program itself takes.
 long firstLineHolding(const std::string &textFile, const std::string &word, long after)
 {
     QFile file(QString::fromStdString(textFile));
@@ -206,17 +208,11 @@ long firstLineHolding(const std::string &textFile, const std::string &word, long
         return -2;
     }
     const QString needle = QString::fromStdString(word).toCaseFolded();
-    const QByteArray all = file.readAll();
-    long line = 0;
-    for (qsizetype at = 0; at < all.size(); ++line) {
-        qsizetype end = all.indexOf('\n', at);
-        if (end < 0) {
-            end = all.size();
-        }
-        if (line > after && QString::fromUtf8(all.constData() + at, end - at).toCaseFolded().contains(needle)) {
+    for (long line = 0; !file.atEnd(); ++line) {
+        const QByteArray text = file.readLine();
+        if (line > after && QString::fromUtf8(text).toCaseFolded().contains(needle)) {
             return line;
         }
-        at = end + 1;
     }
     return -1;
 }
