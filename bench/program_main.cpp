@@ -192,11 +192,20 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (await == Await::Nothing || event->type() != QEvent::Paint) {
+        if (event->type() != QEvent::Paint) {
             return false;
         }
         auto *w = qobject_cast<QWidget *>(watched);
         if (!w) {
+            return false;
+        }
+        // A box after the answer (a find that found nothing says so twice) is dismissed, as the
+        // reader would before the next find.
+        if (auto *box = qobject_cast<QMessageBox *>(w->window()); box && await == Await::Nothing) {
+            QTimer::singleShot(0, box, [box] { box->accept(); });
+            return false;
+        }
+        if (await == Await::Nothing) {
             return false;
         }
         if (auto *box = qobject_cast<QMessageBox *>(w->window());
@@ -206,7 +215,7 @@ protected:
             QTimer::singleShot(0, box, [this, box] {
                 answerMs = clock->nsecsElapsed() / 1e6;
                 // Once the box's own loop has ended, the program is back where a reader would be.
-                connect(box, &QDialog::finished, this, [this] { QTimer::singleShot(0, this, [this] { go(); }); });
+                connect(box, &QDialog::finished, this, [this] { QTimer::singleShot(0, this, [this] { goOnceNoBox(); }); });
                 box->accept();
             });
             return false;
@@ -232,6 +241,16 @@ private:
         const QWidgetList tops = QApplication::topLevelWidgets();
         return std::any_of(tops.begin(), tops.end(),
                            [](QWidget *w) { return w->isVisible() && qobject_cast<QMessageBox *>(w); });
+    }
+
+    // Once every box has gone: the program is back where a reader would be.
+    void goOnceNoBox()
+    {
+        if (boxShown()) {
+            QTimer::singleShot(1, this, [this] { goOnceNoBox(); });
+            return;
+        }
+        go();
     }
 
     void go()
