@@ -78,7 +78,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 bench: book
-	tools/run-benchmarks.sh $(BUILD)
+	tools/run-benchmarks.sh $(BUILD) $(BENCH_ARGS)
 
 screenshots: book
 	tools/screenshots.sh $(BUILD) docs

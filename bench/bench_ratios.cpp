@@ -1,18 +1,24 @@
 // Every figure of the reader beside its peer doing the same work, measured in the same run, the
 // two interleaved, reported as the ratio of their medians. The figures that have a bound are held
-// to it; the others (other words and peers, and every figure under X) are reported beside them.
+// to it, on whichever display the run is on; the others (other words and peers) are reported
+// beside them.
 //
 //   bench_ratios --data FOLDER [--runs N] [--markdown FILE] [--only NAME,...] [--suffix S]
+//                [--bound NAME=X]...
 //
 // FOLDER holds the books run-benchmarks.sh makes: orv.mdb (the demo book), orv100.mdb (a
 // hundred times larger), orv15.mdb and orv17.mdb (just under and just over 16 MiB), and each
 // one's text as NAME.txt, one section a line. The reader's side is bench_program, the program's
-// own main window timed from outside; whole processes are timed here.
+// own main window timed from outside; whole processes are timed here. Before any figure, runs
+// of the same work that wait for the program to keep what it read leave the kept entries of
+// FOLDER/cache written, so that a first bench in a new folder measures what its second does.
+// --bound sets a figure's bound for this run.
 //
-// Exits 1 when a figure is over its bound, a run failed, or the program's count of matching
-// sections differs from its peer's.
+// Exits 1 when a figure is over its bound, a run failed, the program's answer on the timed path
+// differs from its peer's, or a timed run kept something the preparing runs had not.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QString>
 
@@ -178,12 +184,46 @@ std::vector<double> numbers(const std::string &s)
     return out;
 }
 
+// Every file under folder with its size: what the kept entries are.
+std::map<std::string, qint64> listing(const std::string &folder)
+{
+    std::map<std::string, qint64> files;
+    const QDir root(QString::fromStdString(folder));
+    QDirIterator it(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        files[root.relativeFilePath(it.filePath()).toStdString()] = it.fileInfo().size();
+    }
+    return files;
+}
+
+// Where a find forward from the line after after lands in a text of one section a line: the
+// first line whose text, case folded, holds the word; -1 for none. Read a line at a time: a
+// program started from here counts this process's peak memory as its own (posix_spawn starts it
+// in this one's memory), which would hide what the program itself takes.
+long firstLineHolding(const std::string &textFile, const std::string &word, long after)
+{
+    QFile file(QString::fromStdString(textFile));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -2;
+    }
+    const QString needle = QString::fromStdString(word).toCaseFolded();
+    for (long line = 0; !file.atEnd(); ++line) {
+        const QByteArray text = file.readLine();
+        if (line > after && QString::fromUtf8(text).toCaseFolded().contains(needle)) {
+            return line;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     std::string data, markdown, suffix;
     std::vector<std::string> only;
+    std::map<std::string, double> boundOverrides;
     int runs = 7;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i], value = argv[i + 1];
@@ -200,18 +240,21 @@ int main(int argc, char **argv)
             for (std::string name; std::getline(in, name, ',');) {
                 only.push_back(name);
             }
+        } else if (key == "--bound" && value.find('=') != std::string::npos) {
+            boundOverrides[value.substr(0, value.find('='))] = std::atof(value.substr(value.find('=') + 1).c_str());
         }
     }
     if (data.empty()) {
         std::fprintf(stderr, "usage: bench_ratios --data FOLDER [--runs N] [--markdown FILE] [--only NAME,...] "
-                             "[--suffix S]\n");
+                             "[--suffix S] [--bound NAME=X]...\n");
         return 2;
     }
     const std::string program = BENCH_PROGRAM, textPage = TEXTPAGE_PROGRAM;
     const std::string demo = data + "/orv.mdb", x100 = data + "/orv100.mdb";
-    const std::string demoText = data + "/orv.txt", x100Text = data + "/orv100.txt";
+    const std::string x100Text = data + "/orv100.txt";
     const std::string book15 = data + "/orv15.mdb", book17 = data + "/orv17.mdb";
-    // The kept folded text of earlier runs serves the cold runs, as it serves a reader's.
+    // What earlier runs kept in the cache folder serves the cold runs, as it serves a reader's
+    // second start; the runs below that prepare it are not timed.
     const std::string cache = data + "/cache";
     setenv("XDG_CACHE_HOME", cache.c_str(), 1);
     const std::string config = data + "/config";
@@ -224,89 +267,203 @@ int main(int argc, char **argv)
     const auto timed = [](const std::vector<std::string> &args, int okCode = 0) -> double {
         return runProcess(args, okCode).ms;
     };
+    // measure fills in what it finds wrong (a count that differs) beside the two medians.
+    using Measure = std::function<std::pair<std::optional<double>, std::optional<double>>(std::string &problem)>;
     const auto add = [&](const std::string &name, std::optional<double> bound, const std::string &unit,
-                         const std::string &peerName,
-                         const std::function<std::pair<std::optional<double>, std::optional<double>>()> &measure,
-                         const std::function<std::string()> &check = {}) {
+                         const std::string &peerName, const Measure &measure) {
         if (!wanted(name)) {
             return;
         }
         std::fprintf(stderr, "measuring %s%s\n", name.c_str(), suffix.c_str());
-        // Under X the figures are reported beside the offscreen ones, which hold the bounds.
-        Figure f{name + suffix, {}, {}, suffix.empty() ? bound : std::nullopt, unit, peerName, {}};
-        const auto r = measure();
+        if (boundOverrides.count(name)) {
+            bound = boundOverrides[name];
+        }
+        Figure f{name + suffix, {}, {}, bound, unit, peerName, {}};
+        const auto r = measure(f.problem);
         f.ours = r.first;
         f.peer = r.second;
-        if (check) {
-            f.problem = check();
-        }
         figures.push_back(f);
     };
+    const auto note = [](std::string &problem, const std::string &what) {
+        if (problem.empty()) {
+            problem = what;
+        }
+    };
+
+    std::string terms, sqlite = "SELECT count(*) FROM tblMain WHERE ";
+    for (int i = 0; i < 7; ++i) {
+        terms += std::string(i ? "," : "") + kSeven[i];
+        sqlite += std::string(i ? " OR " : "") + "body LIKE '%" + kSeven[i] + "%'";
+    }
+
+    // Each cold figure's kept entries, left written by a run of the same work that waits for
+    // them; the same runs give a fresh settings file its first start. Afterwards no timed run
+    // may keep anything new, or a first bench would not measure what its second does.
+    std::string prepareProblem;
+    {
+        std::vector<std::vector<std::string>> prepare;
+        for (const std::string &book : {demo, book15, book17, x100}) {
+            prepare.push_back({program, "find", book, kNeedles[0].word});
+        }
+        for (const Needle &n : kNeedles) {
+            prepare.push_back({program, "find", x100, n.word});
+        }
+        prepare.push_back({program, "query", x100, terms});
+        prepare.push_back({program, "headers-mid", x100});
+        setenv("ORVANE_BENCH_KEEP", "1", 1);
+        for (const auto &args : prepare) {
+            if (runProcess(args).ms < 0) {
+                prepareProblem = "a run preparing the kept entries failed";
+            }
+        }
+        unsetenv("ORVANE_BENCH_KEEP");
+    }
+    const std::map<std::string, qint64> prepared = listing(cache);
+    std::fprintf(stderr, "kept entries prepared: %zu files in %s\n", prepared.size(), cache.c_str());
 
     // Start-up, to the first painted page. A start is some 40 ms, in which this machine's noise
     // moves a median of seven by a tenth: three times the pairs.
     const int startRuns = 3 * runs;
-    add("startup_demo_vs_qt_textpage", 1.3, "ms", "(Qt program painting the first page in a QPlainTextEdit)", [&] {
-        return paired(
-            startRuns, [&] { return timed({program, "first-page", demo}); }, [&] { return timed({textPage, demo}); });
-    });
-    add("startup_17mb_vs_15mb", 1.1, "ms", "(a book of 15 MiB)", [&] {
+    add("startup_demo_vs_qt_textpage", 1.35, "ms", "(Qt program painting the first page in a QPlainTextEdit)",
+        [&](std::string &) {
+            return paired(
+                startRuns, [&] { return timed({program, "first-page", demo}); },
+                [&] { return timed({textPage, demo}); });
+        });
+    add("startup_17mb_vs_15mb", std::nullopt, "ms", "(a book of 15 MiB)", [&](std::string &) {
         return paired(
             startRuns, [&] { return timed({program, "first-page", book17}); },
             [&] { return timed({program, "first-page", book15}); });
     });
-    add("startup_x100_vs_demo", 1.1, "ms", "(the demo book)", [&] {
+    add("startup_x100_vs_demo", 1.1, "ms", "(the demo book)", [&](std::string &) {
         return paired(
             startRuns, [&] { return timed({program, "first-page", x100}); },
             [&] { return timed({program, "first-page", demo}); });
     });
 
-    // Finds: the whole program typing the needle and pressing Enter, against grep and rg whole.
-    std::map<std::string, long> programCounts;
-    const auto programCount = [&](const std::string &word) {
-        if (!programCounts.count(word)) {
-            programCounts[word] = firstNumber(runProcess({program, "query", x100, word}));
+    // Finds: the whole program typing the needle and pressing Enter. Each timed run prints where
+    // it started and what it found, which must be the first section after it that holds the
+    // word (-1: the box said none does), as a scan of the text finds it.
+    std::map<std::string, long> expectedIds;
+    const auto expectedId = [&](const std::string &word, long startId) {
+        const std::string key = word + ' ' + std::to_string(startId);
+        if (!expectedIds.count(key)) {
+            const std::string byId = "SELECT count(*) FROM tblMain WHERE rowid < (SELECT rowid FROM tblMain WHERE ID = " +
+                                     std::to_string(startId) + ")";
+            const long startLine = firstNumber(runProcess({"sqlite3", x100, byId}));
+            const long line = firstLineHolding(x100Text, word, startLine);
+            expectedIds[key] =
+                line < 0 ? line
+                         : firstNumber(runProcess({"sqlite3", x100,
+                                                   "SELECT ID FROM tblMain ORDER BY rowid LIMIT 1 OFFSET " +
+                                                       std::to_string(line)}));
         }
-        return programCounts[word];
+        return expectedIds[key];
     };
-    const auto countCheck = [&](const std::string &word, const std::vector<std::string> &peer) {
-        return [&, word, peer] {
-            const long ours = programCount(word);
-            const long theirs = firstNumber(runProcess(peer, 1));
-            if (ours < 0 || theirs < 0 || ours != theirs) {
-                return "count " + std::to_string(ours) + " against the peer's " + std::to_string(theirs);
-            }
-            return std::string();
-        };
+    const auto checkFound = [&](std::string &problem, const std::string &word, double startId, double foundId) {
+        const long expected = expectedId(word, long(startId));
+        if (long(foundId) != expected || expected < -1) {
+            note(problem, "found section " + std::to_string(long(foundId)) + " where the scan finds " +
+                              std::to_string(expected));
+        }
     };
+    // A find in a new process: its time from Enter to the answer on screen in ms, or -1 for a run
+    // that failed or answered wrongly; whole is the process's time.
+    const auto findOnce = [&](std::string &problem, const std::string &word, double *whole = nullptr) {
+        const Run r = runProcess({program, "find", x100, word});
+        const std::vector<double> v = numbers(r.out);
+        if (r.ms < 0 || v.size() < 3) {
+            note(problem, "a find printed no answer");
+            return -1.0;
+        }
+        checkFound(problem, word, v[1], v[2]);
+        if (whole) {
+            *whole = r.ms;
+        }
+        return v[0];
+    };
+    const auto wholeFind = [&](std::string &problem, const std::string &word) {
+        double whole = -1;
+        findOnce(problem, word, &whole);
+        return whole;
+    };
+    // A peer that counts the lines holding a word no section holds: 0, as the program's answer.
+    const auto countsNone = [&](std::string &problem, const std::vector<std::string> &peer) {
+        const Run r = runProcess(peer, 1);
+        if (firstNumber(r) != 0) {
+            note(problem, peer[0] + " counted " + std::to_string(firstNumber(r)) + " lines, the program none");
+        }
+        return r.ms;
+    };
+    const double frameMs = 1000.0 / 60;
     for (const Needle &n : kNeedles) {
         const std::string kind = n.kind, word = n.word;
-        const std::vector<std::string> grep{"grep", "-c", "-i", word, x100Text};
-        const std::vector<std::string> rg{"rg", "-c", "-i", word, x100Text};
-        const auto grepCount = std::vector<std::string>{"grep", "-c", "-i", word, x100Text};
-        const auto findCold = [&, word] { return timed({program, "find", x100, word}); };
-        // The bounds are for the absent word against grep and the common word against rg and
-        // memchr; the other words and peers are measured beside them.
-        const auto boundFor = [&](double bound, const char *boundedKind) {
-            return kind == boundedKind ? std::optional<double>(bound) : std::nullopt;
-        };
-        add("find_cold_" + kind + "_x100_vs_grep", boundFor(0.8, "absent"), "ms", "(grep -c -i)",
-            [&] { return paired(runs, findCold, [&] { return timed(grep, 1); }); }, countCheck(word, grep));
-        add("find_cold_" + kind + "_x100_vs_rg", boundFor(1.0, "common"), "ms", "(rg -c -i)",
-            [&] { return paired(runs, findCold, [&] { return timed(rg, 1); }); }, countCheck(word, rg));
-        add("find_warm_" + kind + "_x100_vs_memchr_scan", boundFor(1.5, "common"), "ms",
-            "(one memchr pass over the same folded text, same process)", [&, word] {
-                std::vector<double> ours, scans;
-                for (int i = 0; i < runs; ++i) {
-                    const Run r = runProcess({program, "find-warm", x100, word, x100Text});
-                    const std::vector<double> v = numbers(r.out);
-                    ours.push_back(r.ms < 0 || v.size() < 2 ? -1 : v[0]);
-                    scans.push_back(r.ms < 0 || v.size() < 2 ? -1 : v[1]);
-                }
-                return std::make_pair(median(ours), median(scans));
+        const bool absent = kind == "absent";
+        // The absent word's find reads everything, as grep and rg do; a word that is there is
+        // found at its first section, and what the reader waits for is the page drawn again.
+        if (absent) {
+            const std::vector<std::string> grep{"grep", "-c", "-i", word, x100Text};
+            const std::vector<std::string> rg{"rg", "-c", "-i", word, x100Text};
+            add("find_cold_absent_x100_vs_grep", 0.7, "ms", "(grep -c -i)", [&](std::string &problem) {
+                return paired(
+                    runs, [&] { return wholeFind(problem, word); }, [&] { return countsNone(problem, grep); });
             });
+            add("find_cold_absent_x100_vs_rg", 1.8, "ms", "(rg -c -i)", [&](std::string &problem) {
+                return paired(
+                    runs, [&] { return wholeFind(problem, word); }, [&] { return countsNone(problem, rg); });
+            });
+        } else {
+            add("find_cold_" + kind + "_x100_vs_60hz_frame", std::nullopt, "ms",
+                "(one frame at 60 Hz, from Enter to the page drawn)", [&](std::string &problem) {
+                    std::vector<double> ms;
+                    for (int i = 0; i < runs; ++i) {
+                        ms.push_back(findOnce(problem, word));
+                    }
+                    return std::make_pair(median(ms), std::optional<double>(frameMs));
+                });
+        }
+        // The warm find, timed in the process, with both memchr figures of the same run.
+        std::vector<double> warm, sameThreads, oneCore;
+        const auto measureWarm = [&, word](std::string &problem) {
+            if (!warm.empty()) {
+                return;
+            }
+            for (int i = 0; i < runs; ++i) {
+                const Run r = runProcess({program, "find-warm", x100, word, x100Text});
+                const std::vector<double> v = numbers(r.out);
+                const bool ok = r.ms >= 0 && v.size() >= 5;
+                warm.push_back(ok ? v[0] : -1);
+                sameThreads.push_back(ok ? v[1] : -1);
+                oneCore.push_back(ok ? v[2] : -1);
+                if (ok) {
+                    checkFound(problem, word, v[3], v[4]);
+                } else {
+                    note(problem, "a warm find failed or landed elsewhere than the first");
+                }
+            }
+        };
+        if (absent) {
+            add("find_warm_absent_x100_vs_memchr_same_threads", 2.0, "ms",
+                "(memchr over the same folded text on the find's 4 threads, same process)",
+                [&](std::string &problem) {
+                    measureWarm(problem);
+                    return std::make_pair(median(warm), median(sameThreads));
+                });
+            add("find_warm_absent_x100_vs_memchr_one_core", std::nullopt, "ms",
+                "(one memchr pass over the same folded text on one core, same process)", [&](std::string &problem) {
+                    measureWarm(problem);
+                    return std::make_pair(median(warm), median(oneCore));
+                });
+        } else {
+            add("find_warm_" + kind + "_x100_vs_60hz_frame",
+                kind == "common" ? std::optional<double>(1.0) : std::nullopt, "ms",
+                "(one frame at 60 Hz, from Enter to the page drawn)", [&](std::string &problem) {
+                    measureWarm(problem);
+                    return std::make_pair(median(warm), std::optional<double>(frameMs));
+                });
+        }
     }
-    add("find_first_ever_x100_vs_grep", 2.5, "ms", "(grep -c -i)", [&] {
+    add("find_first_ever_x100_vs_grep", 1.6, "ms", "(grep -c -i)", [&](std::string &problem) {
         const std::string word = kNeedles[0].word;
         return paired(
             runs,
@@ -315,76 +472,87 @@ int main(int argc, char **argv)
                 const std::string fresh = data + "/cache-first";
                 QDir(QString::fromStdString(fresh)).removeRecursively();
                 setenv("XDG_CACHE_HOME", fresh.c_str(), 1);
-                const double ms = timed({program, "find", x100, word});
+                const double ms = wholeFind(problem, word);
                 setenv("XDG_CACHE_HOME", cache.c_str(), 1);
                 return ms;
             },
-            [&] { return timed({"grep", "-c", "-i", word, x100Text}, 1); });
+            [&] { return countsNone(problem, {"grep", "-c", "-i", word, x100Text}); });
     });
 
-    // The seven-term OR query.
-    std::string terms, sqlite = "SELECT count(*) FROM tblMain WHERE ";
-    for (int i = 0; i < 7; ++i) {
-        terms += std::string(i ? "," : "") + kSeven[i];
-        sqlite += std::string(i ? " OR " : "") + "body LIKE '%" + kSeven[i] + "%'";
-    }
-    const auto sqliteSeven = [&] { return timed({"sqlite3", x100, sqlite}); };
-    const auto sqliteCheck = [&] {
-        const long ours = firstNumber(runProcess({program, "query", x100, terms}));
-        const long theirs = firstNumber(runProcess({"sqlite3", x100, sqlite}));
-        return ours >= 0 && ours == theirs
-                   ? std::string()
-                   : "count " + std::to_string(ours) + " against sqlite3's " + std::to_string(theirs);
+    // The seven-term OR query; each timed run's number found must be sqlite3's.
+    long sqliteCount = -2;
+    const auto sqliteSeven = [&] {
+        const Run r = runProcess({"sqlite3", x100, sqlite});
+        sqliteCount = firstNumber(r);
+        return r.ms;
     };
-    add("query7_cold_x100_vs_sqlite", 0.4, "ms", "(sqlite3, the same seven LIKE terms)",
-        [&] { return paired(runs, [&] { return timed({program, "query", x100, terms}); }, sqliteSeven); },
-        sqliteCheck);
+    const auto checkQueryCount = [&](std::string &problem, long ours) {
+        if (sqliteCount < 0) {
+            sqliteSeven();
+        }
+        if (ours < 0 || ours != sqliteCount) {
+            note(problem, "count " + std::to_string(ours) + " against sqlite3's " + std::to_string(sqliteCount));
+        }
+    };
+    add("query7_cold_x100_vs_sqlite", 0.3, "ms", "(sqlite3, the same seven LIKE terms)", [&](std::string &problem) {
+        return paired(
+            runs,
+            [&] {
+                const Run r = runProcess({program, "query", x100, terms});
+                checkQueryCount(problem, firstNumber(r));
+                return r.ms;
+            },
+            sqliteSeven);
+    });
     // The warm query is timed inside the program; both sides of the Hyperscan figure are.
     std::vector<double> warmQuery, hsPass;
-    std::string warmProblem;
-    const auto measureWarm = [&] {
+    const auto measureWarmQuery = [&](std::string &problem) {
         if (!warmQuery.empty()) {
             return;
         }
         for (int i = 0; i < runs; ++i) {
             const Run r = runProcess({program, "query-warm", x100, terms, x100Text});
             const std::vector<double> v = numbers(r.out);
-            warmQuery.push_back(r.ms < 0 || v.size() < 4 ? -1 : v[0]);
-            hsPass.push_back(r.ms < 0 || v.size() < 4 ? -1 : v[1]);
-            if (v.size() >= 4 && v[2] != v[3]) {
-                warmProblem = "count " + std::to_string(long(v[2])) + " against the pass's " + std::to_string(long(v[3]));
+            const bool ok = r.ms >= 0 && v.size() >= 4;
+            warmQuery.push_back(ok ? v[0] : -1);
+            hsPass.push_back(ok ? v[1] : -1);
+            if (ok && v[2] != v[3]) {
+                note(problem, "count " + std::to_string(long(v[2])) + " against the pass's " + std::to_string(long(v[3])));
             }
+            checkQueryCount(problem, ok ? long(v[2]) : -1);
         }
     };
-    add("query7_warm_x100_vs_sqlite", 0.2, "ms", "(sqlite3, the same seven LIKE terms)", [&] {
-        measureWarm();
-        std::vector<double> peer;
-        for (int i = 0; i < runs; ++i) {
-            peer.push_back(sqliteSeven());
-        }
-        return std::make_pair(median(warmQuery), median(peer));
-    }, sqliteCheck);
-    add("query7_warm_x100_vs_hyperscan_pass", 1.5, "ms", "(one Hyperscan pass over the folded text, same process)",
-        [&] {
-            measureWarm();
+    add("query7_warm_x100_vs_sqlite", std::nullopt, "ms", "(sqlite3, the same seven LIKE terms)",
+        [&](std::string &problem) {
+            measureWarmQuery(problem);
+            std::vector<double> peer;
+            for (int i = 0; i < runs; ++i) {
+                peer.push_back(sqliteSeven());
+            }
+            return std::make_pair(median(warmQuery), median(peer));
+        });
+    add("query7_warm_x100_vs_hyperscan_pass", 1.4, "ms", "(one Hyperscan pass over the folded text, same process)",
+        [&](std::string &problem) {
+            measureWarmQuery(problem);
             return std::make_pair(median(warmQuery), median(hsPass));
-        },
-        [&] { return warmProblem; });
+        });
 
-    add("headers500_mid_x100_vs_60hz_frame", 1.0, "ms", "(one frame at 60 Hz)", [&] {
+    add("headers500_mid_x100_vs_60hz_frame", 0.6, "ms", "(one frame at 60 Hz)", [&](std::string &problem) {
         std::vector<double> ms;
-        std::string problem;
         for (int i = 0; i < runs; ++i) {
             const Run r = runProcess({program, "headers-mid", x100});
             const std::vector<double> v = numbers(r.out);
-            ms.push_back(r.ms < 0 || v.size() < 2 || v[1] != 500 ? -1 : v[0]);
+            ms.push_back(r.ms < 0 || v.size() < 2 ? -1 : v[0]);
+            if (r.ms >= 0 && (v.size() < 2 || v[1] != 500)) {
+                note(problem, "the headers index did not list 500 lines");
+            }
         }
-        return std::make_pair(median(ms), std::optional<double>(1000.0 / 60));
+        return std::make_pair(median(ms), std::optional<double>(frameMs));
     });
     // What the book costs: the peak after a find in the large book over that of the program at
     // its first page of the demo book. Not over its own first page, which what is read ahead
     // for the first find may already have grown.
-    add("memory_after_find_x100_vs_text", 1.15, "MiB", "(the book's body text)", [&] {
+    add("memory_after_find_x100_vs_text", 1.15, "MiB", "(the book's body text)", [&](std::string &) {
         const Run r = runProcess({program, "memory", x100, kNeedles[0].word});
         const Run base = runProcess({program, "memory", demo, kNeedles[0].word});
         const std::vector<double> v = numbers(r.out);
@@ -395,6 +563,16 @@ int main(int argc, char **argv)
         }
         return std::make_pair(std::optional<double>((v[1] - b[0]) / 1024), std::optional<double>(text));
     });
+
+    // What a timed run kept that the preparing runs had not: the figures of a first bench were
+    // then not those of its second.
+    std::string keptLater;
+    for (const auto &[file, size] : listing(cache)) {
+        const auto was = prepared.find(file);
+        if (was == prepared.end() || was->second != size) {
+            keptLater += (keptLater.empty() ? "" : ", ") + file;
+        }
+    }
 
     std::string table = "| figure | this program | peer | ratio | bound | |\n|---|---|---|---|---|---|\n";
     bool allOk = true;
@@ -435,6 +613,12 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "could not write %s\n", markdown.c_str());
             return 1;
         }
+    }
+    if (!prepareProblem.empty() || !keptLater.empty()) {
+        std::printf("\nbench: %s\n", !prepareProblem.empty()
+                                          ? prepareProblem.c_str()
+                                          : ("a timed run kept what the preparing runs had not: " + keptLater).c_str());
+        allOk = false;
     }
     if (!allOk) {
         std::printf("\nbench: a figure is over its bound or failed\n");

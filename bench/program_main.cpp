@@ -5,10 +5,14 @@
 //   bench_program first-page BOOK            ends once the page view has painted its first page
 //   bench_program find BOOK NEEDLE           then types NEEDLE in the find box and presses Enter;
 //                                            ends once the answer is on screen (the page painted
-//                                            again, or the box shown)
+//                                            again, or the box shown); prints ms from Enter, the
+//                                            ID of the section it started from and of the one
+//                                            found (-1: the box said none holds it)
 //   bench_program find-warm BOOK NEEDLE TEXT the same find again after a pause, timed in the
-//                                            process; beside it one memchr pass over the folded
-//                                            TEXT (one section a line), the physical limit of a scan
+//                                            process; beside it memchr over the folded TEXT (one
+//                                            section a line), the limit of a scan: on as many
+//                                            threads as the find scans with, and on one; then
+//                                            the IDs as find prints them
 //   bench_program query BOOK T1,T2,..        the terms joined by OR in the query dialog, OK; ends
 //                                            when the number found is shown (prints it)
 //   bench_program query-warm BOOK T1,.. TEXT the same query again after UnQuery and a pause,
@@ -18,7 +22,10 @@
 //                                            click until its list is painted (prints ms and lines)
 //   bench_program memory BOOK NEEDLE         peak memory after the first page and after two finds
 //
-// Times printed are milliseconds; whole-process times are taken by the caller.
+// Times printed are milliseconds; whole-process times are taken by the caller. With
+// ORVANE_BENCH_KEEP set, a run waits before it ends until the program has kept what it read of
+// the book in the cache folder (which the program itself gives up at its end): a run that
+// prepares the next run's kept entries.
 
 #include "app/Program.h"
 #include "core/FrmMain.h"
@@ -42,6 +49,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <algorithm>
@@ -49,6 +57,7 @@
 #include <cstring>
 #include <functional>
 #include <sys/resource.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -101,6 +110,31 @@ long peakKb()
 // A reader's pause after a first search: what the program reads ahead is in memory by then.
 constexpr int kWarmAfterMs = 1000;
 
+// The threads a find through text in memory scans a large book with (firstRowHolding).
+constexpr int kFindThreads = 4;
+
+// The first place of byte in [data, data + size), split into threads parts scanned at once, each
+// on a thread of its own but the first; nullptr when none holds it.
+const void *memchrOnThreads(const char *data, size_t size, char byte, int threads)
+{
+    std::vector<const void *> hits(size_t(threads), nullptr);
+    const size_t part = (size + size_t(threads) - 1) / size_t(threads);
+    const auto scan = [&](int k) {
+        const size_t from = std::min(size, size_t(k) * part);
+        hits[size_t(k)] = std::memchr(data + from, byte, std::min(size, from + part) - from);
+    };
+    std::vector<std::thread> helpers;
+    for (int k = 1; k < threads; ++k) {
+        helpers.emplace_back(scan, k);
+    }
+    scan(0);
+    for (std::thread &t : helpers) {
+        t.join();
+    }
+    const auto hit = std::find_if(hits.begin(), hits.end(), [](const void *h) { return h != nullptr; });
+    return hit == hits.end() ? nullptr : *hit;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -151,17 +185,27 @@ public:
     {
         await = what;
         answerMs = -1;
+        boxText.clear();
         then = std::move(next);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (await == Await::Nothing || event->type() != QEvent::Paint) {
+        if (event->type() != QEvent::Paint) {
             return false;
         }
         auto *w = qobject_cast<QWidget *>(watched);
         if (!w) {
+            return false;
+        }
+        // A box after the answer (a find that found nothing says so twice) is dismissed, as the
+        // reader would before the next find.
+        if (auto *box = qobject_cast<QMessageBox *>(w->window()); box && await == Await::Nothing) {
+            QTimer::singleShot(0, box, [box] { box->accept(); });
+            return false;
+        }
+        if (await == Await::Nothing) {
             return false;
         }
         if (auto *box = qobject_cast<QMessageBox *>(w->window());
@@ -171,12 +215,14 @@ protected:
             QTimer::singleShot(0, box, [this, box] {
                 answerMs = clock->nsecsElapsed() / 1e6;
                 // Once the box's own loop has ended, the program is back where a reader would be.
-                connect(box, &QDialog::finished, this, [this] { QTimer::singleShot(0, this, [this] { go(); }); });
+                connect(box, &QDialog::finished, this, [this] { QTimer::singleShot(0, this, [this] { goOnceNoBox(); }); });
                 box->accept();
             });
             return false;
         }
-        const bool page = await == Await::PagePaint && w == pageViewport;
+        // A page painted under a box (the page put back before the box says none was found) is
+        // not the answer yet: the box is.
+        const bool page = await == Await::PagePaint && w == pageViewport && !boxShown();
         const bool headers = await == Await::HeadersPaint && w->parentWidget() &&
                              w->parentWidget()->objectName() == u"lstAll"_qs;
         if (page || headers) {
@@ -190,6 +236,23 @@ protected:
     }
 
 private:
+    static bool boxShown()
+    {
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        return std::any_of(tops.begin(), tops.end(),
+                           [](QWidget *w) { return w->isVisible() && qobject_cast<QMessageBox *>(w); });
+    }
+
+    // Once every box has gone: the program is back where a reader would be.
+    void goOnceNoBox()
+    {
+        if (boxShown()) {
+            QTimer::singleShot(1, this, [this] { goOnceNoBox(); });
+            return;
+        }
+        go();
+    }
+
     void go()
     {
         auto next = std::move(then);
@@ -212,6 +275,11 @@ struct Bench {
     // With ORVANE_BENCH_SHOT=FILE the screen as it stands is saved there first.
     void finish(int code = 0)
     {
+        if (code == 0 && qEnvironmentVariableIsSet("ORVANE_BENCH_KEEP")) {
+            if (auto *form = widget<orv::FrmMain>(u"frmMain"_qs)) {
+                form->cursor().finishKeeping();
+            }
+        }
         const QString shot = qEnvironmentVariable("ORVANE_BENCH_SHOT");
         if (!shot.isEmpty() && code == 0) {
             // Once the windows that went have been painted over.
@@ -289,13 +357,39 @@ struct Bench {
 
     double elapsedMs() const { return watcher.answerMs; }
 
+    // The ID of the section the find stands on; -1 when its answer was that none holds the word,
+    // -2 for any other box.
+    qint64 startId = -2;
+    qint64 currentId() const
+    {
+        auto *form = widget<orv::FrmMain>(u"frmMain"_qs);
+        if (!form || !form->cursor().hasCurrentRow()) {
+            return -2;
+        }
+        bool ok = false;
+        const qint64 id = form->cursor().field(u"ID").toLongLong(&ok);
+        return ok ? id : -2;
+    }
+    qint64 foundId() const
+    {
+        if (watcher.boxText.isEmpty()) {
+            return currentId();
+        }
+        // The first of the boxes a find that found nothing shows.
+        return watcher.boxText == u"No more text found with your attributes."_qs ||
+                       watcher.boxText.startsWith(u"There were no more paragraphs found"_qs)
+                   ? -1
+                   : -2;
+    }
+
     void afterFirstPage()
     {
         if (mode == u"first-page") {
             finish();
         } else if (mode == u"find") {
+            startId = currentId();
             typeFind(arg, [this] {
-                std::printf("%.3f\n", elapsedMs());
+                std::printf("%.3f %lld %lld\n", elapsedMs(), startId, foundId());
                 finish();
             });
         } else if (mode == u"find-warm") {
@@ -339,39 +433,62 @@ struct Bench {
         }
     }
 
-    // The first find reads and folds; each after it is timed, beside a memchr pass over the same
-    // folded text in this process.
+    // The first find reads and folds; each after it is timed, beside memchr over the same folded
+    // text in this process, on the find's threads and on one. Each find must land where the first
+    // did.
     FoldedText folded;
-    std::vector<double> scans;
+    std::vector<double> scans, oneCoreScans;
+    qint64 firstFound = -2;
     void warmFind()
     {
+        if (rounds == 0) {
+            startId = currentId();
+        }
         typeFind(arg, [this] {
-            if (rounds > 0) {
+            const qint64 found = foundId();
+            if (rounds == 0) {
+                firstFound = found;
+                if (!folded.read(textFile)) {
+                    finish(3);
+                    return;
+                }
+            } else {
                 times.push_back(elapsedMs());
-            }
-            if (rounds == 0 && !folded.read(textFile)) {
-                finish(3);
-                return;
+                if (found != firstFound) {
+                    finish(3);
+                    return;
+                }
             }
             // A byte no text holds: the pass reads everything, as a find of an absent word must.
             QElapsedTimer t;
             t.start();
-            const void *hit = std::memchr(folded.text.data(), '\x01', folded.text.size());
+            const void *hit = memchrOnThreads(folded.text.data(), folded.text.size(), '\x01', kFindThreads);
             scans.push_back(t.nsecsElapsed() / 1e6);
-            if (hit) {
+            t.start();
+            const void *oneCoreHit = std::memchr(folded.text.data(), '\x01', folded.text.size());
+            oneCoreScans.push_back(t.nsecsElapsed() / 1e6);
+            if (hit || oneCoreHit) {
                 finish(3);
                 return;
             }
             if (++rounds <= 5) {
-                // From the first page again, so that each find does the same work.
+                // From the first page again, nothing selected in it, so that each find does the
+                // same work: a selection would have the find look through the page's own text
+                // first, and a word found there moves nothing.
                 if (auto *form = widget<orv::FrmMain>(u"frmMain"_qs)) {
                     form->cursor().moveFirst();
+                }
+                if (auto *page = widget<QPlainTextEdit>(u"txtMain"_qs)) {
+                    QTextCursor start = page->textCursor();
+                    start.setPosition(0);
+                    page->setTextCursor(start);
                 }
                 // Warm: after a second's pause, by which the program holds the text in memory.
                 QTimer::singleShot(rounds == 1 ? kWarmAfterMs : 0, qApp, [this] { warmFind(); });
                 return;
             }
-            std::printf("%.3f %.3f\n", median(times), median(scans));
+            std::printf("%.3f %.3f %.3f %lld %lld\n", median(times), median(scans), median(oneCoreScans), startId,
+                        firstFound);
             finish();
         });
     }
