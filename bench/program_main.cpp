@@ -25,7 +25,6 @@
 #include "platform/DataCursor.h"
 #include "platform/Fold.h"
 #include "platform/MultiLiteral.h"
-#include "platform/ProgramStyle.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -426,7 +425,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"orvane"_qs);
     orv::SetDesktopIdentity();
-    QApplication::setStyle(new orv::ProgramStyle);
+    QApplication::setStyle(u"Fusion"_qs);
     Bench bench;
     bench.watcher.clock = &bench.clock;
     bench.mode = QString::fromLocal8Bit(argv[1]);

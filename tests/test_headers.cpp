@@ -4,7 +4,6 @@
 #include "platform/DataCursor.h"
 #include "platform/KeepInFront.h"
 #include "platform/LineList.h"
-#include "platform/ProgramStyle.h"
 #include "platform/Sqlite.h"
 #include "search/FrmHeaders.h"
 #include "search/FrmQuery.h"
@@ -19,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
 
 using namespace orv;
@@ -544,7 +544,7 @@ void TestHeaders::listLaysOutAsAPlainList()
     QWidget window;
     window.resize(600, 300);
     // The style the program draws with.
-    std::unique_ptr<QStyle> style = std::make_unique<ProgramStyle>();
+    std::unique_ptr<QStyle> style(QStyleFactory::create(u"Fusion"_qs));
     window.setStyle(style.get());
     auto *fast = new LineList(&window);
     auto *plain = new QListWidget(&window);

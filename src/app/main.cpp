@@ -1,7 +1,6 @@
 #include "app/Program.h"
 #include "platform/AccessFile.h"
 #include "platform/EndRequests.h"
-#include "platform/ProgramStyle.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -123,7 +122,7 @@ int main(int argc, char *argv[])
     // No display name: the window system would append it to every window title.
     orv::SetDesktopIdentity();
     if (!orv::StyleChosenByReader(arguments)) {
-        QApplication::setStyle(new orv::ProgramStyle);
+        QApplication::setStyle(u"Fusion"_qs);
     }
     // A logout, a shutdown, kill or Ctrl+C ends the program as File, Exit does.
     orv::EndRequests endRequests;
