@@ -29,8 +29,10 @@ QString ProgramOnXServer::missing() const
                                                  : QString();
 }
 
-bool ProgramOnXServer::start(const QString &program, const QStringList &arguments)
+bool ProgramOnXServer::start(const QString &program, const std::vector<Section> &sections)
 {
+    const QString book = m_home.path(u"orv.mdb"_qs);
+    writeBook(book, sections);
     m_server.start(m_xvfb,
                    {u"-displayfd"_qs, u"1"_qs, u"-screen"_qs, u"0"_qs, u"1280x1024x24"_qs, u"-nolisten"_qs, u"tcp"_qs});
     if (!QTest::qWaitFor([&] { return m_server.canReadLine(); }, 20000)) {
@@ -41,7 +43,7 @@ bool ProgramOnXServer::start(const QString &program, const QStringList &argument
     env.insert(u"DISPLAY"_qs, m_display);
     env.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
     m_program.setProcessEnvironment(env);
-    m_program.start(program, arguments);
+    m_program.start(program, {book});
     return m_program.waitForStarted(20000);
 }
 

@@ -91,10 +91,7 @@ private Q_SLOTS:
         if (!x.missing().isEmpty()) {
             QSKIP(qPrintable(x.missing()));
         }
-        TempHome home;
-        const QString book = home.path(u"orv.mdb"_qs);
-        writeBook(book, simpleSections(3));
-        QVERIFY(x.start(QStringLiteral(ORV_PROGRAM), {book}));
+        QVERIFY(x.start(QStringLiteral(ORV_PROGRAM), simpleSections(3)));
         QString shown;
         QVERIFY2(x.properties(u"Orvane - Section: H1  pp.1-3"_qs, {u"_NET_WM_ICON"_qs, u"WM_CLASS"_qs}, shown),
                  qPrintable(shown));
