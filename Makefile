@@ -16,7 +16,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Debian 12 packages the build, the tests (xprop of x11-utils reads window titles), the benchmarks and
 # the screenshots need. libmdb (mdbtools-dev, libmdb3) reads books in the Access format; the tests
 # check it against mdbtools' mdb-export and on mrtg-contrib's sample Access file.
-DEPS := build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libsqlite3-dev libpng-dev libbenchmark-dev \
+DEPS := build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libsqlite3-dev libxxhash-dev libbenchmark-dev \
         xvfb xauth x11-utils imagemagick poppler-utils fonts-liberation2 fonts-dejavu-core sqlite3 ripgrep \
         librsvg2-bin desktop-file-utils appstream dpkg-dev lintian \
         mdbtools-dev libmdb3 mdbtools mrtg-contrib

@@ -29,10 +29,9 @@
 
 #include "app/Program.h"
 #include "core/FrmMain.h"
-#include "storage/DataCursor.h"
 #include "criteria/Fold.h"
+#include "storage/DataCursor.h"
 #include "textsearch/MultiLiteral.h"
-#include "widgets/ProgramStyle.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -543,7 +542,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"orvane"_qs);
     orv::SetDesktopIdentity();
-    QApplication::setStyle(new orv::ProgramStyle);
+    QApplication::setStyle(u"Fusion"_qs);
     Bench bench;
     bench.watcher.clock = &bench.clock;
     bench.mode = QString::fromLocal8Bit(argv[1]);

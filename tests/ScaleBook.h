@@ -106,4 +106,19 @@ inline Reference writeBigBook(const QString &path)
     return readReference(path);
 }
 
+// The large book a test case shares, in a folder of its own.
+struct BigBookFile {
+    TempHome home;
+    QString path;
+    Reference ref;
+
+    // Writes it; false if it holds fewer rows than a large book must.
+    bool write()
+    {
+        path = home.path(u"big.mdb"_qs);
+        ref = writeBigBook(path);
+        return ref.count() > 100000;
+    }
+};
+
 } // namespace orv::test::scale

@@ -2,15 +2,14 @@
 // menu entry, the style a reader chooses, and the reader's guide.
 
 #include "TestSupport.h"
+#include "XServer.h"
 #include "about/ReaderGuide.h"
 #include "app/Program.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QIcon>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -88,40 +87,14 @@ private Q_SLOTS:
     // matches it to the menu entry.
     void theProgramTellsTheWindowSystem()
     {
-        const QString xvfb = QStandardPaths::findExecutable(u"Xvfb"_qs);
-        const QString xprop = QStandardPaths::findExecutable(u"xprop"_qs);
-        if (xvfb.isEmpty() || xprop.isEmpty()) {
-            QSKIP("needs Xvfb and xprop (packages xvfb and x11-utils)");
+        ProgramOnXServer x;
+        if (!x.missing().isEmpty()) {
+            QSKIP(qPrintable(x.missing()));
         }
-        TempHome home;
-        const QString book = home.path(u"orv.mdb"_qs);
-        writeBook(book, simpleSections(3));
-        QProcess server;
-        server.start(
-            xvfb, {u"-displayfd"_qs, u"1"_qs, u"-screen"_qs, u"0"_qs, u"1280x1024x24"_qs, u"-nolisten"_qs, u"tcp"_qs});
-        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 20000);
-        const QString display = u':' + QString::fromLatin1(server.readLine().trimmed());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"DISPLAY"_qs, display);
-        env.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(ORV_PROGRAM), {book});
+        QVERIFY(x.start(QStringLiteral(ORV_PROGRAM), simpleSections(3)));
         QString shown;
-        const auto readProperties = [&] {
-            QProcess query;
-            query.start(xprop, {u"-display"_qs, display, u"-name"_qs, u"Orvane - Section: H1  pp.1-3"_qs,
-                                u"_NET_WM_ICON"_qs, u"WM_CLASS"_qs});
-            query.waitForFinished(5000);
-            shown = QString::fromUtf8(query.readAllStandardOutput());
-            return query.exitCode() == 0 && shown.contains(u"_NET_WM_ICON(CARDINAL)"_qs);
-        };
-        const bool found = QTest::qWaitFor(readProperties, 20000);
-        program.terminate();
-        program.waitForFinished(5000);
-        server.terminate();
-        server.waitForFinished(5000);
-        QVERIFY2(found, qPrintable(shown));
+        QVERIFY2(x.properties(u"Orvane - Section: H1  pp.1-3"_qs, {u"_NET_WM_ICON"_qs, u"WM_CLASS"_qs}, shown),
+                 qPrintable(shown));
         // The sizes a task bar and a window switcher show.
         QVERIFY2(shown.contains(u"Icon (32 x 32)"_qs), qPrintable(shown.left(300)));
         QVERIFY2(shown.contains(u"Icon (128 x 128)"_qs), qPrintable(shown.left(300)));

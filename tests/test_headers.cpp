@@ -2,10 +2,9 @@
 #include "TestSupport.h"
 #include "core/PageView.h"
 #include "storage/DataCursor.h"
+#include "storage/Sqlite.h"
 #include "widgets/KeepInFront.h"
 #include "widgets/LineList.h"
-#include "widgets/ProgramStyle.h"
-#include "storage/Sqlite.h"
 #include "search/FrmHeaders.h"
 #include "search/FrmQuery.h"
 #include "search/HeadersIndex.h"
@@ -19,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
 
 using namespace orv;
@@ -544,7 +544,7 @@ void TestHeaders::listLaysOutAsAPlainList()
     QWidget window;
     window.resize(600, 300);
     // The style the program draws with.
-    std::unique_ptr<QStyle> style = std::make_unique<ProgramStyle>();
+    std::unique_ptr<QStyle> style(QStyleFactory::create(u"Fusion"_qs));
     window.setStyle(style.get());
     auto *fast = new LineList(&window);
     auto *plain = new QListWidget(&window);

@@ -160,7 +160,7 @@ void TestLayout::layout()
     // the page frame's border.
     const int slack = twips::toPixels(240);
 
-    // The lower frames stand in one row along the bottom of the window, left to right, apart.
+    // The lower frames sit in one row along the bottom of the window, left to right, apart.
     const std::array<QWidget *, 4> lower{c.famTextToLookFor, c.famMove, c.famQuery, c.famGoTo};
     for (size_t i = 0; i < lower.size(); ++i) {
         QCOMPARE(lower[i]->y(), lower[0]->y());

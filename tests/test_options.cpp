@@ -558,7 +558,8 @@ void TestOptions::realFontDialogListsEveryFontWithoutEffects()
 
 void TestOptions::realFontDialogOpensOnTheFontDrawn()
 {
-    // "Times New Roman" is drawn with a stand-in here; the list holds only the stand-in's name.
+    // "Times New Roman" is not installed here: fontconfig draws it with another font, and the list
+    // holds only that font's name.
     const QString asked = u"Times New Roman"_qs;
     if (QFontDatabase::hasFamily(asked)) {
         QSKIP("the font is installed under its own name");

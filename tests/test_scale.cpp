@@ -200,9 +200,7 @@ class TestScale : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_path = m_home.path(u"big.mdb"_qs);
-        m_ref = writeBigBook(m_path);
-        QVERIFY(m_ref.count() > 100000);
+        QVERIFY(m_big.write());
     }
 
     void finds_data()
@@ -672,6 +670,41 @@ private Q_SLOTS:
         checkFindsTheBook(later, m_ref);
     }
 
+    // An entry as the version before wrote it (its checksum of another hash) is not read: the
+    // book is, and the entry is written again in the format of today.
+    void entryOfTheFormatBeforeIsWrittenAgain()
+    {
+        QTemporaryDir dir;
+        {
+            DataCursor first;
+            openBook(first, m_path, dir.filePath(u"orv"_qs));
+            first.findFirst(bodyLike(u"zzqx"_qs));
+            first.finishKeeping();
+        }
+        const QString text = textEntryIn(dir.path());
+        QVERIFY(tamper(text));
+        QByteArray today;
+        {
+            QFile f(text);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            today = f.read(8);
+            QVERIFY(f.seek(0));
+            QCOMPARE(f.write("ORVTEXT3", 8), 8);
+        }
+        QVERIFY(today != "ORVTEXT3");
+        {
+            DataCursor later;
+            openBook(later, m_path, dir.filePath(u"orv"_qs));
+            later.findFirst(bodyLike(u"zzqx"_qs));
+            QVERIFY(later.noMatch());
+            checkFindsTheBook(later, m_ref);
+            later.finishKeeping();
+        }
+        QFile again(textEntryIn(dir.path()));
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.read(8), today);
+    }
+
     void entriesCutOrChangedWhileInUse_data()
     {
         QTest::addColumn<bool>("takenUp"); // from an earlier run, or made by this one
@@ -816,9 +849,9 @@ private Q_SLOTS:
     }
 
 private:
-    TempHome m_home;
-    QString m_path;
-    Reference m_ref;
+    BigBookFile m_big;
+    const QString &m_path = m_big.path;
+    const Reference &m_ref = m_big.ref;
 };
 
 QTEST_MAIN(TestScale)

@@ -22,9 +22,7 @@ class TestScaleWindow : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_path = m_home.path(u"big.mdb"_qs);
-        m_ref = writeBigBook(m_path);
-        QVERIFY(m_ref.count() > 100000);
+        QVERIFY(m_big.write());
     }
 
     void seeks_data()
@@ -86,9 +84,9 @@ private Q_SLOTS:
     }
 
 private:
-    TempHome m_home;
-    QString m_path;
-    Reference m_ref;
+    BigBookFile m_big;
+    const QString &m_path = m_big.path;
+    const Reference &m_ref = m_big.ref;
 };
 
 QTEST_MAIN(TestScaleWindow)

@@ -1,6 +1,7 @@
 // Finding the book database, and files that are not a book.
 
 #include "TestSupport.h"
+#include "XServer.h"
 #include "app/Program.h"
 #include "core/DamageCheck.h"
 #include "core/FrmMain.h"
@@ -12,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <unistd.h>
@@ -347,39 +347,14 @@ private Q_SLOTS:
     // the real program runs on a private X server and the title is read back from there.
     void windowTitleIsTheCaption()
     {
-        const QString xvfb = QStandardPaths::findExecutable(u"Xvfb"_qs);
-        const QString xprop = QStandardPaths::findExecutable(u"xprop"_qs);
-        if (xvfb.isEmpty() || xprop.isEmpty()) {
-            QSKIP("needs Xvfb and xprop (packages xvfb and x11-utils)");
+        ProgramOnXServer x;
+        if (!x.missing().isEmpty()) {
+            QSKIP(qPrintable(x.missing()));
         }
-        TempHome home;
-        const QString book = home.path(u"orv.mdb"_qs);
-        writeBook(book, simpleSections(3));
-        QProcess server;
-        server.start(
-            xvfb, {u"-displayfd"_qs, u"1"_qs, u"-screen"_qs, u"0"_qs, u"1280x1024x24"_qs, u"-nolisten"_qs, u"tcp"_qs});
-        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 20000);
-        const QString display = u':' + QString::fromLatin1(server.readLine().trimmed());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"DISPLAY"_qs, display);
-        env.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(ORV_PROGRAM), {book});
+        QVERIFY(x.start(QStringLiteral(ORV_PROGRAM), simpleSections(3)));
         const QString caption = u"Orvane - Section: H1  pp.1-3"_qs;
         QString shown;
-        const auto readTitle = [&] {
-            QProcess query;
-            query.start(xprop, {u"-display"_qs, display, u"-name"_qs, caption, u"_NET_WM_NAME"_qs});
-            query.waitForFinished(5000);
-            shown = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
-            return query.exitCode() == 0 && shown.startsWith(u"_NET_WM_NAME"_qs);
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(readTitle(), 20000);
-        program.terminate();
-        program.waitForFinished(5000);
-        server.terminate();
-        server.waitForFinished(5000);
+        QVERIFY2(x.properties(caption, {u"_NET_WM_NAME"_qs}, shown), qPrintable(shown));
         QCOMPARE(shown, QString(u"_NET_WM_NAME(UTF8_STRING) = \"" + caption + u'"'));
     }
 

@@ -1,4 +1,4 @@
-// orv-mkbook: writes the demo book, a deterministic orv.mdb stand-in for development, tests and
+// orv-mkbook: writes the demo book, a deterministic orv.mdb for development, tests and
 // benchmarks. Plain C++ and SQLite on purpose, so it builds in seconds.
 
 #include <cerrno>

@@ -1,7 +1,7 @@
 #pragma once
 
-// The copy of our own form that stands in for a Jet file: where it is kept, whether the Jet file
-// changed since it was made, and bringing the notes changed there over.
+// The copy of our own form that is read in place of a Jet file: where it is kept, whether the Jet
+// file changed since it was made, and bringing the notes changed there over.
 
 #include <QByteArray>
 #include <QString>

@@ -1,13 +1,13 @@
 #include "AccessFile.h"
 
-#include "files/Leftovers.h"
-#include "textsearch/SharedLibrary.h"
 #include "storage/Sqlite.h"
+#include "files/Leftovers.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <type_traits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,27 +59,34 @@ struct Mdb {
 
 Mdb loadMdb()
 {
-    SharedLibrary library(ORVANE_LIBMDB_SONAME);
+    QLibrary library(QStringLiteral(ORVANE_LIBMDB_SONAME));
+    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    bool complete = true;
+    // Sets function to the library's, or to null; one missing makes the whole incomplete.
+    const auto resolve = [&](const char *name, auto &function) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+        complete = complete && function;
+    };
     Mdb api;
-    library.resolve("mdb_close", api.close);
-    library.resolve("mdb_col_to_string", api.col_to_string);
-    library.resolve("mdb_crack_row", api.crack_row);
-    library.resolve("mdb_fetch_row", api.fetch_row);
-    library.resolve("mdb_find_row", api.find_row);
-    library.resolve("mdb_free_tabledef", api.free_tabledef);
-    library.resolve("mdb_get_double", api.get_double);
-    library.resolve("mdb_get_int32", api.get_int32);
-    library.resolve("mdb_get_single", api.get_single);
-    library.resolve("mdb_numeric_to_string", api.numeric_to_string);
-    library.resolve("mdb_open_buffer", api.open_buffer);
-    library.resolve("mdb_read_catalog", api.read_catalog);
-    library.resolve("mdb_read_columns", api.read_columns);
-    library.resolve("mdb_read_indices", api.read_indices);
-    library.resolve("mdb_read_table", api.read_table);
-    library.resolve("mdb_rewind_table", api.rewind_table);
-    library.resolve("mdb_set_bind_size", api.set_bind_size);
-    library.resolve("mdb_set_date_fmt", api.set_date_fmt);
-    return library.complete() ? api : Mdb{};
+    resolve("mdb_close", api.close);
+    resolve("mdb_col_to_string", api.col_to_string);
+    resolve("mdb_crack_row", api.crack_row);
+    resolve("mdb_fetch_row", api.fetch_row);
+    resolve("mdb_find_row", api.find_row);
+    resolve("mdb_free_tabledef", api.free_tabledef);
+    resolve("mdb_get_double", api.get_double);
+    resolve("mdb_get_int32", api.get_int32);
+    resolve("mdb_get_single", api.get_single);
+    resolve("mdb_numeric_to_string", api.numeric_to_string);
+    resolve("mdb_open_buffer", api.open_buffer);
+    resolve("mdb_read_catalog", api.read_catalog);
+    resolve("mdb_read_columns", api.read_columns);
+    resolve("mdb_read_indices", api.read_indices);
+    resolve("mdb_read_table", api.read_table);
+    resolve("mdb_rewind_table", api.rewind_table);
+    resolve("mdb_set_bind_size", api.set_bind_size);
+    resolve("mdb_set_date_fmt", api.set_date_fmt);
+    return complete ? api : Mdb{};
 }
 
 // Loaded once for the whole run; the library stays mapped until the end.

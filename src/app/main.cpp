@@ -2,7 +2,6 @@
 #include "access/AccessFile.h"
 #include "app/Translations.h"
 #include "widgets/EndRequests.h"
-#include "widgets/ProgramStyle.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -126,7 +125,7 @@ int main(int argc, char *argv[])
     // No display name: the window system would append it to every window title.
     orv::SetDesktopIdentity();
     if (!orv::StyleChosenByReader(arguments)) {
-        QApplication::setStyle(new orv::ProgramStyle);
+        QApplication::setStyle(u"Fusion"_qs);
     }
     // A logout, a shutdown, kill or Ctrl+C ends the program as File, Exit does.
     orv::EndRequests endRequests;

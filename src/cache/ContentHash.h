@@ -2,21 +2,27 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+struct XXH3_state_s;
 
 namespace orv {
 
-// One run of bytes hashed: four lanes, several bytes a cycle.
+// One run of bytes hashed with XXH3 (64 bits), added a part at a time.
 class PieceHash {
 public:
+    PieceHash();
     void add(const void *data, std::size_t size);
     std::uint64_t value() const;
+    // The hash of bytes given at once.
+    static std::uint64_t of(const void *data, std::size_t size);
 
 private:
-    std::uint64_t m_lanes[4] = {0x60ea27eeadc0b5d6ull, 0xc2b2ae3d27d4eb4full, 0, 0x61c8864e7a143579ull};
-    unsigned char m_tail[32] = {};
-    std::size_t m_tailSize = 0;
-    std::uint64_t m_total = 0;
+    struct Free {
+        void operator()(XXH3_state_s *state) const;
+    };
+    std::unique_ptr<XXH3_state_s, Free> m_state;
 };
 
 // The checksum an entry keeps of its content, checked before any of it is used. Not proof

@@ -33,8 +33,10 @@ std::size_t alignedUp(std::size_t n)
     return (n + 7) & ~std::size_t(7);
 }
 
-constexpr char kRowsMagic[8] = {'O', 'R', 'V', 'R', 'O', 'W', 'S', '2'};
-constexpr char kTextMagic[8] = {'O', 'R', 'V', 'T', 'E', 'X', 'T', '3'};
+// The last letter is the format's version. An entry of an earlier one is not read: the rows entry
+// before 3 and the text entry before 4 were summed with another hash.
+constexpr char kRowsMagic[8] = {'O', 'R', 'V', 'R', 'O', 'W', 'S', '3'};
+constexpr char kTextMagic[8] = {'O', 'R', 'V', 'T', 'E', 'X', 'T', '4'};
 // A text entry's header has a page of its own; the text follows it.
 constexpr std::size_t kTextHeaderBytes = 4096;
 
@@ -181,13 +183,6 @@ bool readAll(int fd, void *out, std::size_t n, off_t at, const std::atomic<bool>
         at += r;
     }
     return true;
-}
-
-std::uint64_t hashOf(const void *p, std::size_t n)
-{
-    PieceHash h;
-    h.add(p, n);
-    return h.value();
 }
 
 // Threads besides this one to share n pieces of a small entry.
@@ -395,7 +390,7 @@ std::optional<CachedRows> SnapshotCache::readRows(const BookStamp &stamp,
     onThreads(helpersFor(hashes.size()), [&](int) {
         for (std::size_t i; (i = next.fetch_add(1)) < hashes.size() && !stopped();) {
             const std::size_t from = i * ContentHash::kPiece;
-            hashes[i] = hashOf(bytes.get() + in.at() + from, std::min(ContentHash::kPiece, content - from));
+            hashes[i] = PieceHash::of(bytes.get() + in.at() + from, std::min(ContentHash::kPiece, content - from));
         }
     });
     if (stopped() || ContentHash::ofPieces(hashes) != *checksum) {
@@ -555,7 +550,7 @@ bool KeptTextFile::readPiece(std::size_t p, char *out) const
 {
     const std::size_t from = m_offsets[m_pieceRows[p]];
     const std::size_t to = m_offsets[m_pieceRows[p + 1]];
-    return readAll(m_fd, out, to - from, off_t(kTextHeaderBytes + from)) && hashOf(out, to - from) == m_pieceHashes[p];
+    return readAll(m_fd, out, to - from, off_t(kTextHeaderBytes + from)) && PieceHash::of(out, to - from) == m_pieceHashes[p];
 }
 
 bool KeptTextFile::readText(char *out, const std::atomic<bool> *stop) const
@@ -604,7 +599,7 @@ std::optional<KeptTextFile> SnapshotCache::openText(const BookStamp &stamp, cons
     // The table, checked against the header; then every piece against the table as it is read.
     std::vector<PieceEntry> table(pieceCount);
     if (!readAll(file.fd(), table.data(), pieceCount * 16, off_t(layout->table)) ||
-        hashOf(table.data(), pieceCount * 16) != *checksum) {
+        PieceHash::of(table.data(), pieceCount * 16) != *checksum) {
         return std::nullopt;
     }
     KeptTextFile kept;
@@ -747,7 +742,7 @@ bool SnapshotCache::writeText(const BookStamp &stamp, const QString &column, con
             if (m_stop && m_stop->load(std::memory_order_relaxed)) {
                 return false;
             }
-            table.push_back({to, hashOf(text + from, to - from)});
+            table.push_back({to, PieceHash::of(text + from, to - from)});
             from = to;
         }
     }
@@ -767,7 +762,7 @@ bool SnapshotCache::writeText(const BookStamp &stamp, const QString &column, con
         table.push_back({end, h});
     }
     Writer head;
-    head.head(kTextMagic, hashOf(table.data(), table.size() * 16), m_bookPath, m_table, stamp);
+    head.head(kTextMagic, PieceHash::of(table.data(), table.size() * 16), m_bookPath, m_table, stamp);
     head.text(column);
     head.value(std::uint64_t(nulls.size()));
     head.value(std::uint64_t(size));

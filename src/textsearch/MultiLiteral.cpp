@@ -3,11 +3,12 @@
 #ifdef ORVANE_HAVE_HYPERSCAN
 #include <hs/hs.h>
 
-#include "SharedLibrary.h"
+#include <QLibrary>
 #endif
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 namespace orv {
 
@@ -32,16 +33,23 @@ struct Hyperscan {
 
 Hyperscan loadHyperscan()
 {
-    SharedLibrary library(("libhs.so." + std::to_string(HS_MAJOR)).c_str());
+    QLibrary library(u"hs"_qs, HS_MAJOR);
+    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    bool complete = true;
+    // Sets function to the library's, or to null; one missing makes the whole incomplete.
+    const auto resolve = [&](const char *name, auto &function) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+        complete = complete && function;
+    };
     Hyperscan hs;
-    library.resolve("hs_valid_platform", hs.valid_platform);
-    library.resolve("hs_compile_lit_multi", hs.compile_lit_multi);
-    library.resolve("hs_free_compile_error", hs.free_compile_error);
-    library.resolve("hs_free_database", hs.free_database);
-    library.resolve("hs_alloc_scratch", hs.alloc_scratch);
-    library.resolve("hs_free_scratch", hs.free_scratch);
-    library.resolve("hs_scan", hs.scan);
-    return library.complete() ? hs : Hyperscan{};
+    resolve("hs_valid_platform", hs.valid_platform);
+    resolve("hs_compile_lit_multi", hs.compile_lit_multi);
+    resolve("hs_free_compile_error", hs.free_compile_error);
+    resolve("hs_free_database", hs.free_database);
+    resolve("hs_alloc_scratch", hs.alloc_scratch);
+    resolve("hs_free_scratch", hs.free_scratch);
+    resolve("hs_scan", hs.scan);
+    return complete ? hs : Hyperscan{};
 }
 
 // Loaded once for the whole run; the library stays mapped until the end.

@@ -1,6 +1,5 @@
 #include "LineList.h"
 
-#include "ProgramStyle.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -95,8 +94,7 @@ public:
         constexpr auto extras = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
                                 QStyleOptionViewItem::WrapText;
         // Only where every line fits its item and the style is the one whose drawing this follows.
-        const bool fusion = std::strcmp(style->metaObject()->className(), "QFusionStyle") == 0 ||
-                            qobject_cast<const ProgramStyle *>(style);
+        const bool fusion = std::strcmp(style->metaObject()->className(), "QFusionStyle") == 0;
         if (!fitted.isValid() || !fusion || (opt.features & extras) || opt.direction != Qt::LeftToRight ||
             (opt.state & QStyle::State_Editing) || opt.text.isEmpty() || opt.text.contains(QChar::LineSeparator)) {
             QStyledItemDelegate::paint(painter, option, index);

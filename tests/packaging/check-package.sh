@@ -60,7 +60,7 @@ deb)
     cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >/dev/null
     deb=$(ls "$work"/out/orvane_*.deb)
     depends=$(dpkg-deb -f "$deb" Depends)
-    for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libsqlite3-0 libmdb3 qt6-qpa-plugins; do
+    for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libsqlite3-0 libxxhash0 libmdb3 qt6-qpa-plugins; do
         [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] || fail "Depends lacks $needed: $depends"
     done
     dpkg-deb -x "$deb" "$work/root"
