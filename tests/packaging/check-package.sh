@@ -24,6 +24,15 @@ tree)
         desktop-file-validate "$share/applications/$id.desktop" || fail "desktop-file-validate"
     fi
     grep -qx 'Name=Orvane Study Tool' "$share/applications/$id.desktop" || fail "the entry's name"
+    # "Open with" offers the program for a book, Access's or SQLite's, and hands it the file.
+    grep -Eqx 'Exec=orvane( .*)? %f' "$share/applications/$id.desktop" || fail "the entry's Exec takes no file"
+    if have update-desktop-database; then
+        update-desktop-database "$share/applications"
+        for type in application/vnd.ms-access application/x-msaccess application/vnd.sqlite3 application/x-sqlite3; do
+            grep -qx "$type=\(.*;\)\?$id.desktop;.*" "$share/applications/mimeinfo.cache" ||
+                fail "the menu's MIME cache does not offer the program for $type"
+        done
+    fi
     if have appstreamcli; then
         # Clean means not a single remark, down to the pedantic ones.
         report=$(appstreamcli validate --pedantic --no-net "$share/metainfo/$component.metainfo.xml") ||
