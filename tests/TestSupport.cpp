@@ -5,6 +5,7 @@
 #include "core/SplitterBar.h"
 #include "widgets/DataControl.h"
 #include "widgets/KeepInFront.h"
+#include "widgets/Windows.h"
 #include "search/FrmQuery.h"
 
 #include <QAction>
@@ -203,6 +204,8 @@ MainHarness::MainHarness(const QString &bookPath, TempHome &home) : book(bookPat
     ctx = std::make_unique<AppContext>(messages, dialogs, *store);
     // A book in the Access format is converted by the program itself, in a child.
     ctx->converter = QStringLiteral(ORV_PROGRAM_FOR_TESTS);
+    // As the program does, before its first window is made.
+    AnnounceWindows();
     composition = std::make_unique<Composition>(*ctx);
     form = &composition->form();
 }

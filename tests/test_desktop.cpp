@@ -11,10 +11,50 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QTest>
+#include <QDir>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace orv;
 using namespace orv::test;
+
+namespace {
+
+// The contrast ratio of the web's accessibility guidelines: 1 (none) to 21; text asks 4.5.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A desktop's dark palette as the KDE theme gives it, its link colour left the light one's blue.
+QPalette darkPalette()
+{
+    QPalette p = QApplication::style()->standardPalette();
+    const QColor light(239, 240, 241);
+    for (const auto &[role, colour] : {std::pair{QPalette::Window, QColor(34, 32, 32)},
+                                       std::pair{QPalette::Base, QColor(27, 30, 32)},
+                                       std::pair{QPalette::AlternateBase, QColor(35, 38, 41)},
+                                       std::pair{QPalette::Button, QColor(49, 54, 59)}, std::pair{QPalette::WindowText, light},
+                                       std::pair{QPalette::Text, light}, std::pair{QPalette::ButtonText, light}}) {
+        p.setColor(role, colour);
+    }
+    return p;
+}
+
+} // namespace
 
 class TestDesktop : public QObject {
     Q_OBJECT
@@ -139,6 +179,81 @@ private Q_SLOTS:
         button->click();
         QTRY_VERIFY((guide = topLevel<QWidget>(u"frmGuide"_qs)) && guide->isVisible());
         QVERIFY(b.h.messages.shown.empty());
+    }
+
+    void guideInThePalettesColours_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    // The guide's headings, tables and links read in the desktop's palette, light or dark.
+    void guideInThePalettesColours()
+    {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        OpenedBook b(simpleSections(4));
+        QVERIFY(b.started);
+        b.h.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.h.form));
+        QTest::keyClick(b.h.form, Qt::Key_F1);
+        QWidget *guide = nullptr;
+        QTRY_VERIFY((guide = topLevel<QWidget>(u"frmGuide"_qs)) && guide->isVisible());
+        auto *text = guide->findChild<QTextBrowser *>(u"txtGuide"_qs);
+        QVERIFY(text);
+        const QColor base = text->palette().color(QPalette::Base);
+        const QColor plain = text->palette().color(QPalette::Text);
+        const auto shown = [](const QBrush &brush, const QColor &otherwise) {
+            return brush.style() == Qt::NoBrush ? otherwise : brush.color();
+        };
+
+        // Each table's header row, its text on its ground; and the page's text on the page.
+        int tables = 0;
+        QStringList headings;
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+            const QTextCharFormat format = block.charFormat();
+            QVERIFY2(contrast(shown(format.foreground(), plain), base) >= 4.5, qPrintable(block.text()));
+            if (block.blockFormat().headingLevel() > 0) {
+                headings << block.text();
+            }
+            auto *table = qobject_cast<QTextTable *>(QTextCursor(block).currentTable());
+            if (!table || QTextCursor(block).position() != table->cellAt(0, 0).firstPosition()) {
+                continue;
+            }
+            ++tables;
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(0, column);
+                const QColor ground = shown(cell.format().background(), base);
+                QTextCursor inCell(text->document());
+                inCell.setPosition(cell.firstPosition() + 1);
+                const QColor ink = shown(inCell.charFormat().foreground(), plain);
+                QVERIFY2(contrast(ink, ground) >= 4.5, qPrintable(u"%1 on %2"_qs.arg(ink.name(), ground.name())));
+            }
+        }
+        QCOMPARE(tables, 3);
+        QVERIFY2(headings.contains(u"Where things are kept"_qs), qPrintable(headings.join(u", ")));
+        // Every link, on the page's ground.
+        int links = 0;
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (format.isAnchor() && !format.anchorHref().isEmpty()) {
+                    ++links;
+                    const QColor ink = shown(format.foreground(), plain);
+                    QVERIFY2(contrast(ink, base) >= 4.5, qPrintable(u"%1 on %2"_qs.arg(ink.name(), base.name())));
+                }
+            }
+        }
+        QCOMPARE(links, 5);
+        if (const QByteArray dir = qgetenv("ORVANE_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            guide->resize(guide->width(), guide->height());
+            QTest::qWait(200);
+            const QString name = dark ? u"dark-palette-guide.png"_qs : u"guide-from-f1.png"_qs;
+            QVERIFY(guide->grab().save(QDir(QFile::decodeName(dir)).filePath(name)));
+        }
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -51,6 +53,47 @@ bool insideCompound(const QWidget *w, const QWidget *window)
     return false;
 }
 
+// What a screen reader would meet in the window's tree as Qt hands it over (AT-SPI reads the
+// same interfaces): something hidden, or a label with nothing to say.
+QStringList treeProblems(QAccessibleInterface *node, const QString &path)
+{
+    QStringList problems;
+    if (!node) {
+        return problems;
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child) {
+            continue;
+        }
+        const QString name = child->text(QAccessible::Name);
+        QString where = path + u"/";
+        if (QObject *object = child->object(); object && !object->objectName().isEmpty()) {
+            where += object->objectName();
+        } else {
+            where += u'"' + name + u'"';
+        }
+        // The parts of a compound control (a combo box's list, a text box's scroll bars) and a
+        // closed menu come and go with the control: Qt's own, and read through it.
+        const auto *widget = qobject_cast<const QWidget *>(child->object());
+        if (qobject_cast<const QMenu *>(widget) || (widget && insideCompound(widget, nullptr))) {
+            continue;
+        }
+        if (child->state().invisible) {
+            problems << where + u": hidden, yet reported";
+            continue;
+        }
+        if (child->role() == QAccessible::StaticText && name.trimmed().isEmpty()) {
+            problems << where + u": a label with no name";
+        }
+        // A list's rows scrolled out of sight are rows still, as a screen reader expects.
+        if (!qobject_cast<const QAbstractItemView *>(widget)) {
+            problems << treeProblems(child, where);
+        }
+    }
+    return problems;
+}
+
 // What a screen reader would find wrong in this window: a control it can reach with no name, a
 // name that still carries the "&" of its caption, a title that is not the caption.
 QStringList problemsOf(QWidget *window)
@@ -83,7 +126,31 @@ QStringList problemsOf(QWidget *window)
             problems << what + u": \"" + name + u"\" keeps the &";
         }
     }
+    problems << treeProblems(QAccessible::queryAccessibleInterface(window), where);
     return problems;
+}
+
+// Tab pressed round the window from its focus widget, by real key presses: the controls it stops
+// at, in order; a stop on something hidden is named as such.
+QStringList tabRound(QWidget *window)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window) || !QTest::qWaitFor([&] {
+            return QApplication::focusWidget() && QApplication::focusWidget()->window() == window;
+        })) {
+        return {u"(not active)"_qs};
+    }
+    QStringList stops;
+    QWidget *first = QApplication::focusWidget();
+    for (int i = 0; i < 60 && QApplication::focusWidget(); ++i) {
+        QWidget *at = QApplication::focusWidget();
+        stops << (at->isVisible() ? at->objectName() : u"hidden " + at->objectName());
+        QTest::keyClick(at, Qt::Key_Tab);
+        if (QApplication::focusWidget() == first) {
+            break;
+        }
+    }
+    return stops;
 }
 
 QList<QWidget *> visibleWindows()
@@ -184,14 +251,38 @@ void TestIntegration::everyWindowNamedForAScreenReader()
         QTest::keyClick(add->findChild<QLineEdit *>(), Qt::Key_Return);
         QTRY_VERIFY(!add->isVisible());
     }
-    {
+    for (const bool cleared : {false, true}) {
+        // The dialog closed last is gone before the next one opens.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QList<QWidget *> before = visibleWindows();
         act.editBookmarks->trigger();
         QWidget *edit = newWindow(before);
         QVERIFY(edit);
+        // The values of a row say their column and row; a row cleared says nothing any more.
+        if (cleared) {
+            edit->findChild<QPushButton *>(u"cmdClear(0)"_qs)->click();
+        }
+        auto *section = edit->findChild<QLabel *>(u"lblSection(1)"_qs);
+        QCOMPARE(accessibleName(section), u"Section, row 2: " + section->text().trimmed());
+        QCOMPARE(accessibleName(edit->findChild<QLabel *>(u"Label1(1)"_qs)), u"Page, row 2: 1"_qs);
+        QCOMPARE(edit->findChild<QLineEdit *>(u"txtBookmark(1)"_qs)->accessibleDescription(),
+                 section->text().trimmed() + u", page 1");
         problems << problemsOf(edit);
+        edit->findChild<QLineEdit *>(u"txtBookmark(1)"_qs)->setFocus(Qt::TabFocusReason);
+        const QStringList rows = {u"txtBookmark(0)"_qs, u"cmdClear(0)"_qs};
+        const QStringList rest = {u"txtBookmark(1)"_qs, u"cmdClear(1)"_qs, u"cmdBookmark(1)"_qs, u"cmdBookmark(0)"_qs};
+        const QStringList round = tabRound(edit);
+        QCOMPARE(round, cleared ? rest : rest + rows);
         closeAllBut(form);
     }
+
+    // The main window with its note pane off: the pane is out of reach as well as out of sight.
+    act.noteWindow->trigger();
+    QVERIFY(!form->findChild<QWidget *>(u"txtNote"_qs)->isVisible());
+    problems << problemsOf(form);
+    QVERIFY(!tabRound(form).join(u' ').contains(u"txtNote"_qs));
+    act.noteWindow->trigger();
+    QVERIFY(tabRound(form).contains(u"txtNote"_qs));
 
     // Each step of the feast wizard, and its selection window.
     {
@@ -199,6 +290,9 @@ void TestIntegration::everyWindowNamedForAScreenReader()
         act.feastWizard->trigger();
         QWidget *wizard = newWindow(before);
         QVERIFY(wizard);
+        // The first step's own controls, and nothing of the steps out of sight nor of the bar.
+        const QStringList firstStep = tabRound(wizard);
+        QCOMPARE(firstStep, QStringList({u"txtCommunityName"_qs, u"cmdNext(0)"_qs}));
         QPushButton *next = nullptr;
         for (int step = 1; step <= 4; ++step) {
             problems << problemsOf(wizard);

@@ -246,6 +246,14 @@ void TestMkbook::pagesAndGaps()
     QVERIFY2(missing.size() >= 3 && missing.size() <= 10, QByteArray::number(qulonglong(missing.size())).constData());
     for (qint64 page : missing)
         QVERIFY2(!missing.count(page + 1), QByteArray::number(page).constData());
+    // The summary counts the pages as the reader offers them (1 to the last), and says how many
+    // hold sections.
+    const QRegularExpressionMatch summary =
+        QRegularExpression(u"(\\d+) sections on (\\d+) pages \\((\\d+) of them with sections\\)"_s).match(m_run.out);
+    QVERIFY2(summary.hasMatch(), qPrintable(m_run.out));
+    QCOMPARE(summary.captured(1).toLongLong(), m_sections);
+    QCOMPARE(summary.captured(2).toLongLong(), m_book->number(u"SELECT max(page) FROM tblMain"_s));
+    QCOMPARE(summary.captured(3).toLongLong(), qint64(sectionsOnPage.size()));
 
     int ordinary = 0, single = 0;
     for (const auto &[page, count] : sectionsOnPage) {

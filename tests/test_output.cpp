@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -103,14 +104,25 @@ std::vector<QStringList> pdfSheets(const QString &pdf)
     return sheets;
 }
 
-// The sheet's text box on a PDF page, in points: the printable area's corner plus the box.
+// Where the text goes on a PDF page, in points: the printable area less the margin.
 QRectF pdfBox()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    const QPointF corner = printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
-    return QRectF(corner.x() + PrintSheet::kBoxLeft / 20.0, corner.y() + PrintSheet::kBoxTop / 20.0,
-                  PrintSheet::kBoxWidth / 20.0, PrintSheet::kBoxHeight / 20.0);
+    const double margin = PrintSheet::kMargin / 20.0;
+    return printer.pageLayout().paintRect(QPageLayout::Point).adjusted(margin, margin, -margin, -margin);
+}
+
+// The lines of the print's font that fill the page from top to bottom.
+int linesPerSheet()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QFont font(u"Arial"_qs);
+    font.setPointSizeF(PrintSheet::kFontPoints);
+    font.setBold(true);
+    const double line = QFontMetricsF(QFont(font, &printer)).height() * 72.0 / printer.resolution();
+    return int(pdfBox().height() / line);
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
@@ -251,6 +263,70 @@ private Q_SLOTS:
             const QStringList lines = pdfLines(pdf, sheet);
             QCOMPARE(lines.last() == u"Orvane p.7", sheet == sheets);
             QCOMPARE(lines.join(u' ').contains(u"Orvane"_qs), sheet == sheets);
+        }
+    }
+
+    // A page takes one sheet when it fits on the printer's page with its page line, and a second
+    // only when not; the page line comes after the text, on the last sheet. (The demo's long page
+    // is demoPageTwoHundred's.)
+    void sheetsOfAPage_data()
+    {
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("lines"); // numbered lines of a book of one page, when not the demo
+        QTest::addColumn<int>("sheets");
+        QTest::addColumn<QStringList>("lastSheet"); // its last lines
+        QTest::newRow("demo, first page") << u"demo"_qs << 1 << 0 << 1 << QStringList{u"Orvane p.1"_qs};
+        // After the page's text (its last section's two line ends) come two line ends and the
+        // page line: four lines more.
+        const int fill = linesPerSheet();
+        QTest::newRow("room for the page line")
+            << u"lines"_qs << 7 << fill - 4 << 1 << QStringList{u"Line %1"_qs.arg(fill - 4), u"Orvane p.7"_qs};
+        QTest::newRow("the text fills the sheet, the page line on a second")
+            << u"lines"_qs << 7 << fill - 3 << 2 << QStringList{u"Orvane p.7"_qs};
+        QTest::newRow("numbered lines fill the sheet") << u"lines"_qs << 7 << fill << 2 << QStringList{u"Orvane p.7"_qs};
+    }
+
+    void sheetsOfAPage()
+    {
+        QFETCH(QString, book);
+        QFETCH(int, page);
+        QFETCH(int, lines);
+        QFETCH(int, sheets);
+        QFETCH(QStringList, lastSheet);
+        QTemporaryDir books;
+        QStringList numbered;
+        for (int i = 1; i <= lines; ++i) {
+            numbered << u"Line %1"_qs.arg(i);
+        }
+        const bool demo = book == u"demo";
+        OpenedBook b(demo ? std::vector<Section>() : std::vector<Section>{{1, page, numbered.join(u"\r\n"), u"H"_qs}},
+                     demo ? Opening().withBook(demoBook(books.path())) : Opening());
+        QVERIFY(b.started);
+        QVERIFY(b.h.form->cursor().findFirst(u"page = %1"_qs.arg(page)));
+        const QString text = b.h.form->pageView().page().text();
+        const QString pdf = b.home.path(u"page.pdf"_qs);
+        b.h.dialogs.printAnswers.push_back(PrintChoice{pdf, 1});
+        b.h.form->actions().print->trigger();
+        QVERIFY(b.h.messages.shown.empty());
+
+        const std::vector<QStringList> printed = pdfSheets(pdf);
+        QCOMPARE(int(printed.size()), sheets);
+        QStringList all;
+        for (size_t i = 0; i < printed.size(); ++i) {
+            QVERIFY(!printed[i].isEmpty());
+            // The page line once, after the text, on the last sheet.
+            QCOMPARE(printed[i].join(u' ').contains(u"Orvane p."_qs), i + 1 == printed.size());
+            all += printed[i];
+        }
+        QCOMPARE(printed.back().mid(printed.back().size() - lastSheet.size()), lastSheet);
+        // Everything of the page reaches the paper, line for line as laid out.
+        QCOMPARE(all.join(u' ').simplified(), QString(text + u" Orvane p." + QString::number(page)).simplified());
+        // The printed first page of the demo book, for the docs.
+        if (const QByteArray dir = qgetenv("ORVANE_SCREENSHOT_DIR"); !dir.isEmpty() && demo) {
+            const QString copy = QDir(QFile::decodeName(dir)).filePath(u"printed-page-%1.pdf"_qs.arg(page));
+            QFile::remove(copy);
+            QVERIFY(QFile::copy(pdf, copy));
         }
     }
 

@@ -841,9 +841,12 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    std::printf("orv-mkbook: %lld sections on %zu pages, %llu body bytes; pages starting with a NULL heading: %s, "
-                "with an empty heading: %s; wrote %s\n",
-                static_cast<long long>(id), pages.size(), static_cast<unsigned long long>(bodyBytes),
+    // Pages counted as the reader counts them, 1 to the last printed page, those without a
+    // section among them.
+    std::printf("orv-mkbook: %lld sections on %d pages (%zu of them with sections), %llu body bytes; pages starting "
+                "with a NULL heading: %s, with an empty heading: %s; wrote %s\n",
+                static_cast<long long>(id), pages.empty() ? 0 : pages.back().number, pages.size(),
+                static_cast<unsigned long long>(bodyBytes),
                 pageList(nullFirst).c_str(), pageList(emptyFirst).c_str(), options.output.c_str());
     return 0;
 }

@@ -30,6 +30,12 @@ private:
 protected:
     // Escape closes it, as it closes a dialog.
     void keyPressEvent(QKeyEvent *event) override;
+    // A palette changed while it is open colours it anew.
+    void changeEvent(QEvent *event) override;
+
+private:
+    // The colours of the table's frame and header and of the links, taken from the palette.
+    void colourFromPalette();
 };
 
 class ReaderGuide : public QObject {

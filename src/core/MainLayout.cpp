@@ -198,6 +198,9 @@ void MainLayout::MainFormResize()
         setLeft(note, kHiddenLeft);
         setLeft(bar, kHiddenLeft);
     }
+    // Out of sight is out of the Tab order and the screen reader's view as well.
+    note->setVisible(s.ViewNote);
+    bar->setVisible(s.ViewNote);
 }
 
 void MainLayout::cmdBarMouseMove(QPoint position, Qt::MouseButtons buttons)

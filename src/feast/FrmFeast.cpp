@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTextCursor>
+#include <QToolButton>
 
 #include <algorithm>
 #include <vector>
@@ -166,9 +167,13 @@ void FrmFeast::buildControls()
     for (size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
-    // Made last, so that Tab reaches the bar after the step's own controls.
     datFeast = placeTwips(new DataControl(*m_feastCursor, QString(), this), u"datFeast"_qs, 0, 1890, 1140, 330);
     datFeast->setAccessibleName(tr("Sections found"));
+    // The bar moves a cursor that nothing in the wizard shows: Tab goes round the step alone.
+    for (QWidget *b : {datFeast->firstButton(), datFeast->previousButton(), datFeast->nextButton(),
+                       datFeast->lastButton()}) {
+        b->setFocusPolicy(Qt::NoFocus);
+    }
     datFeast->setErrorHandler([this](const CursorError &e) {
         m_ctx.app.messages.show(MsgIcon::Exclamation, kTitle, BookSession::readerMessage(e));
     });

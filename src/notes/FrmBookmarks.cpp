@@ -73,10 +73,8 @@ FrmBookmarks::FrmBookmarks(BookmarkSlots &bookmarks, MessageService &messages, Q
         lblSection[i]->setFont(sectionFont);
         lblSection[i]->setPalette(red);
         lblSection[i]->setAutoFillBackground(true);
-        lblSection[i]->setAccessibleDescription(tr("Section, row %1").arg(row));
         Label1[i] =
             placeTwips(new QLabel(famBookMark), u"Label1(%1)"_qs.arg(r), kPageLeft, top, kPageWidth, kRowHeight);
-        Label1[i]->setAccessibleDescription(tr("Page, row %1").arg(row));
         txtBookmark[i] = placeTwips(new QLineEdit(famBookMark), u"txtBookmark(%1)"_qs.arg(r), kTextLeft, top,
                                     kTextWidth, kRowHeight);
         txtBookmark[i]->setAccessibleName(tr("Description, row %1").arg(row));
@@ -141,6 +139,12 @@ void FrmBookmarks::showRow(int row, const Bookmark &bookmark)
     lblSection[i]->setText(bookmark.section);
     Label1[i]->setText(bookmark.page);
     txtID[i]->setText(bookmark.id);
+    // A screen reader hears which column and row a value stands in, not "1" alone; Tab to the
+    // description tells which bookmark it is.
+    const QString number = QString::number(row + 1);
+    lblSection[i]->setAccessibleName(tr("Section, row %1: %2").arg(number, bookmark.section.trimmed()));
+    Label1[i]->setAccessibleName(tr("Page, row %1: %2").arg(number, bookmark.page));
+    txtBookmark[i]->setAccessibleDescription(tr("%1, page %2").arg(bookmark.section.trimmed(), bookmark.page));
     lblSection[i]->setVisible(true);
     Label1[i]->setVisible(true);
     txtBookmark[i]->setVisible(true);
@@ -160,6 +164,9 @@ void FrmBookmarks::cmdClearClick(int row)
     lblSection[i]->clear();
     Label1[i]->clear();
     txtID[i]->clear();
+    // Empty, they show nothing and have nothing to say.
+    lblSection[i]->setVisible(false);
+    Label1[i]->setVisible(false);
 }
 
 void FrmBookmarks::cmdBookmarkClick(int index)

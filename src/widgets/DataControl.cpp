@@ -67,9 +67,13 @@ DataControl::DataControl(DataCursor &cursor, const QString &caption, QWidget *pa
     m_previous = makeButton(this, u"cmdPrevious"_qs, Glyph::Previous, tr("Previous section"));
     m_next = makeButton(this, u"cmdNext"_qs, Glyph::Next, tr("Next section"));
     m_last = makeButton(this, u"cmdLast"_qs, Glyph::Last, tr("Last section"));
-    m_caption = new QLabel(caption, this);
+    m_caption = new QLabel(this);
     m_caption->setAlignment(Qt::AlignCenter);
     m_caption->setFrameShape(QFrame::StyledPanel);
+    // A bar without a caption keeps its room for one, with nothing for a screen reader to read.
+    QSizePolicy keep = m_caption->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_caption->setSizePolicy(keep);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -82,7 +86,7 @@ DataControl::DataControl(DataCursor &cursor, const QString &caption, QWidget *pa
     for (QToolButton *b : {m_first, m_previous, m_next, m_last}) {
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     }
-    setAccessibleName(caption);
+    setCaption(caption);
 
     connect(m_first, &QToolButton::clicked, this, [this] { run(&DataControl::goFirst); });
     connect(m_previous, &QToolButton::clicked, this, [this] { run(&DataControl::goPrevious); });
@@ -93,6 +97,7 @@ DataControl::DataControl(DataCursor &cursor, const QString &caption, QWidget *pa
 void DataControl::setCaption(const QString &caption)
 {
     m_caption->setText(caption);
+    m_caption->setVisible(!caption.isEmpty());
     setAccessibleName(caption);
 }
 

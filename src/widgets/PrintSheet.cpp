@@ -121,16 +121,17 @@ bool PrintSheet::startSheet()
 
 namespace {
 
-// A text laid out in the sheet's box, line by line, each line placed on the sheet it falls on.
+// A text laid out on the page, line by line, each line placed on the sheet it falls on.
 class SheetText {
 public:
     SheetText(const QString &text, QPrinter &printer)
     {
-        // Twips on the paper: the sheet is laid out in inches whatever the printer's resolution.
-        const double perTwipX = printer.logicalDpiX() / 1440.0;
-        const double perTwipY = printer.logicalDpiY() / 1440.0;
-        m_box = QRectF(PrintSheet::kBoxLeft * perTwipX, PrintSheet::kBoxTop * perTwipY,
-                       PrintSheet::kBoxWidth * perTwipX, PrintSheet::kBoxHeight * perTwipY);
+        // The whole printable area less the margin: a window's box of 7.8 by 5.6 inches left half
+        // an A4 sheet empty, and a page of half a sheet of text went on to a second one.
+        const double marginX = PrintSheet::kMargin * printer.logicalDpiX() / 1440.0;
+        const double marginY = PrintSheet::kMargin * printer.logicalDpiY() / 1440.0;
+        const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+        m_box = QRectF(marginX, marginY, page.width() - 2 * marginX, page.height() - 2 * marginY);
         QFont font(u"Arial"_qs);
         font.setPointSizeF(PrintSheet::kFontPoints);
         font.setBold(true);
@@ -144,8 +145,8 @@ public:
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
-        // A line that would cross the box's bottom edge starts the next sheet, so every line
-        // reaches the paper whole.
+        // A line that would cross the bottom edge starts the next sheet, so every line reaches
+        // the paper whole; the page line after the text goes on alone only when it does not fit.
         double y = 0;
         int sheet = 0;
         for (const QString &paragraph : lines.split(u'\n')) {

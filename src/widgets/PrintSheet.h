@@ -1,9 +1,9 @@
 #pragma once
 
-// Printing texts as sheets: each text starts on a sheet of its own, laid out as vector text in the
-// sheet's box (Arial 11.25 pt bold, word-wrapped); a text that does not fit in the box goes on to
-// as many further sheets as it needs, the line that would cross the box's bottom edge starting the
-// next one.
+// Printing texts as sheets: each text starts on a sheet of its own, laid out as vector text on the
+// printer's page (Arial 11.25 pt bold, word-wrapped, a small margin inside the printable area); a
+// text that does not fit goes on to as many further sheets as it needs, the line that would cross
+// the bottom edge starting the next one.
 
 #include <QString>
 #include <QStringList>
@@ -32,13 +32,8 @@ public:
     // Sheets drawn so far, copies included.
     int sheets() const { return m_sheets; }
 
-    // The sheet, from the corner of the paper's printable area, and the text box on it, in twips.
-    static constexpr int kSheetWidth = 11400;
-    static constexpr int kSheetHeight = 8775;
-    static constexpr int kBoxLeft = 105;
-    static constexpr int kBoxTop = 105;
-    static constexpr int kBoxWidth = 11250;
-    static constexpr int kBoxHeight = 8100;
+    // The text's margin on each side inside the paper's printable area, in twips.
+    static constexpr int kMargin = 105;
     static constexpr double kFontPoints = 11.25;
 
 private:

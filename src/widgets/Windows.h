@@ -12,7 +12,8 @@
 namespace orv {
 
 // Makes every top-level window that is neither a dialog nor a main window (a plain widget shown
-// as a window: the splash, a help window) tell a screen reader it is a window, not a filler.
+// as a window: the splash, a help window) tell a screen reader it is a window, not a filler; and
+// keeps what a plain widget, a dialog or a frame hides out of the screen reader's view too.
 // Once per run is enough; more calls do nothing.
 void AnnounceWindows();
 

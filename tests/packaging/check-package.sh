@@ -31,6 +31,15 @@ tree)
         grep -q "<summary xml:lang=\"$language\">" "$share/metainfo/$component.metainfo.xml" ||
             fail "no summary in $language"
     done
+    # "Open with" offers the program for a book, Access's or SQLite's, and hands it the file.
+    grep -Eqx 'Exec=orvane( .*)? %f' "$share/applications/$id.desktop" || fail "the entry's Exec takes no file"
+    if have update-desktop-database; then
+        update-desktop-database "$share/applications"
+        for type in application/vnd.ms-access application/x-msaccess application/vnd.sqlite3 application/x-sqlite3; do
+            grep -qx "$type=\(.*;\)\?$id.desktop;.*" "$share/applications/mimeinfo.cache" ||
+                fail "the menu's MIME cache does not offer the program for $type"
+        done
+    fi
     if have appstreamcli; then
         # Clean means not a single remark, down to the pedantic ones.
         report=$(appstreamcli validate --pedantic --no-net "$share/metainfo/$component.metainfo.xml") ||
