@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 using namespace orv;
 using namespace orv::test;
@@ -133,16 +134,16 @@ void TestEndSignals::signalDuringAStartUpBoxEndsAsExitDoes_data()
 {
     QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("box");
-    for (const QString &box : {u"missing book"_qs, u"read-only notice"_qs}) {
+    for (const QString &box : {u"missing book"_qs, u"read-only notice"_qs, u"pipe as the book"_qs}) {
         QTest::addRow("SIGTERM, %s", qPrintable(box)) << int(SIGTERM) << box;
         QTest::addRow("SIGHUP, %s", qPrintable(box)) << int(SIGHUP) << box;
         QTest::addRow("SIGINT, %s", qPrintable(box)) << int(SIGINT) << box;
     }
 }
 
-// Before the main window is shown (the book named is not there) and after it (the book is
-// read-only, and says so), the box start-up has up goes and the program ends with its settings
-// saved, exit code 0.
+// Before the main window is shown (the book named is not there, or a pipe named orv.mdb stands in
+// the current folder) and after it (the book is read-only, and says so), the box start-up has up
+// goes and the program ends with its settings saved, exit code 0.
 void TestEndSignals::signalDuringAStartUpBoxEndsAsExitDoes()
 {
     QFETCH(int, signal);
@@ -155,12 +156,18 @@ void TestEndSignals::signalDuringAStartUpBoxEndsAsExitDoes()
         QVERIFY(QFile::setPermissions(book, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     }
 
+    QStringList arguments{book};
+    if (box == u"pipe as the book") {
+        QCOMPARE(::mkfifo("orv.mdb", 0600), 0); // in the current folder, one of the places searched
+        arguments.clear();
+    }
+
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(ORVANE_PROGRAM), {book});
+    program.start(QStringLiteral(ORVANE_PROGRAM), arguments);
     QVERIFY(program.waitForStarted());
     if (box == u"read-only notice") {
         QTRY_VERIFY_WITH_TIMEOUT(holdsOpen(program.processId(), book), 30000);

@@ -372,6 +372,50 @@ private Q_SLOTS:
         QCOMPARE(bookmarkTexts(home.configFile()), QStringList{u"First's"_qs});
     }
 
+    // With no file yet, a key neither window had read is written only by the window that changed
+    // it: the later exit's defaults do not go over the earlier exit's change.
+    void firstRunBesideASecondWindow()
+    {
+        TempHome home;
+        QVERIFY(!QFileInfo::exists(home.configFile()));
+        Window first(home.configFile());
+        Window second(home.configFile());
+        DisplaySettings s = first.prefs.get();
+        s.FontSize = 16;
+        first.prefs.set(s);
+        second.state.gCommunityName = u"Theirs"_qs;
+        QVERIFY(first.exit());
+        QVERIFY(second.exit());
+        const Window after(home.configFile());
+        QCOMPARE(after.prefs.get().FontSize, 16);
+        QCOMPARE(after.state.gCommunityName, u"Theirs"_qs);
+        QCOMPARE(countKeys(home.configFile(), u"FontSize"_qs), 1);
+    }
+
+    // The settings folder and the file in it may be the reader's own links (a dotfiles
+    // repository): a save goes through both and leaves them links.
+    void readersOwnLinksAreFollowed()
+    {
+        TempHome home;
+        const QString dotfiles = home.path(u"dotfiles"_qs);
+        QVERIFY(QDir().mkpath(dotfiles + u"/orv"_qs));
+        writeIni(dotfiles + u"/orv/kept.ini"_qs, "[Settings]\nFontName=Arial\n");
+        QVERIFY(QDir().mkpath(home.path(u"config"_qs)));
+        const QString folder = QFileInfo(home.configFile()).absolutePath();
+        QVERIFY(QFile::link(dotfiles + u"/orv"_qs, folder));
+        QVERIFY(QFile::link(u"kept.ini"_qs, home.configFile())); // relative, as such links often are
+        Window w(home.configFile());
+        QCOMPARE(w.prefs.get().FontName, u"Arial"_qs);
+        w.setFont(u"Courier"_qs);
+        QVERIFY(w.exit());
+        QVERIFY(QFileInfo(folder).isSymLink());
+        QVERIFY(QFileInfo(home.configFile()).isSymLink());
+        QCOMPARE(SettingsStore(dotfiles + u"/orv/kept.ini"_qs, u"Settings"_qs).read(u"FontName", QString()),
+                 u"Courier"_qs);
+        QCOMPARE(QDir(dotfiles + u"/orv"_qs).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{u"kept.ini"_qs, u"orv.ini"_qs})); // nothing left on the way
+    }
+
     // The bookmarks are one list: what either window added stays, what one removed stays removed.
     void bookmarksMergeAsOneList_data()
     {

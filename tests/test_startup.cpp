@@ -15,6 +15,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QUrl>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace orv;
@@ -26,6 +29,38 @@ void touchBook(const QString &path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     writeBook(path, simpleSections(3));
+}
+
+struct StartRun {
+    bool ended = false;
+    int code = -1;
+    QStringList messages;
+    QString errors;
+};
+
+// The program (or its start-up in a child) started in this test's folders; one that does not end
+// within the time is killed and counts as hung.
+StartRun runChild(const QString &program, const QStringList &arguments)
+{
+    QProcess child;
+    child.start(program, arguments);
+    StartRun run;
+    run.ended = child.waitForFinished(20000);
+    if (!run.ended) {
+        child.kill();
+        child.waitForFinished();
+        return run;
+    }
+    run.code = child.exitCode();
+    run.errors = QString::fromLocal8Bit(child.readAllStandardError());
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("message ")) {
+            run.messages << QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(8)));
+        } else if (line.startsWith("code ")) {
+            run.code = line.mid(5).toInt();
+        }
+    }
+    return run;
 }
 
 } // namespace
@@ -339,6 +374,96 @@ private Q_SLOTS:
             QVERIFY2(stdErr.isEmpty(), qPrintable(stdErr));
         } else {
             QVERIFY2(stdErr.contains(errors), qPrintable(stdErr));
+        }
+    }
+
+    // A pipe or a device at any path the program reads is never waited on: each place gets its
+    // message at once, and a settings file that is no regular file (or is too large) is left as
+    // it is at the exit.
+    void pipesAndDevicesAreNotWaitedOn_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("message"); // the box's text, or the error line of --convert
+        const QString notABook = u" is not a book database that this program can read.\r\n\r\nIt is not a regular "
+                                 u"file."_qs;
+        const QString settings = u"The settings file %1 is not a regular file; the defaults are used and it is left "
+                                 u"as it is."_qs;
+        QTest::addRow("a pipe named orv.mdb in the current folder") << "cwd" << u"The file orv.mdb"_qs + notABook;
+        QTest::addRow("a pipe on the command line") << "command line" << u"The file %1"_qs + notABook;
+        QTest::addRow("a device on the command line") << "device" << u"The file /dev/zero"_qs + notABook;
+        QTest::addRow("a pipe as the kept book") << "BookPath" << u"The file %1"_qs + notABook;
+        QTest::addRow("a pipe as the settings file") << "orv.ini" << settings;
+        QTest::addRow("the settings file a link to /dev/zero") << "orv.ini zero" << settings;
+        QTest::addRow("a settings file of 2 MiB")
+            << "orv.ini large"
+            << u"The settings file %1 is larger than 1 MiB; the defaults are used and it is left as it is."_qs;
+        QTest::addRow("--convert from a pipe") << "convert" << u"orvane: %1 is not a book in the Access (Jet) format."_qs;
+    }
+
+    void pipesAndDevicesAreNotWaitedOn()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, message);
+        TempHome home;
+        const QString book = home.path(u"book.mdb"_qs);
+        writeBook(book, simpleSections(3));
+        const QString pipe = home.path(u"pipe.mdb"_qs);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QDir().mkpath(QFileInfo(home.configFile()).absolutePath());
+        QStringList arguments{book};
+        QString named = pipe;
+        if (place == u"cwd") {
+            QCOMPARE(::mkfifo("orv.mdb", 0600), 0);
+            arguments.clear();
+        } else if (place == u"command line") {
+            arguments = QStringList{pipe};
+        } else if (place == u"device") {
+            arguments = QStringList{u"/dev/zero"_qs};
+        } else if (place == u"BookPath") {
+            QFile ini(home.configFile());
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[Settings]\nBookPath=" + QFile::encodeName(pipe) + '\n');
+            arguments.clear();
+        } else if (place == u"orv.ini") {
+            QCOMPARE(::mkfifo(QFile::encodeName(home.configFile()).constData(), 0600), 0);
+        } else if (place == u"orv.ini zero") {
+            QVERIFY(QFile::link(u"/dev/zero"_qs, home.configFile()));
+        } else if (place == u"orv.ini large") {
+            QFile ini(home.configFile());
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[Settings]\nFontName=Arial\n" + QByteArray(2 << 20, ';'));
+        }
+        if (place.startsWith(u"orv.ini")) {
+            named = home.configFile();
+        }
+        const QByteArray settingsBefore = place == u"orv.ini large" ? fileBytes(home.configFile()) : QByteArray();
+        const StartRun run = place == u"convert"
+                                 ? runChild(QStringLiteral(ORV_PROGRAM),
+                                            {u"--convert"_qs, pipe, home.path(u"new.mdb"_qs)})
+                                 : runChild(QStringLiteral(ORV_STARTUP_HELPER), arguments);
+        QVERIFY2(run.ended, "the program hung");
+        const QString expected = message.contains(u"%1") ? message.arg(named) : message;
+        if (place == u"convert") {
+            QCOMPARE(run.code, 1);
+            QVERIFY2(run.errors.contains(expected), qPrintable(run.errors));
+            QVERIFY(!QFileInfo::exists(home.path(u"new.mdb"_qs)));
+            return;
+        }
+        QVERIFY2(run.messages.contains(expected), qPrintable(run.messages.join(u" | ")));
+        if (place.startsWith(u"orv.ini")) {
+            QCOMPARE(run.messages.size(), 1);
+            QCOMPARE(run.code, 0); // the book was read, with the defaults
+            struct stat st {};
+            QCOMPARE(::lstat(QFile::encodeName(home.configFile()).constData(), &st), 0);
+            if (place == u"orv.ini") {
+                QVERIFY(S_ISFIFO(st.st_mode));
+            } else if (place == u"orv.ini zero") {
+                QVERIFY(S_ISLNK(st.st_mode));
+            } else {
+                QCOMPARE(fileBytes(home.configFile()), settingsBefore);
+            }
+        } else {
+            QCOMPARE(run.code, 1);
         }
     }
 

@@ -2,7 +2,7 @@
 // at the target file, with the size of any file this process writes held under a limit (as a full
 // disk would hold it) and SIGXFSZ ignored, so that a write past the limit fails as a write to a
 // full disk does. Prints every message box shown, one to a line, percent-encoded, and whether the
-// main window ended.
+// main window ended. With "unlimited" after the target, no limit is set.
 
 #include "DialogWidgets.h"
 #include "TestSupport.h"
@@ -76,10 +76,11 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: writefail_helper settings|export|print|feast BOOK TARGET\n");
+    if (argc != 4 && !(argc == 5 && qstrcmp(argv[4], "unlimited") == 0)) {
+        std::fprintf(stderr, "usage: writefail_helper settings|export|print|feast BOOK TARGET [unlimited]\n");
         return 2;
     }
+    const bool limited = argc == 4;
     const QString writer = QString::fromLocal8Bit(argv[1]);
     const QString target = QString::fromLocal8Bit(argv[3]);
     // The settings of the caller's XDG folders, read as the program reads them.
@@ -94,6 +95,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the reader did not start\n");
         return 1;
     }
+    const auto limitFileSizes = [limited] { return !limited || ::limitFileSizes(); };
     const auto run = [&]() -> bool {
         if (writer == u"settings") {
             return limitFileSizes() && (form.close(), true);

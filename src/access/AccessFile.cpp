@@ -1,5 +1,6 @@
 #include "AccessFile.h"
 
+#include "files/ReadFile.h"
 #include "storage/Sqlite.h"
 #include "files/Leftovers.h"
 
@@ -432,11 +433,15 @@ Format formatOfHeader(const QByteArray &head)
 
 Format formatOf(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // A pipe or a device is no book, and is not waited on.
+    RegularFile f(path);
+    QByteArray head(0x18, '\0');
+    if (!f.isRegular()) {
         return Format::None;
     }
-    return formatOfHeader(f.read(0x18));
+    const ssize_t n = ::pread(f.fd(), head.data(), size_t(head.size()), 0);
+    head.resize(n > 0 ? qsizetype(n) : 0);
+    return formatOfHeader(head);
 }
 
 std::variant<Table, QString> readTable(const QByteArray &file, const QString &name, Order order)

@@ -1,5 +1,6 @@
 #include "SnapshotCache.h"
 
+#include "files/TextFile.h"
 #include "textsearch/WorkThreads.h"
 
 #include <QCryptographicHash>
@@ -198,7 +199,7 @@ class EntryFile {
 public:
     EntryFile(const QString &path, int access)
     {
-        m_fd = ::open(QFile::encodeName(path).constData(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        m_fd = ::open(QFile::encodeName(path).constData(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (m_fd < 0) {
             return;
         }
@@ -229,87 +230,6 @@ public:
 private:
     int m_fd = -1;
     struct stat m_stat {};
-};
-
-bool syncFolder(const QByteArray &folder)
-{
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-// A new file in a folder that becomes an entry under its name only once it is complete and on
-// the disk: unnamed where the file system allows, otherwise under a temporary name removed
-// again if it never is.
-class NewFile {
-public:
-    explicit NewFile(const QString &folder) : m_folder(QFile::encodeName(folder))
-    {
-        if (!QDir().mkpath(folder)) {
-            return;
-        }
-        m_fd = ::open(m_folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-        if (m_fd >= 0) {
-            return;
-        }
-        // Some file systems take no unnamed files: a named one then, removed again unless published.
-        static std::atomic<int> serial{0};
-        m_temporary = m_folder + "/.new-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(serial++);
-        m_fd = ::open(m_temporary.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
-        if (m_fd < 0) {
-            m_temporary.clear();
-        }
-    }
-    ~NewFile()
-    {
-        if (!m_temporary.isEmpty()) {
-            ::unlink(m_temporary.constData());
-        }
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    NewFile(const NewFile &) = delete;
-    NewFile &operator=(const NewFile &) = delete;
-    int fd() const { return m_fd; }
-
-    // Puts the file on the disk, gives it the name path (replacing what was there at once), and
-    // puts the name on the disk too.
-    bool publishAs(const QString &path)
-    {
-        if (m_fd < 0 || ::fsync(m_fd) != 0) {
-            return false;
-        }
-        const QByteArray target = QFile::encodeName(path);
-        if (!m_temporary.isEmpty()) {
-            if (::rename(m_temporary.constData(), target.constData()) != 0) {
-                return false;
-            }
-            m_temporary.clear();
-            return syncFolder(m_folder);
-        }
-        // An unnamed file gets a name of its own first, then takes the entry's name at once.
-        const QByteArray named = target + ".new-" + QByteArray::number(::getpid());
-        ::unlink(named.constData());
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named.constData(), AT_SYMLINK_FOLLOW) != 0) {
-            return false;
-        }
-        if (::rename(named.constData(), target.constData()) != 0) {
-            ::unlink(named.constData());
-            return false;
-        }
-        return syncFolder(m_folder);
-    }
-
-private:
-    QByteArray m_folder;
-    QByteArray m_temporary;
-    int m_fd = -1;
 };
 
 } // namespace
@@ -449,7 +369,11 @@ bool SnapshotCache::writeRows(const BookStamp &stamp, const qint64 *rowids, std:
         head.value(std::int32_t(c.effectiveType));
     }
     head.pad();
-    NewFile file(m_folder);
+    // Only this user's, and named as an entry only once complete and on the disk.
+    if (!QDir().mkpath(m_folder)) {
+        return false;
+    }
+    FileBeside file(entryPath(u"rows"_qs), 0600);
     const int fd = file.fd();
     if (fd < 0) {
         return false;
@@ -479,7 +403,7 @@ bool SnapshotCache::writeRows(const BookStamp &stamp, const qint64 *rowids, std:
     const std::uint64_t checksum = hash.value();
     std::memcpy(head.data().data() + 8, &checksum, sizeof checksum);
     return ok && writeAll(fd, head.data().constData(), std::size_t(head.data().size()), 0, m_stop) &&
-           file.publishAs(entryPath(u"rows"_qs));
+           file.commit();
 }
 
 // A text entry: its header page (the fixed part, the column, the number of rows, the bytes of
@@ -770,7 +694,10 @@ bool SnapshotCache::writeText(const BookStamp &stamp, const QString &column, con
     if (std::size_t(head.data().size()) > kTextHeaderBytes) {
         return false;
     }
-    NewFile file(m_folder);
+    if (!QDir().mkpath(m_folder)) {
+        return false;
+    }
+    FileBeside file(entryPath(textKind(column)), 0600);
     const int fd = file.fd();
     if (fd < 0) {
         return false;
@@ -784,7 +711,7 @@ bool SnapshotCache::writeText(const BookStamp &stamp, const QString &column, con
                     at(layout.rowids), m_stop) &&
            writeAll(fd, reinterpret_cast<const char *>(table.data()), table.size() * 16, off_t(layout.table)) &&
            writeAll(fd, head.data().constData(), std::size_t(head.data().size()), 0, m_stop) &&
-           file.publishAs(entryPath(textKind(column)));
+           file.commit();
 }
 
 void SnapshotCache::restamp(const BookStamp &was, const BookStamp &now, bool rows, const QStringList &texts) const

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <limits>
 #include <vector>
 
@@ -150,11 +151,52 @@ void mergeBookmarks(const SettingsStore &mine, SettingsStore &onDisk, QStringLis
     }
 }
 
+using Put = std::function<void(const QString &key, const QString &value)>;
+
+// Every key the program keeps, with its value in this state.
+void putEach(const AppState &state, const DisplaySettings &s, const Put &put)
+{
+    put(u"ForeColor"_qs, QString::number(toStored(s.ForeColor)));
+    put(u"BackColor"_qs, QString::number(toStored(s.BackColor)));
+    put(u"FontName"_qs, s.FontName);
+    put(u"FontSize"_qs, QString::number(s.FontSize));
+    put(u"FontBold"_qs, QString::number(s.FontBold ? -1 : 0));
+    put(u"FontItalic"_qs, QString::number(s.FontItalic ? -1 : 0));
+    put(u"ParagraphsPerPage"_qs, QString::number(s.ParagraphsPerPage));
+    put(u"NoteHeight"_qs, QString::number(s.NoteHeight));
+    put(u"ViewNote"_qs, truthText(s.ViewNote));
+    // Written as "Communityname", the case it has always had in the file.
+    put(u"Communityname"_qs, state.gCommunityName);
+    // Only a reader who chose a book has one kept.
+    if (!state.BookPath.isEmpty()) {
+        put(u"BookPath"_qs, state.BookPath);
+    }
+    for (int n = 0; n < kBookmarkSlots; ++n) {
+        put(slotKey(u"BookMarkText", n), state.BookmarkText[size_t(n)]);
+        put(slotKey(u"BookMarkSection", n), state.BookmarkSection[size_t(n)]);
+        put(slotKey(u"BookMarkPage", n), state.BookmarkPage[size_t(n)]);
+        put(slotKey(u"BookMarkID", n), state.BookmarkID[size_t(n)]);
+    }
+}
+
 } // namespace
 
 QString SettingsUnreadMessage(const SettingsStore &store)
 {
-    return QCoreApplication::translate("Settings", "The settings file %1 could not be read: ").arg(QDir::toNativeSeparators(store.filePath())) +
+    const QString name = QDir::toNativeSeparators(store.filePath());
+    switch (store.readProblem()) {
+    case SettingsStore::ReadProblem::NotRegular:
+        return QCoreApplication::translate("Settings", "The settings file %1 is not a regular file; the defaults are "
+                                                       "used and it is left as it is.")
+            .arg(name);
+    case SettingsStore::ReadProblem::TooLarge:
+        return QCoreApplication::translate("Settings", "The settings file %1 is larger than 1 MiB; the defaults are "
+                                                       "used and it is left as it is.")
+            .arg(name);
+    default:
+        break;
+    }
+    return QCoreApplication::translate("Settings", "The settings file %1 could not be read: ").arg(name) +
            store.readError() + u"\r\n\r\n" +
            QCoreApplication::translate("Settings", "The program starts with its usual settings, and will not save them over that file.");
 }
@@ -205,29 +247,31 @@ bool SaveSettings(const AppState &state, const DisplaySettings &s, SettingsStore
     if (!store.wasRead()) {
         return true; // the reader was told at start; their file is not replaced by the defaults
     }
-    store.write(u"ForeColor"_qs, QString::number(toStored(s.ForeColor)));
-    store.write(u"BackColor"_qs, QString::number(toStored(s.BackColor)));
-    store.write(u"FontName"_qs, s.FontName);
-    store.write(u"FontSize"_qs, QString::number(s.FontSize));
-    store.write(u"FontBold"_qs, QString::number(s.FontBold ? -1 : 0));
-    store.write(u"FontItalic"_qs, QString::number(s.FontItalic ? -1 : 0));
-    store.write(u"ParagraphsPerPage"_qs, QString::number(s.ParagraphsPerPage));
-    store.write(u"NoteHeight"_qs, QString::number(s.NoteHeight));
-    store.write(u"ViewNote"_qs, truthText(s.ViewNote));
-    // Written as "Communityname", the case it has always had in the file.
-    store.write(u"Communityname"_qs, state.gCommunityName);
-    // Only a reader who chose a book has one kept.
-    if (!state.BookPath.isEmpty()) {
-        store.write(u"BookPath"_qs, state.BookPath);
-    }
-    for (int n = 0; n < kBookmarkSlots; ++n) {
-        store.write(slotKey(u"BookMarkText", n), state.BookmarkText[size_t(n)]);
-        store.write(slotKey(u"BookMarkSection", n), state.BookmarkSection[size_t(n)]);
-        store.write(slotKey(u"BookMarkPage", n), state.BookmarkPage[size_t(n)]);
-        store.write(slotKey(u"BookMarkID", n), state.BookmarkID[size_t(n)]);
-    }
-    return store.save(errorText, [&store, droppedBookmarks](SettingsStore &onDisk) {
+    // Only what this run changed is written over the file: a key that was not in the file when
+    // it was read (a first run) would otherwise go with its default over what another window
+    // saved meanwhile. The keys it did not change are written only where the file has none.
+    AppState started;
+    DisplayPrefs startedDisplay;
+    LoadSettings(started, startedDisplay, store.asRead());
+    std::map<QString, QString> before;
+    putEach(started, startedDisplay.get(),
+            [&before](const QString &key, const QString &value) { before[key.toCaseFolded()] = value; });
+    std::vector<std::pair<QString, QString>> unchanged;
+    putEach(state, s, [&](const QString &key, const QString &value) {
+        const auto was = before.find(key.toCaseFolded());
+        if (was == before.end() || was->second != value) {
+            store.write(key, value);
+        } else {
+            unchanged.emplace_back(key, value);
+        }
+    });
+    return store.save(errorText, [&store, droppedBookmarks, &unchanged](SettingsStore &onDisk) {
         mergeBookmarks(store, onDisk, droppedBookmarks);
+        for (const auto &[key, value] : unchanged) {
+            if (!onDisk.contains(key)) {
+                onDisk.write(key, value);
+            }
+        }
     });
 }
 

@@ -18,8 +18,8 @@ inline constexpr int kLargestFontSize = 512;
 // Reads the display settings, the community name and the bookmark slots. A value that is not a
 // usable number reads as that key's default.
 void LoadSettings(AppState &state, DisplayPrefs &prefs, const SettingsStore &store);
-// Writes every key and saves what this run changed over the file as it stands; false (with the
-// reason) when the file could not be written. Bookmarks another window added meanwhile are kept;
+// Saves what this run changed over the file as it stands, and its other keys where the file has
+// none; false (with the reason) when the file could not be written. Bookmarks another window added meanwhile are kept;
 // those of this run that no longer fit are named in droppedBookmarks. A store whose file could not
 // be read is not saved at all (true).
 bool SaveSettings(const AppState &state, const DisplaySettings &display, SettingsStore &store,

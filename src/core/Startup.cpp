@@ -3,11 +3,12 @@
 #include "AppContext.h"
 #include "BookSession.h"
 #include "Settings.h"
-#include "widgets/CommonDialogs.h"
-#include "storage/DataCursor.h"
-#include "widgets/Messages.h"
+#include "files/ReadFile.h"
 #include "files/SettingsStore.h"
+#include "storage/DataCursor.h"
 #include "storage/Sqlite.h"
+#include "widgets/CommonDialogs.h"
+#include "widgets/Messages.h"
 #include "widgets/Twips.h"
 #include "widgets/Windows.h"
 
@@ -22,8 +23,6 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace orv {
 
@@ -68,13 +67,12 @@ bool FileExists(const QString &path)
     if (path.isEmpty()) {
         return false;
     }
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno == EACCES || errno == EPERM;
+    // A pipe or a device counts as present, so that the reader is told it is not a book.
+    const RegularFile file(path);
+    if (!file.opened()) {
+        return file.error() == EACCES || file.error() == EPERM;
     }
-    ::close(fd);
-    return !QFileInfo(path).isDir();
+    return file.isRegular() || !S_ISDIR(file.status().st_mode);
 }
 
 QStringList BookCandidates(const QString &commandLineBook, const QString &keptBook)
@@ -180,16 +178,18 @@ std::optional<QString> BookProblem(const QString &path)
 {
     // A file that is there but may not be read counted as found; the engine would only say it
     // cannot open it.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
+    const RegularFile file(path);
+    if (!file.opened()) {
+        const int error = file.error();
         const QString name = QDir::toNativeSeparators(path);
         if (error == EACCES || error == EPERM) {
             return QCoreApplication::translate("Startup", "Unable to open: %1\r\n\r\nYou do not have permission to read it.").arg(name);
         }
         return QCoreApplication::translate("Startup", "Unable to open: %1").arg(name) + u"\r\n\r\n" + qt_error_string(error);
     }
-    ::close(fd);
+    if (!file.isRegular()) {
+        return NotABookMessage(path, u"It is not a regular file."_qs);
+    }
     try {
         sql::Database db(path, sql::Database::Mode::ReadOnly);
         sql::Statement table(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'tblMain' "

@@ -1,5 +1,6 @@
 #include "SettingsStore.h"
 
+#include "ReadFile.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -186,24 +187,35 @@ private:
 
 SettingsStore::SettingsStore(const QString &filePath, const QString &section) : m_path(filePath), m_section(section)
 {
-    QFile file(m_path);
-    if (QFileInfo(m_path).isDir()) {
-        return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
+    RegularFile file(m_path);
+    if (!file.opened()) {
         // A file that is there but may not be read is not a first run: its settings are the
         // reader's, and must not be replaced by the defaults.
-        if (QFileInfo::exists(m_path)) {
-            m_readError = file.errorString();
+        if (file.error() != ENOENT && file.error() != ENOTDIR) {
+            m_readError = qt_error_string(file.error());
+            m_problem = ReadProblem::Unreadable;
         }
         return;
     }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        m_readError = file.errorString();
+    if (!file.isRegular()) {
+        if (!S_ISDIR(file.status().st_mode)) {
+            m_problem = ReadProblem::NotRegular;
+            m_readError = u"it is not a regular file"_qs;
+        }
         return;
     }
-    parse(content);
+    if (file.status().st_size > kLargestFile) {
+        m_problem = ReadProblem::TooLarge;
+        m_readError = u"it is larger than 1 MiB"_qs;
+        return;
+    }
+    const std::optional<QByteArray> content = file.readAll(kLargestFile);
+    if (!content) {
+        m_problem = file.error() ? ReadProblem::Unreadable : ReadProblem::TooLarge;
+        m_readError = file.error() ? qt_error_string(file.error()) : u"it is larger than 1 MiB"_qs;
+        return;
+    }
+    parse(*content);
     m_asRead = m_entries;
 }
 
@@ -261,6 +273,11 @@ QString SettingsStore::read(QStringView key, const QString &defaultValue) const
     return it == m_entries.end() ? defaultValue : it->second.value;
 }
 
+bool SettingsStore::contains(QStringView key) const
+{
+    return m_entries.count(key.toString().toCaseFolded()) != 0;
+}
+
 void SettingsStore::write(const QString &key, const QString &value)
 {
     m_entries[key.toCaseFolded()] = Entry{key, value};
@@ -270,6 +287,13 @@ QString SettingsStore::readAtStart(QStringView key, const QString &defaultValue)
 {
     const auto it = m_asRead.find(key.toString().toCaseFolded());
     return it == m_asRead.end() ? defaultValue : it->second.value;
+}
+
+SettingsStore SettingsStore::asRead() const
+{
+    SettingsStore store = *this;
+    store.m_entries = m_asRead;
+    return store;
 }
 
 bool SettingsStore::changedSinceRead(const QString &folded, const Entry &entry) const

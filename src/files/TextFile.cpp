@@ -2,62 +2,103 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace orv {
 
 namespace {
 
-QString systemReason(int error)
+QByteArray encoded(const QString &path)
 {
-    return qt_error_string(error);
+    return QFile::encodeName(path);
 }
 
-// The file a link at path stands for, so that replacing it keeps the link.
-QString resolved(const QString &path)
+QString folderOf(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        const QString target = info.symLinkTarget();
-        if (!target.isEmpty()) {
-            return target;
-        }
-    }
-    return path;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? u"."_qs : slash == 0 ? u"/"_qs : path.left(slash);
 }
 
-// Opens a new file of a fresh name beside path, mode 0666 less the umask (or the old file's mode).
-int createBeside(const QString &path, QString *name, int *error)
+// The file a link at path stands for, so that replacing it keeps the link; path itself when it is
+// no link. Nothing, with the reason, for a link that is not to be followed.
+std::optional<QString> resolved(const QString &path, QString *reason)
 {
-    const QFileInfo target(path);
-    struct stat old = {};
-    const bool hasOld = ::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        // Hidden, and ending as the file it stands in for does (a printer picks its format by it).
-        const QString candidate = target.absolutePath() + u"/.~" +
-                                  QString::number(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFFull, 36) +
-                                  u'-' + target.fileName();
-        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            if (hasOld) {
-                ::fchmod(fd, old.st_mode & 07777);
-            }
-            *name = candidate;
-            return fd;
+    QString at = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat link {};
+        if (::lstat(encoded(at).constData(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+            return at;
         }
-        if (errno != EEXIST) {
-            *error = errno;
-            return -1;
+        const QString folder = folderOf(at);
+        struct stat dir {};
+        if (::stat(encoded(folder).constData(), &dir) != 0 ||
+            !MayFollowLink(link.st_uid, ::geteuid(), dir.st_mode, dir.st_uid)) {
+            *reason = u"it is a link owned by another user."_qs;
+            return std::nullopt;
         }
+        QByteArray to(4096, '\0');
+        const ssize_t n = ::readlink(encoded(at).constData(), to.data(), size_t(to.size()));
+        if (n <= 0 || n >= to.size()) {
+            *reason = qt_error_string(n < 0 ? errno : ENAMETOOLONG);
+            return std::nullopt;
+        }
+        to.resize(n);
+        const QString next = to.startsWith('/') ? QFile::decodeName(to) : folder + u'/' + QFile::decodeName(to);
+        struct stat there {};
+        if (::lstat(encoded(next).constData(), &there) != 0 && errno == ENOENT) {
+            *reason = u"it is a link to a file that does not exist."_qs;
+            return std::nullopt;
+        }
+        at = next;
     }
-    *error = EEXIST;
-    return -1;
+    *reason = qt_error_string(ELOOP);
+    return std::nullopt;
+}
+
+// Makes the rename itself durable. A folder that cannot be flushed leaves the new file in place
+// and whole; only a crash in the next moments could bring the old one back.
+void syncFolderOf(const QString &path)
+{
+    const int fd = ::open(encoded(folderOf(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Flushes and closes fd, the file written, and renames it over path; removes it on failure.
+bool putInPlace(int fd, const QString &written, const QString &path, int *error)
+{
+    struct stat old {};
+    bool ok = true;
+    if (::stat(encoded(path).constData(), &old) == 0 && S_ISDIR(old.st_mode)) {
+        *error = EISDIR;
+        ok = false;
+    }
+    if (ok && ::fsync(fd) != 0) {
+        *error = errno;
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        *error = errno;
+        ok = false;
+    }
+    if (ok && ::rename(encoded(written).constData(), encoded(path).constData()) != 0) {
+        *error = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(encoded(written).constData());
+        return false;
+    }
+    syncFolderOf(path);
+    return true;
 }
 
 bool writeAll(int fd, const QByteArray &bytes, int *error)
@@ -79,75 +120,83 @@ bool writeAll(int fd, const QByteArray &bytes, int *error)
     return true;
 }
 
-// Makes the rename itself durable. A folder that cannot be flushed leaves the new file in place
-// and whole; only a crash in the next moments could bring the old one back.
-void syncFolderOf(const QString &path)
+} // namespace
+
+bool MayFollowLink(uid_t linkOwner, uid_t follower, mode_t folderMode, uid_t folderOwner)
 {
-    const int fd =
-        ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    const bool shared = (folderMode & S_ISVTX) && (folderMode & S_IWOTH);
+    return !shared || linkOwner == follower || linkOwner == 0 || linkOwner == folderOwner;
+}
+
+FileBeside::FileBeside(const QString &path, std::optional<mode_t> mode) : m_path(path)
+{
+    struct stat old {};
+    if (!mode && ::stat(encoded(path).constData(), &old) == 0 && S_ISREG(old.st_mode)) {
+        mode = old.st_mode & 07777;
+    }
+    const QString folder = folderOf(path);
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    // The process in the name lets a later run tell a file left by one that ended from one in use.
+    const QString stem = folder + u"/.new-" + QString::number(::getpid()) + u'-';
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate =
+            stem + QString::number(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFFull, 36) + u'-' + name;
+        m_fd = ::open(encoded(candidate).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(0666));
+        if (m_fd >= 0) {
+            if (mode) {
+                ::fchmod(m_fd, *mode);
+            }
+            m_name = candidate;
+            return;
+        }
+        if (errno != EEXIST) {
+            m_error = errno;
+            return;
+        }
+    }
+    m_error = EEXIST;
+}
+
+FileBeside::~FileBeside()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        ::unlink(encoded(m_name).constData());
     }
 }
 
-bool putInPlace(int fd, const QString &written, const QString &path, int *error)
+bool FileBeside::commit()
 {
-    bool ok = ::fsync(fd) == 0;
-    if (!ok) {
-        *error = errno;
-    }
-    if (::close(fd) != 0 && ok) {
-        *error = errno;
-        ok = false;
-    }
-    if (ok && ::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) != 0) {
-        *error = errno;
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(QFile::encodeName(written).constData());
+    if (m_fd < 0) {
         return false;
     }
-    syncFolderOf(path);
-    return true;
+    return putInPlace(std::exchange(m_fd, -1), m_name, m_path, &m_error);
 }
 
-} // namespace
+QString FileBeside::release()
+{
+    if (m_fd >= 0) {
+        ::close(std::exchange(m_fd, -1));
+    }
+    return m_name;
+}
 
 bool WriteFileWhole(const QString &path, const QByteArray &bytes, QString *errorText)
 {
-    const QString target = resolved(path);
-    if (QFileInfo(target).isDir()) {
-        if (errorText) {
-            *errorText = systemReason(EISDIR);
-        }
-        return false;
-    }
-    QString written;
+    QString reason;
+    const std::optional<QString> target = resolved(path, &reason);
     int error = 0;
-    const int fd = createBeside(target, &written, &error);
-    if (fd < 0) {
-        if (errorText) {
-            *errorText = systemReason(error);
+    if (target) {
+        FileBeside file(*target);
+        if (file.fd() >= 0 && writeAll(file.fd(), bytes, &error) && file.commit()) {
+            return true;
         }
-        return false;
+        reason = qt_error_string(error ? error : file.error());
     }
-    if (!writeAll(fd, bytes, &error)) {
-        ::close(fd);
-        ::unlink(QFile::encodeName(written).constData());
-        if (errorText) {
-            *errorText = systemReason(error);
-        }
-        return false;
+    if (errorText) {
+        *errorText = reason;
     }
-    if (!putInPlace(fd, written, target, &error)) {
-        if (errorText) {
-            *errorText = systemReason(error);
-        }
-        return false;
-    }
-    return true;
+    return false;
 }
 
 bool WriteTextFile(const QString &path, const QString &text, QString *errorText)
@@ -157,36 +206,34 @@ bool WriteTextFile(const QString &path, const QString &text, QString *errorText)
 
 QString NewFileBeside(const QString &path, QString *errorText)
 {
-    QString written;
-    int error = 0;
-    const int fd = createBeside(resolved(path), &written, &error);
-    if (fd < 0) {
-        if (errorText) {
-            *errorText = systemReason(error);
+    QString reason;
+    if (const std::optional<QString> target = resolved(path, &reason)) {
+        FileBeside file(*target);
+        if (file.fd() >= 0) {
+            return file.release();
         }
-        return QString();
+        reason = qt_error_string(file.error());
     }
-    ::close(fd);
-    return written;
+    if (errorText) {
+        *errorText = reason;
+    }
+    return QString();
 }
 
 bool ReplaceWithFile(const QString &written, const QString &path, QString *errorText)
 {
-    const QString target = resolved(path);
-    int error = 0;
-    const int fd = ::open(QFile::encodeName(written).constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
-        ::unlink(QFile::encodeName(written).constData());
-    } else if (QFileInfo(target).isDir()) {
-        ::close(fd);
-        ::unlink(QFile::encodeName(written).constData());
-        error = EISDIR;
-    } else if (putInPlace(fd, written, target, &error)) {
-        return true;
+    QString reason;
+    if (const std::optional<QString> target = resolved(path, &reason)) {
+        int error = 0;
+        const int fd = ::open(encoded(written).constData(), O_RDWR | O_CLOEXEC);
+        if (fd >= 0 && putInPlace(fd, written, *target, &error)) {
+            return true;
+        }
+        reason = qt_error_string(fd < 0 ? errno : error);
     }
+    ::unlink(encoded(written).constData());
     if (errorText) {
-        *errorText = systemReason(error);
+        *errorText = reason;
     }
     return false;
 }

@@ -1,5 +1,9 @@
 #include "Sqlite.h"
 
+#include "files/ReadFile.h"
+
+#include <QFile>
+
 #include <sqlite3.h>
 #include <utility>
 
@@ -46,12 +50,26 @@ Database::Database(const QString &path, Mode mode)
         flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
         break;
     }
+    // The engine opens the file as it stands, and a pipe there would hold it for good: only a
+    // regular file is handed to it, and what it opened must be the file that was looked at.
+    const RegularFile checked(path);
+    const bool named = !path.isEmpty() && path != u":memory:";
+    if (named && checked.opened() && !checked.isRegular()) {
+        throw Error(SQLITE_CANTOPEN, u"It is not a regular file."_qs);
+    }
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(db);
         throw Error(rc, text);
+    }
+    struct stat now {};
+    if (named && checked.isRegular() &&
+        (::stat(QFile::encodeName(path).constData(), &now) != 0 || now.st_dev != checked.status().st_dev ||
+         now.st_ino != checked.status().st_ino)) {
+        sqlite3_close(db);
+        throw Error(SQLITE_CANTOPEN, u"The file was replaced while it was being opened."_qs);
     }
     m_db = db;
     sqlite3_extended_result_codes(m_db, 1);
