@@ -147,6 +147,7 @@ public:
 
 private:
     QString entryPath(const QString &kind) const;
+    static QString textKind(const QString &column);
     QString m_folder;
     QString m_bookPath;
     QString m_table;
