@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Finds the copy that stands in for a Jet file: by the path it records, else by the Jet file's content.
+// Finds the copy that is read in place of a Jet file: by the path it records, else by the Jet file's content.
 #pragma once
 
 #include "AccessCopy.h"
