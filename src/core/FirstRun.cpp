@@ -132,14 +132,19 @@ bool CopyToNewFile(const QString &source, const QString &target, QString *errorT
     return true;
 }
 
-std::optional<FirstBook> ChooseFirstBook(MessageService &messages, CommonDialogs &dialogs, const QString &demoBook)
+std::optional<FirstBook> ChooseFirstBook(MessageService &messages, CommonDialogs &dialogs, const QString &demoBook,
+                                         const QString &foundBook)
 {
     const QString openFile = u"Open a book file..."_qs;
     const QString useDemo = u"Use the demo book"_qs;
+    const QString useFound = u"Use " + QDir::toNativeSeparators(QFileInfo(foundBook).absoluteFilePath());
     const QString quit = u"Quit"_qs;
     QStringList buttons{openFile};
     QString text = u"Orvane needs its book to start. You can open a book file of your own"_qs;
-    if (!demoBook.isEmpty()) {
+    if (!foundBook.isEmpty()) {
+        buttons << useFound;
+        text += u", or use the book found in the usual places";
+    } else if (!demoBook.isEmpty()) {
         buttons << useDemo;
         text += u", or start with the demo book that came with the program (a copy of it is made for you, so "
                 u"that your notes can be kept)";
@@ -154,6 +159,8 @@ std::optional<FirstBook> ChooseFirstBook(MessageService &messages, CommonDialogs
             if (path) {
                 return FirstBook{*path, true};
             }
+        } else if (chosen == useFound) {
+            return FirstBook{foundBook, false};
         } else if (chosen == useDemo) {
             const QString copy = DemoCopyPath();
             QString error;

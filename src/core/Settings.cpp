@@ -214,8 +214,9 @@ bool SaveSettings(const AppState &state, const DisplaySettings &s, SettingsStore
     store.write(u"ViewNote"_qs, truthText(s.ViewNote));
     // Written as "Communityname", the case it has always had in the file.
     store.write(u"Communityname"_qs, state.gCommunityName);
-    // Only a reader who chose a book has one kept.
-    if (!state.BookPath.isEmpty()) {
+    // Only a reader who chose a book has one kept; one who then chose another of the usual places
+    // has none any more.
+    if (!state.BookPath.isEmpty() || !store.read(u"BookPath", QString()).isEmpty()) {
         store.write(u"BookPath"_qs, state.BookPath);
     }
     for (int n = 0; n < kBookmarkSlots; ++n) {
