@@ -4,12 +4,14 @@
 
 #include "app/Composition.h"
 #include "core/AppContext.h"
+#include "core/BookSession.h"
 #include "core/FrmMain.h"
-#include "widgets/CommonDialogs.h"
-#include "storage/DataCursor.h"
-#include "widgets/Messages.h"
+#include "core/Startup.h"
 #include "files/SettingsStore.h"
+#include "storage/DataCursor.h"
 #include "storage/Sqlite.h"
+#include "widgets/CommonDialogs.h"
+#include "widgets/Messages.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -74,12 +76,15 @@ void openOnLongNote(benchmark::State &state)
         QtCommonDialogs dialogs;
         SettingsStore store(dir.filePath(u"orv.ini"_qs), u"Settings"_qs);
         AppContext ctx(messages, dialogs, store);
+        InitTables(ctx.state);
         const auto start = Clock::now();
-        auto composition = std::make_unique<Composition>(ctx);
+        BookSession session(ctx.state, messages);
+        OpenBookAtStart(ctx, session, book);
+        auto composition = std::make_unique<Composition>(ctx, session);
         FrmMain *form = &composition->form();
-        form->Load(book);
+        form->Load();
         form->show();
-        form->OpenBook();
+        form->ShowFirstPage();
         auto *note = form->findChild<QPlainTextEdit *>(u"txtNote"_qs);
         note->repaint();
         QCoreApplication::processEvents();
@@ -102,11 +107,14 @@ void returnToLongNote(benchmark::State &state)
     QtCommonDialogs dialogs;
     SettingsStore store(dir.filePath(u"orv.ini"_qs), u"Settings"_qs);
     AppContext ctx(messages, dialogs, store);
-    Composition composition(ctx);
+    InitTables(ctx.state);
+    BookSession session(ctx.state, messages);
+    OpenBookAtStart(ctx, session, book);
+    Composition composition(ctx, session);
     FrmMain &form = composition.form();
-    form.Load(book);
+    form.Load();
     form.show();
-    form.OpenBook();
+    form.ShowFirstPage();
     auto *note = form.findChild<QPlainTextEdit *>(u"txtNote"_qs);
     double worst = 0;
     for (auto _ : state) {

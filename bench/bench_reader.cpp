@@ -3,14 +3,16 @@
 
 #include "app/Composition.h"
 #include "core/AppContext.h"
+#include "core/BookSession.h"
 #include "core/FrmMain.h"
 #include "core/MainActions.h"
 #include "core/PageView.h"
-#include "widgets/CommonDialogs.h"
-#include "storage/DataCursor.h"
-#include "widgets/Messages.h"
+#include "core/Startup.h"
 #include "files/SettingsStore.h"
+#include "storage/DataCursor.h"
 #include "storage/Sqlite.h"
+#include "widgets/CommonDialogs.h"
+#include "widgets/Messages.h"
 #include "search/FrmHeaders.h"
 
 #include <QApplication>
@@ -179,19 +181,23 @@ void sqliteSevenOr(benchmark::State &state, const Book &book)
 // The main window on a book, for the page view and the windows opened over it.
 struct Window {
     explicit Window(const Book &book)
-        : store(folder.filePath(u"orv.ini"_qs), u"Settings"_qs), ctx(messages, dialogs, store)
+        : store(folder.filePath(u"orv.ini"_qs), u"Settings"_qs), ctx(messages, dialogs, store),
+          session(ctx.state, messages)
     {
-        composition = std::make_unique<Composition>(ctx);
+        InitTables(ctx.state);
+        OpenBookAtStart(ctx, session, book.path);
+        composition = std::make_unique<Composition>(ctx, session);
         form = &composition->form();
-        form->Load(book.path);
+        form->Load();
         form->show();
-        form->OpenBook();
+        form->ShowFirstPage();
     }
     QTemporaryDir folder;
     QtMessageService messages;
     QtCommonDialogs dialogs;
     SettingsStore store;
     AppContext ctx;
+    BookSession session;
     std::unique_ptr<Composition> composition;
     FrmMain *form = nullptr;
 };

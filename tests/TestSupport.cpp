@@ -3,6 +3,7 @@
 #include "DialogWidgets.h"
 #include "core/Settings.h"
 #include "core/SplitterBar.h"
+#include "core/Startup.h"
 #include "widgets/DataControl.h"
 #include "widgets/KeepInFront.h"
 #include "widgets/Windows.h"
@@ -204,24 +205,34 @@ MainHarness::MainHarness(const QString &bookPath, TempHome &home) : book(bookPat
     ctx = std::make_unique<AppContext>(messages, dialogs, *store);
     // A book in the Access format is converted by the program itself, in a child.
     ctx->converter = QStringLiteral(ORV_PROGRAM_FOR_TESTS);
-    // As the program does, before its first window is made.
-    AnnounceWindows();
-    composition = std::make_unique<Composition>(*ctx);
-    form = &composition->form();
+    InitTables(ctx->state);
+    session = std::make_unique<BookSession>(ctx->state, ctx->messages);
 }
 
 MainHarness::~MainHarness() = default;
 
 bool MainHarness::start()
 {
-    if (!form->Load(book)) {
-        return false;
-    }
+    return openBook() && showWindow();
+}
+
+bool MainHarness::openBook()
+{
+    return OpenBookAtStart(*ctx, *session, book);
+}
+
+bool MainHarness::showWindow()
+{
+    // As the program does, before its first window is made.
+    AnnounceWindows();
+    composition = std::make_unique<Composition>(*ctx, *session);
+    form = &composition->form();
+    form->Load();
     form->show();
     if (!QTest::qWaitForWindowExposed(form)) {
         return false;
     }
-    return form->OpenBook();
+    return form->ShowFirstPage();
 }
 
 namespace {

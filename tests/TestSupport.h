@@ -188,18 +188,24 @@ private:
 };
 
 // A main window on a book, with scripted boxes and dialogs and a settings store in a TempHome.
+// The book is the one named on the command line; empty, the program looks for one itself.
 class MainHarness {
 public:
     explicit MainHarness(const QString &book, TempHome &home);
     ~MainHarness();
-    // Load, show and open; false if any step failed.
+    // openBook, then showWindow; false if any step failed.
     bool start();
+    // The start before the window: the book found and opened, as the program does it.
+    bool openBook();
+    // The window and its features made over the open book, loaded, shown, and its first page drawn.
+    bool showWindow();
 
     ScriptedMessages messages;
     ScriptedDialogs dialogs;
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<AppContext> ctx;
-    // The window and every feature, made as the program makes them.
+    std::unique_ptr<BookSession> session;
+    // The window and every feature, made as the program makes them; null until showWindow.
     std::unique_ptr<Composition> composition;
     FrmMain *form = nullptr;
     QString book;

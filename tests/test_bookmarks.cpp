@@ -70,14 +70,10 @@ template <typename Dialog> Dialog *openDialog(QWidget *window, const char16_t *n
 struct Reader {
     explicit Reader(TempHome &home, int perPage = 1) : h(home.path(u"orv.mdb"_qs), home)
     {
-        h.form = nullptr;
-        h.composition.reset();
         LoadSettings(h.ctx->state, h.ctx->prefs, *h.store);
         DisplaySettings display = h.ctx->prefs.get();
         display.ParagraphsPerPage = perPage;
         h.ctx->prefs.set(display);
-        h.composition = std::make_unique<Composition>(*h.ctx);
-        h.form = &h.composition->form();
         started = h.start();
     }
 

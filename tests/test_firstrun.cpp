@@ -5,8 +5,9 @@
 #include "core/FirstRun.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
-#include "widgets/DataControl.h"
 #include "storage/DataCursor.h"
+#include "storage/Sqlite.h"
+#include "widgets/DataControl.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -32,18 +33,27 @@ QString installDemo(const TempHome &home)
     return demo;
 }
 
-// A start as the program makes it: the settings read, then the window's Load with no book named.
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+}
+
+// The settings file of a reader who opened the book at path at an earlier start.
+void keepBookPath(const TempHome &home, const QString &path)
+{
+    writeFile(home.configFile(), QString(u"[Settings]\nBookPath=" + path + u'\n').toUtf8());
+}
+
+// A start as the program makes it with no book named: the settings read, then the book looked
+// for and opened (load), then the window on it (open).
 struct Start {
     explicit Start(TempHome &home) : h(QString(), home) { LoadSettings(h.ctx->state, h.ctx->prefs, *h.store); }
-    bool load() { return h.form->Load(QString()); }
-    bool open()
-    {
-        if (!load()) {
-            return false;
-        }
-        h.form->show();
-        return QTest::qWaitForWindowExposed(h.form) && h.form->OpenBook();
-    }
+    bool load() { return h.openBook(); }
+    bool open() { return load() && h.showWindow(); }
     std::vector<ShownMessage> choiceBoxes() const
     {
         std::vector<ShownMessage> boxes;
@@ -83,7 +93,7 @@ private Q_SLOTS:
         Start start(home);
         start.h.messages.choiceAnswers = {kQuit};
         QVERIFY(!start.load());
-        QVERIFY(!start.h.form->isVisible());
+        QVERIFY(!topLevel<FrmMain>(u"frmMain"_qs));
         const auto &shown = start.h.messages.shown;
         QCOMPARE(shown.size(), size_t(2));
         QCOMPARE(shown[0].icon, MsgIcon::Critical);
@@ -136,35 +146,140 @@ private Q_SLOTS:
         QCOMPARE(next.h.form->book().path(), mine);
     }
 
-    // A kept path that no longer opens falls back to the usual places, and stays kept.
-    void aDeadKeptPathFallsBack()
+    // A kept book that no longer opens is named with the reason, never passed over: then the
+    // choice, offering the book of the usual places by its path where there is one (never the
+    // kept one itself), else the demo.
+    void aKeptBookThatCannotBeOpenedIsNamed_data()
+    {
+        QTest::addColumn<QString>("kept");    // relative to the home
+        QTest::addColumn<QString>("content"); // "gone", "letter" or "no sections"
+        QTest::addColumn<QString>("usual");   // a good book there, relative to the home; empty: none
+        QTest::addColumn<bool>("demoInstalled");
+        QTest::addColumn<QString>("reason"); // after the path; %1 the home
+        QTest::addRow("gone with its folder, a book in the usual places")
+            << u"usb/orv.mdb"_qs << u"gone"_qs << u"data/orv/orv.mdb"_qs << true
+            << u"Unable to find: %1/usb/orv.mdb\r\n\r\nThe folder %1/usb does not exist."_qs;
+        QTest::addRow("gone from its folder, the demo installed")
+            << u"books/orv.mdb"_qs << u"gone"_qs << QString() << true
+            << u"Unable to find: %1/books/orv.mdb\r\n\r\nThere is no file of that name."_qs;
+        QTest::addRow("overwritten by a letter, a book in the current folder")
+            << u"books/orv.mdb"_qs << u"letter"_qs << u"cwd/orv.mdb"_qs << false
+            << u"The file %1/books/orv.mdb is not a book database that this program can read.\r\n\r\n"_qs;
+        QTest::addRow("emptied, nothing else")
+            << u"books/orv.mdb"_qs << u"no sections"_qs << QString() << false
+            << u"The file %1/books/orv.mdb is not a book database that this program can read.\r\n\r\n"
+               u"Its table tblMain holds no sections."_qs;
+        QTest::addRow("the usual place's own book, overwritten")
+            << u"data/orv/orv.mdb"_qs << u"letter"_qs << QString() << false
+            << u"The file %1/data/orv/orv.mdb is not a book database that this program can read.\r\n\r\n"_qs;
+    }
+
+    void aKeptBookThatCannotBeOpenedIsNamed()
+    {
+        QFETCH(QString, kept);
+        QFETCH(QString, content);
+        QFETCH(QString, usual);
+        QFETCH(bool, demoInstalled);
+        QFETCH(QString, reason);
+        TempHome home;
+        const QString keptPath = home.path(kept);
+        QDir().mkpath(home.path(u"books"_qs));
+        if (content == u"letter") {
+            writeFile(keptPath, "Dear reader, this is a letter.\n");
+        } else if (content == u"no sections") {
+            sql::Database db(keptPath, sql::Database::Mode::Create);
+            db.exec("CREATE TABLE tblMain (ID INTEGER, page INTEGER, body TEXT, note TEXT, roman TEXT)");
+        }
+        if (!usual.isEmpty()) {
+            QDir().mkpath(QFileInfo(home.path(usual)).absolutePath());
+            writeBook(home.path(usual), simpleSections(3));
+        }
+        if (demoInstalled) {
+            installDemo(home);
+        }
+        keepBookPath(home, keptPath);
+        Start start(home);
+        start.h.messages.choiceAnswers = {kQuit};
+        QVERIFY(!start.load());
+        const auto &shown = start.h.messages.shown;
+        QCOMPARE(shown.size(), size_t(2));
+        QCOMPARE(shown[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(shown[0].title, u"Orvane"_qs);
+        const QString told = u"The book you chose at an earlier start cannot be opened.\r\n\r\n" + reason.arg(home.path());
+        QVERIFY2(shown[0].text.startsWith(told), qPrintable(shown[0].text));
+        QStringList buttons{kOpen};
+        if (!usual.isEmpty()) {
+            buttons << u"Use " + home.path(usual);
+        } else if (demoInstalled) {
+            buttons << kDemo;
+        }
+        buttons << kQuit;
+        QCOMPARE(shown[1].choices, buttons);
+        QVERIFY(!topLevel<FrmMain>(u"frmMain"_qs));
+    }
+
+    // The book of the usual places chosen instead is the book from then on.
+    void theUsualBookChosenInstead()
     {
         TempHome home;
-        const QString gone = home.path(u"removable/orv.mdb"_qs);
-        QDir().mkpath(home.path(u"config/orv"_qs));
-        QFile settings(home.configFile());
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write(QString(u"[Settings]\nBookPath=" + gone + u'\n').toUtf8());
-        settings.close();
+        const QString usual = home.path(u"data/orv/orv.mdb"_qs);
+        QDir().mkpath(home.path(u"data/orv"_qs));
+        writeBook(usual, simpleSections(3));
+        keepBookPath(home, home.path(u"usb/orv.mdb"_qs));
         {
             Start start(home);
-            start.h.messages.choiceAnswers = {kQuit};
-            QVERIFY(!start.load());
-            // The kept path is the first place named.
-            const QStringList lines = start.h.messages.shown[0].text.split(u"\r\n"_qs);
-            const qsizetype places = lines.indexOf(u"Places searched:"_qs);
-            QVERIFY2(places > 0, qPrintable(start.h.messages.shown[0].text));
-            QCOMPARE(lines.value(places + 1), gone);
-            QCOMPARE(lines.value(places + 2), home.path(u"data/orv/orv.mdb"_qs));
+            start.h.messages.choiceAnswers = {u"Use " + usual};
+            QVERIFY(start.open());
+            QCOMPARE(start.h.messages.shown.size(), size_t(2));
+            QCOMPARE(start.h.form->book().path(), usual);
+            QCOMPARE(ui(*start.h.form).txtMain->toPlainText().left(15), u"Section 1 body."_qs);
+            start.h.form->close();
         }
-        QDir().mkpath(home.path(u"shared2/orv"_qs));
-        writeBook(home.path(u"shared2/orv/orv.mdb"_qs), simpleSections(3));
-        Start start(home);
-        QVERIFY(start.open());
-        QVERIFY(start.h.messages.shown.empty());
-        QCOMPARE(start.h.form->book().path(), home.path(u"shared2/orv/orv.mdb"_qs));
-        start.h.form->close();
-        QVERIFY(QString::fromUtf8(fileBytes(home.configFile())).contains(u"BookPath=" + gone));
+        QVERIFY(!QString::fromUtf8(fileBytes(home.configFile())).contains(u"usb"_qs));
+        Start next(home);
+        QVERIFY(next.open());
+        QVERIFY(next.h.messages.shown.empty());
+        QCOMPARE(next.h.form->book().path(), usual);
+    }
+
+    // A file chosen in the open dialog that is not a book is named with its reason, and the
+    // choice comes back, at a first start as after a kept book that is gone.
+    void aChosenFileThatIsNotABookAsksAgain_data()
+    {
+        QTest::addColumn<bool>("keptGone");
+        QTest::addRow("first start") << false;
+        QTest::addRow("the kept book gone") << true;
+    }
+
+    void aChosenFileThatIsNotABookAsksAgain()
+    {
+        QFETCH(bool, keptGone);
+        TempHome home;
+        const QString letter = home.path(u"books/letter.mdb"_qs);
+        const QString mine = home.path(u"books/mine.mdb"_qs);
+        QDir().mkpath(home.path(u"books"_qs));
+        writeFile(letter, "Dear reader, this is a letter.\n");
+        writeBook(mine, simpleSections(4));
+        if (keptGone) {
+            keepBookPath(home, home.path(u"usb/orv.mdb"_qs));
+        }
+        {
+            Start start(home);
+            start.h.messages.choiceAnswers = {kOpen, kOpen};
+            start.h.dialogs.openAnswers = {letter, mine};
+            QVERIFY(start.open());
+            const auto &shown = start.h.messages.shown;
+            QCOMPARE(shown.size(), size_t(4)); // why there is no book, the choice, the letter, the choice
+            QCOMPARE(shown[2].icon, MsgIcon::Exclamation);
+            QVERIFY2(shown[2].text.startsWith(u"The file " + letter +
+                                              u" is not a book database that this program can read.\r\n\r\n"),
+                     qPrintable(shown[2].text));
+            QCOMPARE(shown[3].choices, shown[1].choices);
+            QCOMPARE(start.h.form->book().path(), mine);
+            QCOMPARE(fileBytes(letter), QByteArray("Dear reader, this is a letter.\n"));
+            start.h.form->close();
+        }
+        QVERIFY(QString::fromUtf8(fileBytes(home.configFile())).contains(u"BookPath=" + mine));
     }
 
     // The demo is copied where notes can be kept and opened there; the installed one is only read.

@@ -116,6 +116,50 @@ private Q_SLOTS:
         QCOMPARE(underSplash, 0);
     }
 
+    // What ends the start is said before the main window is on screen, as for a missing book.
+    void fatalBoxesComeBeforeTheWindow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::addRow("a letter") << u"letter"_qs << u"is not a book database"_qs;
+        QTest::addRow("no sections") << u"norows"_qs << u"holds no sections"_qs;
+        QTest::addRow("locked by another program") << u"locked"_qs << u"is in use by another program"_qs;
+    }
+
+    void fatalBoxesComeBeforeTheWindow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        TempHome home;
+        const QString path = home.path(u"orv.mdb"_qs);
+        std::optional<sql::Database> other;
+        if (kind == u"letter") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("This is a letter, not a book.\n");
+        } else if (kind == u"norows") {
+            sql::Database db(path, sql::Database::Mode::Create);
+            db.exec("CREATE TABLE tblMain (ID INTEGER, page INTEGER, body TEXT, note TEXT, roman TEXT)");
+        } else {
+            touchBook(path);
+            other.emplace(path, sql::Database::Mode::ReadWrite);
+            other->exec("BEGIN EXCLUSIVE");
+        }
+        ScriptedMessages messages;
+        ScriptedDialogs dialogs;
+        int overWindow = 0;
+        messages.onShow = [&overWindow](const ShownMessage &) {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                overWindow += w->objectName() == u"frmMain" && w->isVisible() ? 1 : 0;
+            }
+        };
+        QCOMPARE(RunProgram(path, messages, dialogs), 1);
+        QCOMPARE(messages.shown.size(), size_t(1));
+        QCOMPARE(messages.shown[0].icon, MsgIcon::Critical);
+        QVERIFY2(messages.shown[0].text.contains(said), qPrintable(messages.shown[0].text));
+        QCOMPARE(overWindow, 0);
+    }
+
     void candidateOrder_data()
     {
         QTest::addColumn<QStringList>("present"); // relative to the temporary home
@@ -180,10 +224,10 @@ private Q_SLOTS:
         QVERIFY(lines.contains(home.path(u"cwd/orv.mdb"_qs)));
         QVERIFY(lines.contains(home.path(u"shared2/vesperin/orv/orv.mdb"_qs)));
 
-        // The main window is never shown.
+        // The start ends before the main window is made.
         MainHarness h(home.path(u"missing.mdb"_qs), home);
-        QVERIFY(!h.form->Load(home.path(u"missing.mdb"_qs)));
-        QVERIFY(!h.form->isVisible());
+        QVERIFY(!h.openBook());
+        QVERIFY(!topLevel<FrmMain>(u"frmMain"_qs));
         QVERIFY(h.messages.shown[0].text.startsWith(u"Unable to find: "_qs));
     }
 
@@ -252,7 +296,7 @@ private Q_SLOTS:
             // A file in the Access format is converted, once the reader agrees; this header names
             // no version this program reads.
             h.messages.answers = {MsgAnswer::Yes};
-            QVERIFY(!h.form->Load(path));
+            QVERIFY(!h.openBook());
             QCOMPARE(h.messages.shown.size(), size_t(2));
             QCOMPARE(h.messages.shown[1].icon, MsgIcon::Critical);
             QVERIFY2(h.messages.shown[1].text.contains(u"is not a book database"_qs) &&
@@ -260,9 +304,7 @@ private Q_SLOTS:
                      qPrintable(h.messages.shown[1].text));
             return;
         }
-        QVERIFY(h.form->Load(path));
-        h.form->show();
-        QVERIFY(!h.form->OpenBook());
+        QVERIFY(!h.openBook());
         QCOMPARE(h.messages.shown.size(), size_t(1));
         QCOMPARE(h.messages.shown[0].title, u"Orvane"_qs);
         QCOMPARE(h.messages.shown[0].icon, MsgIcon::Critical);
@@ -291,9 +333,7 @@ private Q_SLOTS:
             file.write(QByteArray(64, '\xff'));
         }
         MainHarness h(path, home);
-        QVERIFY(h.form->Load(path));
-        h.form->show();
-        QVERIFY(h.form->OpenBook());
+        QVERIFY(h.start());
         QVERIFY(h.messages.shown.empty());
         QVERIFY(h.form->damageCheck());
         QVERIFY(!h.form->damageCheck()->isDone()); // nothing before the page is on screen
@@ -391,7 +431,9 @@ private Q_SLOTS:
         QTest::addRow("a pipe named orv.mdb in the current folder") << "cwd" << u"The file orv.mdb"_qs + notABook;
         QTest::addRow("a pipe on the command line") << "command line" << u"The file %1"_qs + notABook;
         QTest::addRow("a device on the command line") << "device" << u"The file /dev/zero"_qs + notABook;
-        QTest::addRow("a pipe as the kept book") << "BookPath" << u"The file %1"_qs + notABook;
+        // A kept book is named as the one chosen at an earlier start, and the choice follows.
+        QTest::addRow("a pipe as the kept book")
+            << "BookPath" << u"The book you chose at an earlier start cannot be opened.\r\n\r\nThe file %1"_qs + notABook;
         QTest::addRow("a pipe as the settings file") << "orv.ini" << settings;
         QTest::addRow("the settings file a link to /dev/zero") << "orv.ini zero" << settings;
         QTest::addRow("a settings file of 2 MiB")
@@ -514,14 +556,13 @@ private Q_SLOTS:
             QFile::setPermissions(path, QFileDevice::Permissions());
         }
         MainHarness h(path, home);
-        bool opened = false;
-        if (h.form->Load(path)) {
-            QCOMPARE(kind, u"unreadable"_qs); // it is there, so it is taken
-            h.form->show();
-            const AsOrdinaryUser user;
-            opened = h.form->OpenBook();
+        {
+            std::optional<AsOrdinaryUser> user; // root reads any file
+            if (kind == u"unreadable") {
+                user.emplace();
+            }
+            QVERIFY(!h.openBook());
         }
-        QVERIFY(!opened);
         QCOMPARE(h.messages.shown.size(), size_t(1));
         const ShownMessage &m = h.messages.shown[0];
         QCOMPARE(m.title, u"Orvane"_qs);
@@ -541,11 +582,9 @@ private Q_SLOTS:
         sql::Database other(path, sql::Database::Mode::ReadWrite);
         other.exec("BEGIN EXCLUSIVE");
         MainHarness h(path, home);
-        QVERIFY(h.form->Load(path));
-        h.form->show();
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!h.form->OpenBook());
+        QVERIFY(!h.openBook());
         QVERIFY(clock.elapsed() < 1500);
         QCOMPARE(h.messages.shown.size(), size_t(1));
         QCOMPARE(h.messages.shown[0].title, u"Orvane"_qs);
@@ -555,7 +594,7 @@ private Q_SLOTS:
         QVERIFY2(!text.contains(u"not a book database"_qs), qPrintable(text));
         other.exec("ROLLBACK");
         h.messages.clear();
-        QVERIFY(h.form->OpenBook());
+        QVERIFY(h.start());
         QVERIFY(h.messages.shown.empty());
     }
 };

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "core/MainActions.h"
 #include "core/Settings.h"
+#include "core/Startup.h"
 #include "feast/FrmFeast.h"
 #include "feast/FrmFeastSelect.h"
 
@@ -88,10 +89,17 @@ int main(int argc, char *argv[])
     ScriptedMessages messages;
     ScriptedDialogs dialogs;
     AppContext ctx(messages, dialogs, store);
+    InitTables(ctx.state);
     LoadSettings(ctx.state, ctx.prefs, store);
-    Composition composition(ctx);
+    BookSession book(ctx.state, messages);
+    if (!OpenBookAtStart(ctx, book, QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "the reader did not start\n");
+        return 1;
+    }
+    Composition composition(ctx, book);
     FrmMain &form = composition.form();
-    if (!form.Load(QString::fromLocal8Bit(argv[2])) || (form.show(), !wait(&form)) || !form.OpenBook()) {
+    form.Load();
+    if ((form.show(), !wait(&form)) || !form.ShowFirstPage()) {
         std::fprintf(stderr, "the reader did not start\n");
         return 1;
     }

@@ -21,7 +21,7 @@
 
 namespace orv {
 
-Composition::Composition(AppContext &ctx) : m_form(std::make_unique<FrmMain>(ctx))
+Composition::Composition(AppContext &ctx, BookSession &book) : m_form(std::make_unique<FrmMain>(ctx, book))
 {
     AnnounceWindows();
     const FrmMain &w = *m_form;

@@ -1,14 +1,15 @@
 #pragma once
 
-// The program's composition: the main window with every feature attached. The window is made
-// first, then each feature, handed the window's FeatureContext and the controls it serves. The
-// features go before the window does.
+// The program's composition: the main window over the open book, with every feature attached. The
+// window is made first, then each feature, handed the window's FeatureContext and the controls it
+// serves. The features go before the window does, and both before the book.
 
 #include <memory>
 
 namespace orv {
 
 struct AppContext;
+class BookSession;
 class FileMenu;
 class FindArea;
 class FrmMain;
@@ -28,7 +29,7 @@ class QueryFilter;
 
 class Composition {
 public:
-    explicit Composition(AppContext &ctx);
+    Composition(AppContext &ctx, BookSession &book);
     ~Composition();
     Composition(const Composition &) = delete;
     Composition &operator=(const Composition &) = delete;

@@ -2,6 +2,7 @@
 
 #include "Composition.h"
 #include "core/AppContext.h"
+#include "core/BookSession.h"
 #include "core/FrmMain.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
@@ -168,8 +169,6 @@ int RunProgram(const QString &commandLineBook, MessageService &boxes, CommonDial
     AnnounceWindows();
     FrmSplash splash;
     messages.setSplash(&splash);
-    Composition composition(ctx);
-    FrmMain &main = composition.form();
 
     // Until the event loop runs, an end cannot close the main window and be done: start-up's
     // boxes are closed, start-up stops at its next step and the program ends from there.
@@ -187,22 +186,33 @@ int RunProgram(const QString &commandLineBook, MessageService &boxes, CommonDial
             closeModalWindows();
         });
     }
+
+    splash.show();
+    QCoreApplication::processEvents();
+    // The book is found, converted and opened before the window is made, so whatever stops the
+    // start is said before any window but the splash is on screen.
+    BookSession book(ctx.state, messages);
+    if (!OpenBookAtStart(ctx, book, commandLineBook, &splash)) {
+        if (!ending) {
+            return 1;
+        }
+        // As File, Exit ends it: the settings saved where they were read (no box is shown now).
+        SaveSettings(ctx.state, ctx.prefs.get(), store);
+        return 0;
+    }
+    Composition composition(ctx, book);
+    FrmMain &main = composition.form();
     // As File, Exit ends it: the settings saved where they were read.
     const auto endNow = [&main] {
         main.close();
         return 0;
     };
-
-    splash.show();
-    QCoreApplication::processEvents();
-    if (!main.Load(commandLineBook, &splash)) {
-        return ending ? endNow() : 1;
-    }
     if (ending) {
         return endNow();
     }
+    main.Load(&splash);
     main.show();
-    if (!main.OpenBook()) {
+    if (!main.ShowFirstPage()) {
         return ending ? endNow() : 1;
     }
     if (ending) {

@@ -13,10 +13,10 @@ class CommonDialogs;
 class EndRequests;
 class MessageService;
 
-// Tables, settings, splash, then the main window with its features. Returns the program's exit
-// code. afterFirstPage runs once the first page is drawn (the start-up benchmark ends the run
-// there). An end asked for through ends ends the program as File, Exit does, also while start-up
-// still shows a box of its own.
+// Tables, settings, splash, the book found and opened, then the main window with its features
+// over it. Returns the program's exit code. afterFirstPage runs once the first page is drawn (the
+// start-up benchmark ends the run there). An end asked for through ends ends the program as
+// File, Exit does, also while start-up still shows a box of its own.
 int StartMain(const QString &commandLineBook, const std::function<void()> &afterFirstPage = {},
               EndRequests *ends = nullptr);
 

@@ -24,8 +24,8 @@ QString number(double value)
 
 } // namespace
 
-BookSession::BookSession(DataCursor &cursor, AppState &state, MessageService &messages, QObject *parent)
-    : QObject(parent), m_cursor(cursor), m_state(state), m_messages(messages)
+BookSession::BookSession(AppState &state, MessageService &messages, QObject *parent)
+    : QObject(parent), m_cursor(std::make_unique<DataCursor>()), m_state(state), m_messages(messages)
 {
     m_state.gQueryActive.derivedFrom([this] { return isQueryApplied(); });
 }
@@ -33,14 +33,19 @@ BookSession::BookSession(DataCursor &cursor, AppState &state, MessageService &me
 BookSession::~BookSession()
 {
     m_state.gQueryActive.derivedFrom({});
+    // What is still being kept of the book for the next run is not worth a wait at the end:
+    // that run reads the book again instead.
+    m_cursor->giveUpKeeping();
 }
 
-void BookSession::setPath(const QString &path)
+void BookSession::open(const QString &path)
 {
-    m_path = path;
-    m_cursor.setDatabaseName(path);
+    m_cursor->setDatabaseName(path);
     // The next run then searches the book without reading it all again.
-    m_cursor.setCacheFolder(SnapshotCache::defaultFolder());
+    m_cursor->setCacheFolder(SnapshotCache::defaultFolder());
+    m_cursor->setRecordSource(kTable);
+    m_cursor->refresh();
+    m_path = path;
 }
 
 QString BookSession::bookInUseMessage(const QString &path)
@@ -85,13 +90,13 @@ void BookSession::setQueryDescription(const QString &terms)
 
 bool BookSession::isQueryApplied() const
 {
-    return !isWholeBook(m_cursor);
+    return !isWholeBook(*m_cursor);
 }
 
 bool BookSession::backToWholeBook()
 {
     // A note the reader chose to keep unsaved holds the cursor, and the query with it.
-    if (!m_cursor.commitPending()) {
+    if (!m_cursor->commitPending()) {
         return false;
     }
     return reloadWholeBook();
@@ -99,7 +104,7 @@ bool BookSession::backToWholeBook()
 
 bool BookSession::reloadWholeBook()
 {
-    return reloadWholeBook(m_cursor, m_messages);
+    return reloadWholeBook(*m_cursor, m_messages);
 }
 
 bool BookSession::reloadWholeBook(DataCursor &cursor, MessageService &messages)
@@ -159,7 +164,7 @@ bool BookSession::seekOnce(const QString &criteria)
     // Cleared first, so a find that throws before its event is not taken for a landing.
     m_state.gRepositioned = false;
     try {
-        return m_cursor.findFirst(criteria);
+        return m_cursor->findFirst(criteria);
     } catch (const CursorError &e) {
         // A seek that cannot run leaves the page as it is, without a word, unless the book
         // itself cannot be read just now.

@@ -2,10 +2,12 @@
 
 // The book open in the main window: its file, the main cursor over it, whether a query narrows
 // it, and the criteria texts every tool uses to move the cursor. No tool writes a criteria text
-// of its own.
+// of its own. Start-up opens it before the window is made.
 
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 namespace orv {
 
@@ -18,7 +20,7 @@ class BookSession : public QObject {
     Q_OBJECT
 
 public:
-    BookSession(DataCursor &cursor, AppState &state, MessageService &messages, QObject *parent = nullptr);
+    BookSession(AppState &state, MessageService &messages, QObject *parent = nullptr);
     ~BookSession() override;
 
     static inline const QString kTable = u"tblMain"_qs;
@@ -33,10 +35,11 @@ public:
     // What the reader is told when another program keeps the book locked beyond a brief wait.
     static QString bookInUseMessage(const QString &path);
 
-    DataCursor &cursor() const { return m_cursor; }
+    DataCursor &cursor() const { return *m_cursor; }
     QString path() const { return m_path; }
-    // Sets the file the main cursor opens (before it first opens).
-    void setPath(const QString &path);
+    // Opens the main cursor on the whole book in the file at path, its first section current.
+    // Throws CursorError, and then nothing is open.
+    void open(const QString &path);
 
     // A query narrows the book whenever the record source is not the whole table.
     bool isQueryApplied() const;
@@ -78,7 +81,7 @@ private:
     // One find of the seek; false when the find could not run (or the note pane refused).
     bool seekOnce(const QString &criteria);
 
-    DataCursor &m_cursor;
+    std::unique_ptr<DataCursor> m_cursor;
     AppState &m_state;
     MessageService &m_messages;
     QString m_path;

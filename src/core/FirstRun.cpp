@@ -134,14 +134,21 @@ bool CopyToNewFile(const QString &source, const QString &target, QString *errorT
     return true;
 }
 
-std::optional<FirstBook> ChooseFirstBook(MessageService &messages, CommonDialogs &dialogs, const QString &demoBook)
+std::optional<FirstBook> ChooseFirstBook(MessageService &messages, CommonDialogs &dialogs, const QString &demoBook,
+                                         const QString &foundBook)
 {
     const QString openFile = QCoreApplication::translate("FirstRun", "Open a book file...");
     const QString useDemo = QCoreApplication::translate("FirstRun", "Use the demo book");
+    const QString useFound = QCoreApplication::translate("FirstRun", "Use %1")
+                                 .arg(QDir::toNativeSeparators(QFileInfo(foundBook).absoluteFilePath()));
     const QString quit = QCoreApplication::translate("FirstRun", "Quit");
     QStringList buttons{openFile};
     QString text = QCoreApplication::translate("FirstRun", "Orvane needs its book to start. You can open a book file of your own.");
-    if (!demoBook.isEmpty()) {
+    if (!foundBook.isEmpty()) {
+        buttons << useFound;
+        text = QCoreApplication::translate("FirstRun", "Orvane needs its book to start. You can open a book file of your own, "
+                                                       "or use the book found in the usual places.");
+    } else if (!demoBook.isEmpty()) {
         buttons << useDemo;
         text = QCoreApplication::translate("FirstRun", "Orvane needs its book to start. You can open a book file of your own, or start with "
                                                  "the demo book that came with the program (a copy of it is made "
@@ -156,6 +163,8 @@ std::optional<FirstBook> ChooseFirstBook(MessageService &messages, CommonDialogs
             if (path) {
                 return FirstBook{*path, true};
             }
+        } else if (chosen == useFound) {
+            return FirstBook{foundBook, false};
         } else if (chosen == useDemo) {
             const QString copy = DemoCopyPath();
             QString error;

@@ -1,7 +1,7 @@
 #pragma once
 
 // What a reader without a book may do instead of being sent away: open a book file of their own,
-// or start from the demo book that came with the program.
+// start from the demo book that came with the program, or read the book found in the usual places.
 
 #include <QString>
 
@@ -26,7 +26,9 @@ struct FirstBook {
     bool keepPath = false;
 };
 
-// Asks until the reader has a book or quits (nothing). demoBook empty: no demo to offer.
-std::optional<FirstBook> ChooseFirstBook(MessageService &messages, CommonDialogs &dialogs, const QString &demoBook);
+// Asks until the reader has a book or quits (nothing). A book found in the usual places is offered
+// by its path in the demo's stead; demoBook empty: no demo to offer.
+std::optional<FirstBook> ChooseFirstBook(MessageService &messages, CommonDialogs &dialogs, const QString &demoBook,
+                                         const QString &foundBook = QString());
 
 } // namespace orv

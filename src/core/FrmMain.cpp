@@ -1,12 +1,10 @@
 #include "FrmMain.h"
 
 #include "AppContext.h"
-#include "BookCopy.h"
 #include "BookSession.h"
 #include "DamageCheck.h"
 #include "FeatureContext.h"
 #include "FirstPaint.h"
-#include "FirstRun.h"
 #include "MainActions.h"
 #include "MainLayout.h"
 #include "Navigation.h"
@@ -66,12 +64,11 @@ QPushButton *button(QWidget *parent, const QString &caption)
 
 } // namespace
 
-FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(ctx)
+FrmMain::FrmMain(AppContext &ctx, BookSession &book, QWidget *parent)
+    : QMainWindow(parent), m_ctx(ctx), m_book(book)
 {
     setObjectName(u"frmMain"_qs);
     setWindowTitle(u"Orvane"_qs);
-    m_cursor = std::make_unique<DataCursor>();
-    m_book = std::make_unique<BookSession>(*m_cursor, ctx.state, ctx.messages);
     buildControls();
     buildMenus();
     m_pageView = std::make_unique<PageView>(ctx, cursor(), this, txtMain, txtFind, txtNote);
@@ -80,7 +77,7 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
                                                                       famTextToLookFor, famMove, famQuery, famGoTo});
     m_navigation =
         std::make_unique<Navigation>(featureContext(), NavigationControls{famMove, hsbMain, cmdLocate, cmbGoto, txtMain});
-    m_queryStatus = new QueryStatus(*m_book, this);
+    m_queryStatus = new QueryStatus(m_book, this);
     datMain->setErrorHandler([this](const CursorError &e) {
         m_ctx.messages.show(MsgIcon::Exclamation, kTitle, BookSession::readerMessage(e));
     });
@@ -90,19 +87,16 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
 FrmMain::~FrmMain()
 {
     qApp->removeEventFilter(this);
-    // What is still being kept of the book for the next run is not worth a wait at the end:
-    // that run reads the book again instead.
-    m_cursor->giveUpKeeping();
 }
 
 DataCursor &FrmMain::cursor() const
 {
-    return *m_cursor;
+    return m_book.cursor();
 }
 
 FeatureContext FrmMain::featureContext() const
 {
-    return FeatureContext{m_ctx, *m_book, *m_pageView, *m_actions, const_cast<FrmMain *>(this)};
+    return FeatureContext{m_ctx, m_book, *m_pageView, *m_actions, const_cast<FrmMain *>(this)};
 }
 
 FindControls FrmMain::findControls() const
@@ -171,7 +165,7 @@ void FrmMain::buildControls()
 
     famMove = placeTwips(frame(m_client, QString(), tr("Moving between pages")), u"famMove"_qs, 3570, 2205, 3045, 1095);
     datMain =
-        placeTwips(new DataControl(*m_cursor, tr("Click to move around"), famMove), u"datMain"_qs, 120, 250, 2790, 300);
+        placeTwips(new DataControl(cursor(), tr("Click to move around"), famMove), u"datMain"_qs, 120, 250, 2790, 300);
     hsbMain = placeTwips(new QScrollBar(Qt::Horizontal, famMove), u"hsbMain"_qs, 120, 735, 2790, 255);
     hsbMain->setAccessibleName(tr("Page of the printed book"));
     hsbMain->setPageStep(5);
@@ -211,37 +205,9 @@ void FrmMain::buildMenus()
     }
 }
 
-bool FrmMain::Load(const QString &commandLineBook, QWidget *splash)
+void FrmMain::Load(QWidget *splash)
 {
     AppState &st = m_ctx.state;
-    InitTables(st);
-    if (!m_ctx.store.wasRead()) {
-        m_ctx.messages.show(MsgIcon::Exclamation, kTitle, SettingsUnreadMessage(m_ctx.store));
-    }
-    RemoveLeftoverParts();
-    std::optional<QString> book = LoadDataBase(commandLineBook, m_ctx.messages, st.BookPath);
-    if (!book && commandLineBook.isEmpty()) {
-        if (splash) {
-            splash->hide();
-        }
-        if (const std::optional<FirstBook> first = ChooseFirstBook(m_ctx.messages, m_ctx.dialogs, InstalledDemoBook())) {
-            book = first->path;
-            if (first->keepPath) {
-                st.BookPath = first->path;
-            }
-        }
-    }
-    if (book) {
-        book = BookToOpen(*book, m_ctx.converter, m_ctx.messages, [splash] {
-            if (splash) {
-                splash->hide();
-            }
-        });
-    }
-    if (!book) {
-        return false;
-    }
-    m_book->setPath(*book);
     for (int i = 1; i <= kSectionHeadings; ++i) {
         cmbGoto->addItem(st.SectionHeadings[size_t(i)]);
     }
@@ -261,7 +227,7 @@ bool FrmMain::Load(const QString &commandLineBook, QWidget *splash)
         move(area.topLeft());
     }
     {
-        // The cursor is not open yet: the panes take the display values, the page comes later.
+        // Nothing is on the page yet: the panes take the display values, the page comes later.
         const QSignalBlocker quiet(&m_ctx.prefs);
         m_ctx.prefs.set(display);
     }
@@ -269,27 +235,20 @@ bool FrmMain::Load(const QString &commandLineBook, QWidget *splash)
     if (splash) {
         splash->close();
     }
-    return true;
 }
 
-bool FrmMain::OpenBook()
+bool FrmMain::ShowFirstPage()
 {
-    const QString bookPath = m_book->path();
-    if (const std::optional<QString> problem = BookProblem(bookPath)) {
-        m_ctx.messages.show(MsgIcon::Critical, kTitle, *problem);
-        return false;
-    }
-    cursor().setRecordSource(BookSession::kTable);
+    // The book was opened before the page view and the note pane listened to it: its first
+    // section becomes current once more, and this time the page is drawn.
     try {
-        cursor().refresh();
+        cursor().moveFirst();
     } catch (const CursorError &e) {
-        m_ctx.messages.show(MsgIcon::Critical, kTitle,
-                            e.fileUnavailable() ? BookSession::readerMessage(e)
-                                                : NotABookMessage(bookPath, BookSession::readerMessage(e)));
+        m_ctx.messages.show(MsgIcon::Critical, kTitle, BookSession::readerMessage(e));
         return false;
     }
     if (cursor().isReadOnly()) {
-        m_ctx.messages.show(MsgIcon::Information, kTitle, ReadOnlyBookMessage(bookPath, cursor().readOnlyReason()));
+        m_ctx.messages.show(MsgIcon::Information, kTitle, ReadOnlyBookMessage(m_book.path(), cursor().readOnlyReason()));
     }
     // What earlier runs kept for searching is read once the first page has been on screen a
     // moment: read beside the start it slowed the start of a large book by a third. A search that
@@ -297,7 +256,7 @@ bool FrmMain::OpenBook()
     AfterFirstPaint(txtMain->viewport(), this,
                     [this] { QTimer::singleShot(kWholeBookWorkAfterMs, this, [this] { cursor().readAhead(); }); });
     // The check reads the whole file: it must not hold back the first page, whatever the size.
-    m_damageCheck = std::make_unique<DamageCheck>(bookPath, txtMain->viewport(), m_ctx.messages);
+    m_damageCheck = std::make_unique<DamageCheck>(m_book.path(), txtMain->viewport(), m_ctx.messages);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The main window. It owns, names and places its controls and lays them out; every tool attaches
-// to it from outside: it hands each feature a FeatureContext and the few controls that feature
-// serves (MainControls.h), and knows no feature itself.
+// The main window over a book that start-up opened. It owns, names and places its controls and
+// lays them out; every tool attaches to it from outside: it hands each feature a FeatureContext
+// and the few controls that feature serves (MainControls.h), and knows no feature itself.
 
 #include "MainControls.h"
 
@@ -29,22 +29,22 @@ class FrmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit FrmMain(AppContext &ctx, QWidget *parent = nullptr);
+    // book is open (OpenBookAtStart) and outlives the window.
+    FrmMain(AppContext &ctx, BookSession &book, QWidget *parent = nullptr);
     ~FrmMain() override;
 
-    // The window's Load: runs before the first show. False when the book database was not found
-    // (the reader has been told, and the program is to end).
-    bool Load(const QString &commandLineBook = QString(), QWidget *splash = nullptr);
-    // Opens the chosen book on the main cursor, which draws the first page. False (reader told)
-    // when the file is not a book database that can be read.
-    bool OpenBook();
+    // The window's Load: runs before the first show, and closes the splash at its end.
+    void Load(QWidget *splash = nullptr);
+    // Once the window is shown: draws the first page of the book, then starts the work that waits
+    // for it. False (reader told) when the book could not be read just now.
+    bool ShowFirstPage();
 
     AppContext &context() const { return m_ctx; }
     DataCursor &cursor() const;
-    BookSession &book() const { return *m_book; }
+    BookSession &book() const { return m_book; }
     MainActions &actions() const { return *m_actions; }
     PageView &pageView() const { return *m_pageView; }
-    // The check for damage started by OpenBook; null before.
+    // The check for damage started by ShowFirstPage; null before.
     DamageCheck *damageCheck() const { return m_damageCheck.get(); }
     QueryStatus &queryStatus() const { return *m_queryStatus; }
     // What the window's features are handed.
@@ -65,8 +65,7 @@ private:
     void buildMenus();
 
     AppContext &m_ctx;
-    std::unique_ptr<DataCursor> m_cursor;
-    std::unique_ptr<BookSession> m_book;
+    BookSession &m_book;
     MainActions *m_actions = nullptr;
 
     // Controls, named as the program's documentation names them.

@@ -265,6 +265,11 @@ bool SaveSettings(const AppState &state, const DisplaySettings &s, SettingsStore
             unchanged.emplace_back(key, value);
         }
     });
+    // A kept book the reader has since given up for another of the usual places: the store keeps
+    // no way to remove a key, so it is written empty.
+    if (state.BookPath.isEmpty() && !started.BookPath.isEmpty()) {
+        store.write(u"BookPath"_qs, QString());
+    }
     return store.save(errorText, [&store, droppedBookmarks, &unchanged](SettingsStore &onDisk) {
         mergeBookmarks(store, onDisk, droppedBookmarks);
         for (const auto &[key, value] : unchanged) {

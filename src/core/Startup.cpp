@@ -1,7 +1,9 @@
 #include "Startup.h"
 
 #include "AppContext.h"
+#include "BookCopy.h"
 #include "BookSession.h"
+#include "FirstRun.h"
 #include "Settings.h"
 #include "files/ReadFile.h"
 #include "files/SettingsStore.h"
@@ -75,7 +77,7 @@ bool FileExists(const QString &path)
     return file.isRegular() || !S_ISDIR(file.status().st_mode);
 }
 
-QStringList BookCandidates(const QString &commandLineBook, const QString &keptBook)
+QStringList BookCandidates(const QString &commandLineBook)
 {
     if (!commandLineBook.isEmpty()) {
         return {commandLineBook};
@@ -90,11 +92,7 @@ QStringList BookCandidates(const QString &commandLineBook, const QString &keptBo
         }
         return names;
     };
-    QStringList names;
-    if (!keptBook.isEmpty()) {
-        names << keptBook;
-    }
-    names << QDir(home).filePath(u"orv/" + kBookFile);
+    QStringList names{QDir(home).filePath(u"orv/" + kBookFile)};
     for (const QString &dir : dataDirs) {
         names << QDir(dir).filePath(u"orv/" + kBookFile);
     }
@@ -107,9 +105,28 @@ QStringList BookCandidates(const QString &commandLineBook, const QString &keptBo
     return names;
 }
 
-std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageService &messages, const QString &keptBook)
+namespace {
+
+// Why a book named by its path is not there, in the reader's words.
+QString missingBookMessage(const QString &path)
 {
-    const QStringList candidates = BookCandidates(commandLineBook, keptBook);
+    const QFileInfo info(path);
+    const QString name = QDir::toNativeSeparators(path);
+    if (info.isDir()) {
+        return QCoreApplication::translate("Startup", "Unable to open: %1\r\n\r\nIt is a folder, not a file.").arg(name);
+    }
+    if (!info.absoluteDir().exists()) {
+        return QCoreApplication::translate("Startup", "Unable to find: %1\r\n\r\nThe folder %2 does not exist.")
+            .arg(name, QDir::toNativeSeparators(info.absolutePath()));
+    }
+    return QCoreApplication::translate("Startup", "Unable to find: %1\r\n\r\nThere is no file of that name.").arg(name);
+}
+
+} // namespace
+
+std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageService &messages)
+{
+    const QStringList candidates = BookCandidates(commandLineBook);
     for (const QString &candidate : candidates) {
         if (FileExists(candidate)) {
             return candidate;
@@ -124,20 +141,109 @@ std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageServi
         return std::nullopt;
     }
     // The reader named the file, so say what is wrong with that name.
-    const QFileInfo info(commandLineBook);
-    const QString name = QDir::toNativeSeparators(commandLineBook);
-    if (info.isDir()) {
-        messages.show(MsgIcon::Critical, kTitle,
-                      QCoreApplication::translate("Startup", "Unable to open: %1\r\n\r\nIt is a folder, not a file.").arg(name));
-    } else if (!info.absoluteDir().exists()) {
-        messages.show(MsgIcon::Critical, kTitle,
-                      QCoreApplication::translate("Startup", "Unable to find: %1\r\n\r\nThe folder %2 does not exist.")
-                          .arg(name, QDir::toNativeSeparators(info.absolutePath())));
-    } else {
-        messages.show(MsgIcon::Critical, kTitle,
-                      QCoreApplication::translate("Startup", "Unable to find: %1\r\n\r\nThere is no file of that name.").arg(name));
+    messages.show(MsgIcon::Critical, kTitle, missingBookMessage(commandLineBook));
+    return std::nullopt;
+}
+
+namespace {
+
+// Converts the book found when it is in the Access format, checks it and opens it on book.
+// Nothing when it is open; otherwise why not, in the reader's words, or an empty text when the
+// reader has been told already (or declined the conversion).
+std::optional<QString> openBook(AppContext &ctx, BookSession &book, const QString &found,
+                                const std::function<void()> &makeWay)
+{
+    const std::optional<QString> path = BookToOpen(found, ctx.converter, ctx.messages, makeWay);
+    if (!path) {
+        return QString();
+    }
+    if (std::optional<QString> problem = BookProblem(*path)) {
+        return problem;
+    }
+    try {
+        book.open(*path);
+    } catch (const CursorError &e) {
+        return e.fileUnavailable() ? BookSession::readerMessage(e)
+                                   : NotABookMessage(*path, BookSession::readerMessage(e));
     }
     return std::nullopt;
+}
+
+// The first book of the usual places other than the kept one; empty when there is none.
+QString usualBookBesides(const QString &kept)
+{
+    const QString keptFull = QFileInfo(kept).absoluteFilePath();
+    for (const QString &candidate : BookCandidates(QString())) {
+        if (QFileInfo(candidate).absoluteFilePath() != keptFull && FileExists(candidate)) {
+            return candidate;
+        }
+    }
+    return QString();
+}
+
+// Offers the reader the ways on until a book is open or the reader quits. A file that cannot be
+// opened is named with its reason, and the choice comes back.
+bool chooseBook(AppContext &ctx, BookSession &book, QString found, const std::function<void()> &makeWay)
+{
+    makeWay();
+    for (;;) {
+        const std::optional<FirstBook> chosen = ChooseFirstBook(ctx.messages, ctx.dialogs, InstalledDemoBook(), found);
+        if (!chosen) {
+            return false;
+        }
+        const std::optional<QString> problem = openBook(ctx, book, chosen->path, makeWay);
+        if (!problem) {
+            // What the reader chose is the book from now on, as at the first start.
+            ctx.state.BookPath = chosen->keepPath ? chosen->path : QString();
+            return true;
+        }
+        if (!problem->isEmpty()) {
+            ctx.messages.show(MsgIcon::Exclamation, kTitle, *problem);
+        }
+        if (chosen->path == found) {
+            found.clear();
+        }
+    }
+}
+
+} // namespace
+
+bool OpenBookAtStart(AppContext &ctx, BookSession &book, const QString &commandLineBook, QWidget *splash)
+{
+    const auto makeWay = [splash] {
+        if (splash) {
+            splash->hide();
+        }
+    };
+    if (!ctx.store.wasRead()) {
+        ctx.messages.show(MsgIcon::Exclamation, kTitle, SettingsUnreadMessage(ctx.store));
+    }
+    RemoveLeftoverParts();
+    const QString kept = ctx.state.BookPath;
+    if (commandLineBook.isEmpty() && !kept.isEmpty()) {
+        // The reader's notes are in the book they chose: one that cannot be opened is named, never
+        // passed over for another.
+        const std::optional<QString> problem =
+            FileExists(kept) ? openBook(ctx, book, kept, makeWay) : missingBookMessage(kept);
+        if (!problem) {
+            return true;
+        }
+        if (!problem->isEmpty()) {
+            ctx.messages.show(MsgIcon::Exclamation, kTitle, KeptBookMessage(*problem));
+        }
+        return chooseBook(ctx, book, usualBookBesides(kept), makeWay);
+    }
+    const std::optional<QString> found = LoadDataBase(commandLineBook, ctx.messages);
+    if (!found) {
+        return commandLineBook.isEmpty() && chooseBook(ctx, book, QString(), makeWay);
+    }
+    if (const std::optional<QString> problem = openBook(ctx, book, *found, makeWay)) {
+        if (!problem->isEmpty()) {
+            ctx.messages.show(MsgIcon::Critical, kTitle, *problem);
+        }
+        return false;
+    }
+    return true;
 }
 
 QString PlacesSearched(const QStringList &candidates)
@@ -158,6 +264,11 @@ QString NotABookMessage(const QString &path, const QString &reason)
     return QCoreApplication::translate("Startup", "The file %1 is not a book database that this program can read.")
                .arg(QDir::toNativeSeparators(path)) +
            u"\r\n\r\n" + reason;
+}
+
+QString KeptBookMessage(const QString &problem)
+{
+    return u"The book you chose at an earlier start cannot be opened.\r\n\r\n" + problem;
 }
 
 QString ReadOnlyBookMessage(const QString &path, const QString &reason)

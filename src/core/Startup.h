@@ -1,7 +1,7 @@
 #pragma once
 
 // Bringing the program up: the places searched for the book database, the checks on the file
-// found, the splash window and the start itself.
+// found, the book opened before the main window is made, and the splash window.
 
 #include <QString>
 #include <QStringList>
@@ -13,20 +13,27 @@ class QLabel;
 
 namespace orv {
 
+struct AppContext;
+class BookSession;
 class MessageService;
 
 // Whether the file can be opened for reading; a file that is there but may not be read counts as
 // present. A folder does not count.
 bool FileExists(const QString &path);
 
-// The places searched for orv.mdb, in order. A path given on the command line is the only one;
-// otherwise the path kept from an earlier run, when there is one, comes first.
-QStringList BookCandidates(const QString &commandLineBook, const QString &keptBook = QString());
+// The places searched for orv.mdb, in order. A path given on the command line is the only one.
+QStringList BookCandidates(const QString &commandLineBook);
 
 // The first candidate that exists; otherwise tells the reader (naming the places searched) and
 // returns nothing.
-std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageService &messages,
-                                    const QString &keptBook = QString());
+std::optional<QString> LoadDataBase(const QString &commandLineBook, MessageService &messages);
+
+// Start-up's part before the main window: the book found (the one named on the command line, else
+// the one the reader chose at an earlier start, else the first of the usual places, else the
+// reader's choice), converted when it is in the Access format, and opened on book. False when
+// there is no book to read (the reader was told why, or quit): the program is to end. The splash
+// makes way for the first question.
+bool OpenBookAtStart(AppContext &ctx, BookSession &book, const QString &commandLineBook, QWidget *splash = nullptr);
 
 // The places, one a line, for the message of the missing book.
 QString PlacesSearched(const QStringList &candidates);
@@ -35,6 +42,9 @@ QString PlacesSearched(const QStringList &candidates);
 // Damage inside the file is found later, by DamageCheck.
 std::optional<QString> BookProblem(const QString &path);
 QString NotABookMessage(const QString &path, const QString &reason);
+// What the reader is told when the book chosen at an earlier start cannot be opened: why, before
+// the choice of another.
+QString KeptBookMessage(const QString &problem);
 // What the reader is told when the damage check, run after the first page, finds the book damaged.
 QString DamagedBookMessage(const QString &path, const QString &detail);
 // What the reader is told at start when notes cannot be saved in the book.

@@ -90,7 +90,7 @@ TextFieldBinding::~TextFieldBinding()
 
 bool TextFieldBinding::isChanged() const
 {
-    return m_cursor.hasCurrentRow() && boxText(m_edit) != m_shown;
+    return m_rowShown && m_cursor.hasCurrentRow() && boxText(m_edit) != m_shown;
 }
 
 bool TextFieldBinding::save()
@@ -148,6 +148,7 @@ void TextFieldBinding::arrivedAtRow()
         // A row without the field shows an empty box.
     }
     m_stored = text;
+    m_rowShown = true;
     show(text);
 }
 

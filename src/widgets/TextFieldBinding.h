@@ -48,6 +48,9 @@ private:
     QString m_stored; // the field's value then: a save writes only over it
     bool m_keptThisTurn = false;
     bool m_showingRow = false;
+    // Bound to a cursor already on a row, the box holds nothing of that row until it arrives at
+    // one: what it holds then is no edit to save.
+    bool m_rowShown = false;
     WriteFailed m_onWriteFailed;
     std::function<void()> m_onChangedElsewhere;
 };
