@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <optional>
+
 using namespace orv;
 using namespace orv::test;
 
@@ -54,6 +56,20 @@ FrmFeast *openWizard(MainHarness &h)
     }
     return wizard;
 }
+
+// A book open in the main window, on which a test opens the wizard once its set-up is done.
+struct WizardBook : OpenedBook {
+    using OpenedBook::OpenedBook;
+
+    // Remembers the main page as it stands, then opens the wizard; nullptr if it did not show.
+    FrmFeast *openWizard()
+    {
+        before.emplace(h);
+        return ::openWizard(h);
+    }
+
+    std::optional<MainPage> before;
+};
 
 void click(QAbstractButton *button)
 {
@@ -232,10 +248,10 @@ private Q_SLOTS:
 
 void TestFeast::opensAtStepOne()
 {
-    OpenedBook b(feastBook());
+    WizardBook b(feastBook());
     QVERIFY(b.started);
     b.h.ctx->state.gCommunityName = kCommunity;
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     QCOMPARE(wizard->windowTitle(), u"19-Day Feast Preparation Wizard"_qs);
     QCOMPARE(ui(wizard).lblStepNumber->text(), u"1 of 5"_qs);
@@ -285,20 +301,19 @@ void TestFeast::comingFeast()
 {
     QFETCH(QDate, today);
     QFETCH(QString, feast);
-    OpenedBook b(feastBook());
+    WizardBook b(feastBook());
     QVERIFY(b.started);
     b.h.ctx->clock.today = [today] { return today; };
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     QCOMPARE(ui(wizard).cmbFeastname->currentText(), feast);
 }
 
 void TestFeast::stepsForwardAndBack()
 {
-    OpenedBook b(feastBook());
+    WizardBook b(feastBook());
     QVERIFY(b.started);
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
 
     // No button is a default or cancel button.
@@ -337,16 +352,15 @@ void TestFeast::stepsForwardAndBack()
         QCOMPARE(wizard->step(), i + 1);
         QVERIFY(ui(wizard).famFeast[size_t(i)]->isVisible());
     }
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::communityNameWrittenOnLeavingStepOne()
 {
-    OpenedBook b(feastBook());
+    WizardBook b(feastBook());
     QVERIFY(b.started);
-    const MainPage before(b.h);
     b.h.ctx->state.gCommunityName = kCommunity;
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     // Typed straight on after the default, Enter starting a second line.
     QTest::keyClicks(ui(wizard).txtCommunityName, u"London"_qs);
@@ -373,12 +387,12 @@ void TestFeast::communityNameWrittenOnLeavingStepOne()
     click(ui(list).cmdFeastSelect[1]);
     QCOMPARE(wizard->gFeastWritings.size(), 1);
     QVERIFY(wizard->gFeastWritings[0].startsWith(name + u"  -  The Feast of "));
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::communityNameNotSavedIsReported()
 {
-    OpenedBook b(feastBook());
+    WizardBook b(feastBook());
     QVERIFY(b.started);
     // The settings folder cannot be made: a file stands in its place.
     QFile::remove(b.home.configFile());
@@ -387,7 +401,7 @@ void TestFeast::communityNameNotSavedIsReported()
         QFile f(b.home.path(u"config/orv"_qs));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     QTest::keyClicks(ui(wizard).txtCommunityName, u"Hill"_qs);
     b.h.messages.clear();
@@ -417,10 +431,9 @@ void TestFeast::themeRefused()
     QFETCH(QString, theme);
     QFETCH(int, icon);
     QFETCH(QString, message);
-    OpenedBook b(feastBook());
+    WizardBook b(feastBook());
     QVERIFY(b.started);
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     toTheme(wizard, theme);
     b.h.messages.clear();
@@ -437,7 +450,7 @@ void TestFeast::themeRefused()
     // Back on the whole book after a search that gave nothing.
     QCOMPARE(wizard->feastCursor().recordSource(), u"tblMain"_qs);
     QCOMPARE(wizard->feastCursor().recordCount(), 9);
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::searchFindsTheTheme_data()
@@ -458,10 +471,9 @@ void TestFeast::searchFindsTheTheme()
     QFETCH(QString, theme);
     QFETCH(QString, source);
     QFETCH(QList<qint64>, ids);
-    OpenedBook b(feastBook());
+    WizardBook b(feastBook());
     QVERIFY(b.started);
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     toTheme(wizard, theme, 1);
     b.h.messages.clear();
@@ -478,18 +490,17 @@ void TestFeast::searchFindsTheTheme()
         QCOMPARE(lines(list).last(),
                  u"Page: 6    Opportunity and unity walked together along the river for a very long ..."_qs);
     }
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::ownCursorAndBar()
 {
-    OpenedBook b(feastBook());
+    WizardBook b(feastBook());
     QVERIFY(b.started);
     b.h.form->cursor().findFirst(u"ID = 5"_qs);
-    const MainPage before(b.h);
-    QCOMPARE(before.id, 5);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
+    QCOMPARE(b.before->id, 5);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
     // The wizard's bar moves the wizard's cursor over the rows found, and nothing else.
@@ -504,7 +515,7 @@ void TestFeast::ownCursorAndBar()
     click(ui(list).cmdFeastSelect[1]);
     QCOMPARE(wizard->gFeastWritings.size(), 1);
     QVERIFY(wizard->gFeastWritings[0].contains(u"Unity is the light"_qs));
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::fewerThanAsked_data()
@@ -520,10 +531,9 @@ void TestFeast::fewerThanAsked()
     QFETCH(int, answer);
     QFETCH(bool, listed);
     std::vector<Section> sections = graceBook(3);
-    OpenedBook b(sections);
+    WizardBook b(sections);
     QVERIFY(b.started);
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     toTheme(wizard, u"grace"_qs, 5);
     b.h.messages.clear();
@@ -548,7 +558,7 @@ void TestFeast::fewerThanAsked()
     QVERIFY(list);
     QVERIFY(b.h.messages.shown.empty());
     QCOMPARE(ui(list).lstFeast->count(), 3);
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::atMostFiveHundredLines_data()
@@ -566,9 +576,9 @@ void TestFeast::atMostFiveHundredLines()
     QFETCH(int, matches);
     QFETCH(int, shown);
     QFETCH(QString, caption);
-    OpenedBook b(graceBook(matches));
+    WizardBook b(graceBook(matches));
     QVERIFY(b.started);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"grace"_qs, 5);
     QVERIFY(list);
@@ -593,12 +603,11 @@ void TestFeast::writingsInListOrder()
     sections[1].roman = QVariant(); // a Null heading
     sections[4].roman = u"  FIFTH  "_qs;
     sections.push_back({200, 30, u"Off the theme."_qs, u"X"_qs});
-    OpenedBook b(sections);
+    WizardBook b(sections);
     QVERIFY(b.started);
     b.h.ctx->state.gCommunityName = u"Riverside"_qs;
     b.h.ctx->clock.today = [] { return QDate(2025, 4, 9); };
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs, 2);
     QVERIFY(list);
@@ -616,14 +625,14 @@ void TestFeast::writingsInListOrder()
     QVERIFY(wizard->gFeastWritings[0].contains(u"\r\n\r\n  Writing 2"_qs));
     QCOMPARE(ui(wizard).lblStepNumber->text(), u"5 of 5"_qs);
     QTRY_VERIFY(!watched);
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::okWithNothingChosen()
 {
-    OpenedBook b(feastBook());
+    WizardBook b(feastBook());
     QVERIFY(b.started);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
@@ -649,10 +658,9 @@ void TestFeast::leavingTheList()
 {
     QFETCH(QString, how);
     QFETCH(int, writingsLeft);
-    OpenedBook b(feastBook());
+    WizardBook b(feastBook());
     QVERIFY(b.started);
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
@@ -689,15 +697,14 @@ void TestFeast::leavingTheList()
         wizard->cmdOutputClick(OutputButton::SaveToDisk);
         QCOMPARE(bytesOrMissing(file), QByteArray());
     }
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::newSearchReplacesOpenList()
 {
-    OpenedBook b(feastBook());
+    WizardBook b(feastBook());
     QVERIFY(b.started);
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *first = listFor(wizard, u"unity"_qs);
     QVERIFY(first);
@@ -726,15 +733,14 @@ void TestFeast::newSearchReplacesOpenList()
     click(ui(wizard).cmdNext[3]);
     QTRY_VERIFY(!open);
     QVERIFY(!wizard->selectWindow());
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::closingWizardClosesList()
 {
-    OpenedBook b(feastBook());
+    WizardBook b(feastBook());
     QVERIFY(b.started);
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
@@ -748,17 +754,16 @@ void TestFeast::closingWizardClosesList()
     for (QWidget *w : QApplication::topLevelWidgets()) {
         QVERIFY(!qobject_cast<FrmFeastSelect *>(w));
     }
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::printsOneSheetPerWriting()
 {
-    OpenedBook b(feastBook());
+    WizardBook b(feastBook());
     QVERIFY(b.started);
     b.h.ctx->state.gCommunityName = u"Riverside"_qs;
     b.h.ctx->clock.today = [] { return QDate(2025, 12, 31); };
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs, 3);
     QVERIFY(list);
@@ -786,7 +791,7 @@ void TestFeast::printsOneSheetPerWriting()
     // Printing keeps the wizard open at the output, ready to print again.
     QVERIFY(wizard->isVisible());
     QCOMPARE(wizard->step(), 5);
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::aLongWritingGoesOnToFurtherSheets()
@@ -795,11 +800,11 @@ void TestFeast::aLongWritingGoesOnToFurtherSheets()
     for (int i = 1; i <= 1500; ++i) {
         longBody += u" w%1"_qs.arg(i);
     }
-    OpenedBook b({{1, 1, longBody, u"CHAPTER I"_qs}, {2, 2, u"Unity in short."_qs, u"CHAPTER II"_qs}});
+    WizardBook b({{1, 1, longBody, u"CHAPTER I"_qs}, {2, 2, u"Unity in short."_qs, u"CHAPTER II"_qs}});
     QVERIFY(b.started);
     b.h.ctx->state.gCommunityName = u"Riverside"_qs;
     b.h.ctx->clock.today = [] { return QDate(2025, 12, 31); };
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     toTheme(wizard, u"unity"_qs, 2);
     FrmFeastSelect *list = search(wizard);
@@ -831,9 +836,9 @@ void TestFeast::aLongWritingGoesOnToFurtherSheets()
 
 void TestFeast::printCancelled()
 {
-    OpenedBook b(feastBook());
+    WizardBook b(feastBook());
     QVERIFY(b.started);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
@@ -857,12 +862,11 @@ void TestFeast::printCancelled()
 
 void TestFeast::savesTheProgramme()
 {
-    OpenedBook b(feastBook());
+    WizardBook b(feastBook());
     QVERIFY(b.started);
     b.h.ctx->state.gCommunityName = u"Riverside"_qs;
     b.h.ctx->clock.today = [] { return QDate(2025, 4, 10); };
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     QPointer<FrmFeast> watched(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs, 3);
@@ -894,7 +898,7 @@ void TestFeast::savesTheProgramme()
     QCOMPARE(b.h.messages.shown[0].icon, MsgIcon::Information);
     // Saving closes the wizard.
     QTRY_VERIFY(!watched);
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::saveOverExisting_data()
@@ -907,7 +911,7 @@ void TestFeast::saveOverExisting_data()
 void TestFeast::saveOverExisting()
 {
     QFETCH(int, answer);
-    OpenedBook b(feastBook());
+    WizardBook b(feastBook());
     QVERIFY(b.started);
     const QString path = b.home.path(u"old.txt"_qs);
     const QByteArray old = QByteArray("An older and much longer file than the programme.\r\n").repeated(50);
@@ -916,7 +920,7 @@ void TestFeast::saveOverExisting()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(old);
     }
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     QPointer<FrmFeast> watched(wizard);
     FrmFeastSelect *list = listFor(wizard, u"dawn"_qs);
@@ -943,7 +947,7 @@ void TestFeast::saveOverExisting()
 
 void TestFeast::failedSaveReported()
 {
-    OpenedBook b(feastBook());
+    WizardBook b(feastBook());
     QVERIFY(b.started);
     // A folder that cannot exist: its parent is a file.
     const QString blocker = b.home.path(u"blocker"_qs);
@@ -952,7 +956,7 @@ void TestFeast::failedSaveReported()
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     const QString path = blocker + u"/feast.txt";
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     QPointer<FrmFeast> watched(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
@@ -972,9 +976,9 @@ void TestFeast::failedSaveReported()
 
 void TestFeast::accessibleNames()
 {
-    OpenedBook b(feastBook());
+    WizardBook b(feastBook());
     QVERIFY(b.started);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     QCOMPARE(ui(wizard).txtCommunityName->accessibleName(), u"Community Name"_qs);
     QCOMPARE(ui(wizard).cmbFeastname->accessibleName(), u"Feast Name"_qs);
