@@ -61,9 +61,13 @@ FrmFeast *openWizard(MainHarness &h)
 struct WizardBook : OpenedBook {
     using OpenedBook::OpenedBook;
 
-    // Remembers the main page as it stands, then opens the wizard; nullptr if it did not show.
+    // Checks that the book started, remembers the main page as it stands, then opens the wizard;
+    // nullptr if the book did not start or the wizard did not show.
     FrmFeast *openWizard()
     {
+        if (!QTest::qVerify(started, "started", "the book did not start", __FILE__, __LINE__)) {
+            return nullptr;
+        }
         before.emplace(h);
         return ::openWizard(h);
     }
@@ -249,7 +253,6 @@ private Q_SLOTS:
 void TestFeast::opensAtStepOne()
 {
     WizardBook b(feastBook());
-    QVERIFY(b.started);
     b.h.ctx->state.gCommunityName = kCommunity;
     FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
@@ -302,7 +305,6 @@ void TestFeast::comingFeast()
     QFETCH(QDate, today);
     QFETCH(QString, feast);
     WizardBook b(feastBook());
-    QVERIFY(b.started);
     b.h.ctx->clock.today = [today] { return today; };
     FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
@@ -312,7 +314,6 @@ void TestFeast::comingFeast()
 void TestFeast::stepsForwardAndBack()
 {
     WizardBook b(feastBook());
-    QVERIFY(b.started);
     FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
 
@@ -358,7 +359,6 @@ void TestFeast::stepsForwardAndBack()
 void TestFeast::communityNameWrittenOnLeavingStepOne()
 {
     WizardBook b(feastBook());
-    QVERIFY(b.started);
     b.h.ctx->state.gCommunityName = kCommunity;
     FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
@@ -393,7 +393,6 @@ void TestFeast::communityNameWrittenOnLeavingStepOne()
 void TestFeast::communityNameNotSavedIsReported()
 {
     WizardBook b(feastBook());
-    QVERIFY(b.started);
     // The settings folder cannot be made: a file stands in its place.
     QFile::remove(b.home.configFile());
     QDir(b.home.path(u"config/orv"_qs)).removeRecursively();
@@ -432,7 +431,6 @@ void TestFeast::themeRefused()
     QFETCH(int, icon);
     QFETCH(QString, message);
     WizardBook b(feastBook());
-    QVERIFY(b.started);
     FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     toTheme(wizard, theme);
@@ -472,7 +470,6 @@ void TestFeast::searchFindsTheTheme()
     QFETCH(QString, source);
     QFETCH(QList<qint64>, ids);
     WizardBook b(feastBook());
-    QVERIFY(b.started);
     FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     toTheme(wizard, theme, 1);
@@ -496,7 +493,6 @@ void TestFeast::searchFindsTheTheme()
 void TestFeast::ownCursorAndBar()
 {
     WizardBook b(feastBook());
-    QVERIFY(b.started);
     b.h.form->cursor().findFirst(u"ID = 5"_qs);
     FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
@@ -532,7 +528,6 @@ void TestFeast::fewerThanAsked()
     QFETCH(bool, listed);
     std::vector<Section> sections = graceBook(3);
     WizardBook b(sections);
-    QVERIFY(b.started);
     FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     toTheme(wizard, u"grace"_qs, 5);
@@ -577,7 +572,6 @@ void TestFeast::atMostFiveHundredLines()
     QFETCH(int, shown);
     QFETCH(QString, caption);
     WizardBook b(graceBook(matches));
-    QVERIFY(b.started);
     FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"grace"_qs, 5);
@@ -604,7 +598,6 @@ void TestFeast::writingsInListOrder()
     sections[4].roman = u"  FIFTH  "_qs;
     sections.push_back({200, 30, u"Off the theme."_qs, u"X"_qs});
     WizardBook b(sections);
-    QVERIFY(b.started);
     b.h.ctx->state.gCommunityName = u"Riverside"_qs;
     b.h.ctx->clock.today = [] { return QDate(2025, 4, 9); };
     FrmFeast *wizard = b.openWizard();
@@ -631,7 +624,6 @@ void TestFeast::writingsInListOrder()
 void TestFeast::okWithNothingChosen()
 {
     WizardBook b(feastBook());
-    QVERIFY(b.started);
     FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
@@ -659,7 +651,6 @@ void TestFeast::leavingTheList()
     QFETCH(QString, how);
     QFETCH(int, writingsLeft);
     WizardBook b(feastBook());
-    QVERIFY(b.started);
     FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
@@ -703,7 +694,6 @@ void TestFeast::leavingTheList()
 void TestFeast::newSearchReplacesOpenList()
 {
     WizardBook b(feastBook());
-    QVERIFY(b.started);
     FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *first = listFor(wizard, u"unity"_qs);
@@ -739,7 +729,6 @@ void TestFeast::newSearchReplacesOpenList()
 void TestFeast::closingWizardClosesList()
 {
     WizardBook b(feastBook());
-    QVERIFY(b.started);
     FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
@@ -760,7 +749,6 @@ void TestFeast::closingWizardClosesList()
 void TestFeast::printsOneSheetPerWriting()
 {
     WizardBook b(feastBook());
-    QVERIFY(b.started);
     b.h.ctx->state.gCommunityName = u"Riverside"_qs;
     b.h.ctx->clock.today = [] { return QDate(2025, 12, 31); };
     FrmFeast *wizard = b.openWizard();
@@ -801,7 +789,6 @@ void TestFeast::aLongWritingGoesOnToFurtherSheets()
         longBody += u" w%1"_qs.arg(i);
     }
     WizardBook b({{1, 1, longBody, u"CHAPTER I"_qs}, {2, 2, u"Unity in short."_qs, u"CHAPTER II"_qs}});
-    QVERIFY(b.started);
     b.h.ctx->state.gCommunityName = u"Riverside"_qs;
     b.h.ctx->clock.today = [] { return QDate(2025, 12, 31); };
     FrmFeast *wizard = b.openWizard();
@@ -837,7 +824,6 @@ void TestFeast::aLongWritingGoesOnToFurtherSheets()
 void TestFeast::printCancelled()
 {
     WizardBook b(feastBook());
-    QVERIFY(b.started);
     FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
@@ -863,7 +849,6 @@ void TestFeast::printCancelled()
 void TestFeast::savesTheProgramme()
 {
     WizardBook b(feastBook());
-    QVERIFY(b.started);
     b.h.ctx->state.gCommunityName = u"Riverside"_qs;
     b.h.ctx->clock.today = [] { return QDate(2025, 4, 10); };
     FrmFeast *wizard = b.openWizard();
@@ -912,7 +897,6 @@ void TestFeast::saveOverExisting()
 {
     QFETCH(int, answer);
     WizardBook b(feastBook());
-    QVERIFY(b.started);
     const QString path = b.home.path(u"old.txt"_qs);
     const QByteArray old = QByteArray("An older and much longer file than the programme.\r\n").repeated(50);
     {
@@ -948,7 +932,6 @@ void TestFeast::saveOverExisting()
 void TestFeast::failedSaveReported()
 {
     WizardBook b(feastBook());
-    QVERIFY(b.started);
     // A folder that cannot exist: its parent is a file.
     const QString blocker = b.home.path(u"blocker"_qs);
     {
@@ -977,7 +960,6 @@ void TestFeast::failedSaveReported()
 void TestFeast::accessibleNames()
 {
     WizardBook b(feastBook());
-    QVERIFY(b.started);
     FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     QCOMPARE(control<QPlainTextEdit>(wizard, "txtCommunityName")->accessibleName(), u"Community Name"_qs);
