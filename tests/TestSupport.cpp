@@ -281,8 +281,8 @@ void applyQuery(MainHarness &h, const QString &term)
     ui(*h.form).cmdQuery[0]->click();
     FrmQuery *dialog = topLevel<FrmQuery>(u"frmQuery"_qs);
     QVERIFY(dialog);
-    QTest::keyClicks(ui(dialog).txtQuery[0], term);
-    ui(dialog).cmdQuery[0]->click();
+    QTest::keyClicks(control<QLineEdit>(dialog, "txtQuery(0)"), term);
+    control<QPushButton>(dialog, "cmdQuery(0)")->click();
 }
 
 bool captionFits(const QPushButton *button)

@@ -104,22 +104,22 @@ void TestAbout::titleVersionAndFiles()
     QVERIFY(std::abs(box->frameGeometry().center().x() - screen.center().x()) <= 2);
     QVERIFY(std::abs(box->frameGeometry().center().y() - screen.center().y()) <= 2);
 
-    QCOMPARE(ui(box).lblTitle->text(), u"Orvane: Study Tool"_qs);
-    QCOMPARE(ui(box).lblTitle->accessibleName(), u"Orvane: Study Tool"_qs);
-    QCOMPARE(ui(box).lblTitle->font().family(), u"Times New Roman"_qs);
-    QCOMPARE(ui(box).lblTitle->font().pointSizeF(), 15.75);
-    QCOMPARE(ui(box).lblTitle->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QCOMPARE(ui(box).cmdClose->text(), u"&Close"_qs);
-    QCOMPARE(ui(box).cmdClose->accessibleName(), u"Close"_qs);
+    QCOMPARE(control<QLabel>(box, "lblTitle")->text(), u"Orvane: Study Tool"_qs);
+    QCOMPARE(control<QLabel>(box, "lblTitle")->accessibleName(), u"Orvane: Study Tool"_qs);
+    QCOMPARE(control<QLabel>(box, "lblTitle")->font().family(), u"Times New Roman"_qs);
+    QCOMPARE(control<QLabel>(box, "lblTitle")->font().pointSizeF(), 15.75);
+    QCOMPARE(control<QLabel>(box, "lblTitle")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(control<QPushButton>(box, "cmdClose")->text(), u"&Close"_qs);
+    QCOMPARE(control<QPushButton>(box, "cmdClose")->accessibleName(), u"Close"_qs);
 
-    QCOMPARE(ui(box).txtVersion->text(), u"3.2.1"_qs);
-    QCOMPARE(ui(box).txtBookFile->text(), QFileInfo(b.book).absoluteFilePath());
-    QCOMPARE(ui(box).txtSettingsFile->text(), QFileInfo(b.home.configFile()).absoluteFilePath());
-    QCOMPARE(ui(box).txtBookFile->accessibleName(), u"Book file"_qs);
-    QCOMPARE(ui(box).txtSettingsFile->accessibleName(), u"Settings file"_qs);
-    QCOMPARE(ui(box).txtVersion->accessibleName(), u"Version"_qs);
+    QCOMPARE(control<QLineEdit>(box, "txtVersion")->text(), u"3.2.1"_qs);
+    QCOMPARE(control<QLineEdit>(box, "txtBookFile")->text(), QFileInfo(b.book).absoluteFilePath());
+    QCOMPARE(control<QLineEdit>(box, "txtSettingsFile")->text(), QFileInfo(b.home.configFile()).absoluteFilePath());
+    QCOMPARE(control<QLineEdit>(box, "txtBookFile")->accessibleName(), u"Book file"_qs);
+    QCOMPARE(control<QLineEdit>(box, "txtSettingsFile")->accessibleName(), u"Settings file"_qs);
+    QCOMPARE(control<QLineEdit>(box, "txtVersion")->accessibleName(), u"Version"_qs);
     // The reader selects a path and copies it, but cannot change it.
-    for (QLineEdit *field : {ui(box).txtBookFile, ui(box).txtSettingsFile}) {
+    for (QLineEdit *field : {control<QLineEdit>(box, "txtBookFile"), control<QLineEdit>(box, "txtSettingsFile")}) {
         QVERIFY(field->isReadOnly());
         field->setFocus();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -127,7 +127,7 @@ void TestAbout::titleVersionAndFiles()
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), field->text());
     }
-    QCOMPARE(ui(box).txtBookFile->text(), QFileInfo(b.book).absoluteFilePath());
+    QCOMPARE(control<QLineEdit>(box, "txtBookFile")->text(), QFileInfo(b.book).absoluteFilePath());
 
     // Asked for again, the open box comes to the front; there is still one.
     b.h.form->actions().about->trigger();
@@ -150,9 +150,9 @@ void TestAbout::closes()
     QPointer<FrmAbout> box = openAbout(*b.h.form);
     QVERIFY(box);
     if (how == u"button") {
-        QTest::mouseClick(ui(box).cmdClose, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(box, "cmdClose"), Qt::LeftButton);
     } else if (how == u"esc") {
-        QTest::keyClick(ui(box).txtBookFile, Qt::Key_Escape);
+        QTest::keyClick(control<QLineEdit>(box, "txtBookFile"), Qt::Key_Escape);
     } else {
         b.h.form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(b.h.form));

@@ -103,8 +103,8 @@ struct Reader {
         if (!dialog) {
             return false;
         }
-        QTest::keyClicks(ui(dialog).txtAddBookMark, description);
-        QTest::mouseClick(ui(dialog).cmdAddBookMark[0], Qt::LeftButton);
+        QTest::keyClicks(control<QLineEdit>(dialog, "txtAddBookMark"), description);
+        QTest::mouseClick(control<QPushButton>(dialog, "cmdAddBookMark(0)"), Qt::LeftButton);
         return !dialog->isVisible();
     }
     bool addAt(qint64 section, const QString &description) const
@@ -153,12 +153,12 @@ struct Book {
 
 QStringList visibleRows(const FrmBookmarks &window)
 {
-    const BookmarksControls dialog = ui(&window);
     QStringList rows;
     for (int r = 0; r < kUsableBookmarks; ++r) {
-        if (dialog.txtBookmark[size_t(r)]->isVisible()) {
-            rows << dialog.lblSection[size_t(r)]->text() + u'|' + dialog.Label1[size_t(r)]->text() + u'|' +
-                        dialog.txtBookmark[size_t(r)]->text();
+        const QLineEdit *bookmark = control<QLineEdit>(&window, "txtBookmark", r);
+        if (bookmark->isVisible()) {
+            rows << control<QLabel>(&window, "lblSection", r)->text() + u'|' +
+                        control<QLabel>(&window, "Label1", r)->text() + u'|' + bookmark->text();
         }
     }
     return rows;
@@ -189,18 +189,18 @@ private Q_SLOTS:
         FrmAddBookmark *dialog = r.openAdd();
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), u"Add BookMark to Section: H4, page 2"_qs);
-        QCOMPARE(ui(dialog).famAddBookMark->accessibleName(), u"Describe your bookmark"_qs);
-        QCOMPARE(ui(dialog).txtAddBookMark->accessibleName(), u"Describe your bookmark"_qs);
-        QCOMPARE(ui(dialog).cmdAddBookMark[0]->accessibleName(), u"Ok"_qs);
-        QCOMPARE(ui(dialog).cmdAddBookMark[1]->accessibleName(), u"Cancel"_qs);
-        QTest::keyClicks(ui(dialog).txtAddBookMark, u"  My place "_qs);
+        QCOMPARE(control<QGroupBox>(dialog, "famAddBookMark")->accessibleName(), u"Describe your bookmark"_qs);
+        QCOMPARE(control<QLineEdit>(dialog, "txtAddBookMark")->accessibleName(), u"Describe your bookmark"_qs);
+        QCOMPARE(control<QPushButton>(dialog, "cmdAddBookMark(0)")->accessibleName(), u"Ok"_qs);
+        QCOMPARE(control<QPushButton>(dialog, "cmdAddBookMark(1)")->accessibleName(), u"Cancel"_qs);
+        QTest::keyClicks(control<QLineEdit>(dialog, "txtAddBookMark"), u"  My place "_qs);
 
         // The page moves on while the dialog is open; a second Add brings the same dialog forward.
         r.goTo(9);
         QCOMPARE(r.openAdd(), dialog);
         QCOMPARE(dialog->windowTitle(), u"Add BookMark to Section: H4, page 2"_qs);
-        QCOMPARE(ui(dialog).txtAddBookMark->text(), u"  My place "_qs);
-        QTest::keyClick(ui(dialog).txtAddBookMark, Qt::Key_Return); // Ok is the default button
+        QCOMPARE(control<QLineEdit>(dialog, "txtAddBookMark")->text(), u"  My place "_qs);
+        QTest::keyClick(control<QLineEdit>(dialog, "txtAddBookMark"), Qt::Key_Return); // Ok is the default button
         QVERIFY(!dialog->isVisible());
         QCOMPARE(r.state().BookmarkText[0], u"My place"_qs);
         QCOMPARE(r.state().BookmarkSection[0], u"H9"_qs);
@@ -220,11 +220,11 @@ private Q_SLOTS:
         for (bool escape : {true, false}) {
             dialog = r.openAdd();
             QVERIFY(dialog);
-            QTest::keyClicks(ui(dialog).txtAddBookMark, u"Not kept"_qs);
+            QTest::keyClicks(control<QLineEdit>(dialog, "txtAddBookMark"), u"Not kept"_qs);
             if (escape) {
-                QTest::keyClick(ui(dialog).txtAddBookMark, Qt::Key_Escape);
+                QTest::keyClick(control<QLineEdit>(dialog, "txtAddBookMark"), Qt::Key_Escape);
             } else {
-                QTest::mouseClick(ui(dialog).cmdAddBookMark[1], Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(dialog, "cmdAddBookMark(1)"), Qt::LeftButton);
             }
             QVERIFY(!dialog->isVisible());
             QCOMPARE(r.texts(), padded({u"My place"_qs}));
@@ -297,8 +297,8 @@ private Q_SLOTS:
         FrmAddBookmark *dialog = r.openAdd();
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), dialogCaption);
-        QTest::keyClicks(ui(dialog).txtAddBookMark, description);
-        QTest::mouseClick(ui(dialog).cmdAddBookMark[0], Qt::LeftButton);
+        QTest::keyClicks(control<QLineEdit>(dialog, "txtAddBookMark"), description);
+        QTest::mouseClick(control<QPushButton>(dialog, "cmdAddBookMark(0)"), Qt::LeftButton);
         QCOMPARE(r.state().BookmarkSection[0], section);
         QCOMPARE(r.state().BookmarkID[0], u"1234"_qs);
         QCOMPARE(r.menu(), QStringList{menuCaption});
@@ -306,8 +306,8 @@ private Q_SLOTS:
         // The edit dialog's OK writes the row back as it found it.
         FrmBookmarks *edit = r.openEdit();
         QVERIFY(edit);
-        QCOMPARE(ui(edit).lblSection[0]->text(), section);
-        QTest::mouseClick(ui(edit).cmdBookmark[1], Qt::LeftButton);
+        QCOMPARE(control<QLabel>(edit, "lblSection(0)")->text(), section);
+        QTest::mouseClick(control<QPushButton>(edit, "cmdBookmark(1)"), Qt::LeftButton);
         QCOMPARE(r.state().BookmarkSection[0], section);
         QCOMPARE(r.state().BookmarkPage[0], u"37"_qs);
         QCOMPARE(r.state().BookmarkID[0], u"1234"_qs);
@@ -331,8 +331,8 @@ private Q_SLOTS:
         QCOMPARE(r.texts(), padded({}));
         FrmAddBookmark *dialog = openDialog<FrmAddBookmark>(&r.form(), u"frmAddBookMark");
         QVERIFY(dialog); // stays open for a description
-        QTest::keyClicks(ui(dialog).txtAddBookMark, u"Now named"_qs);
-        QTest::mouseClick(ui(dialog).cmdAddBookMark[0], Qt::LeftButton);
+        QTest::keyClicks(control<QLineEdit>(dialog, "txtAddBookMark"), u"Now named"_qs);
+        QTest::mouseClick(control<QPushButton>(dialog, "cmdAddBookMark(0)"), Qt::LeftButton);
         QCOMPARE(r.texts(), padded({u"Now named"_qs}));
     }
 
@@ -352,7 +352,7 @@ private Q_SLOTS:
         FrmBookmarks *edit = r.openEdit();
         QVERIFY(edit);
         QCOMPARE(visibleRows(*edit), (QStringList{u"H2|1|First"_qs, u"H5|3|"_qs}));
-        QTest::mouseClick(ui(edit).cmdBookmark[0], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(edit, "cmdBookmark(0)"), Qt::LeftButton);
         QVERIFY(!edit->isVisible());
         QCOMPARE(r.ids(), padded({u"2"_qs, u"5"_qs}));
 
@@ -366,7 +366,7 @@ private Q_SLOTS:
         edit = r.openEdit();
         QVERIFY(edit);
         QCOMPARE(visibleRows(*edit).size(), 3);
-        QTest::mouseClick(ui(edit).cmdBookmark[1], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(edit, "cmdBookmark(1)"), Qt::LeftButton);
         QCOMPARE(r.texts(), padded({u"First"_qs, u"Second"_qs}));
         QCOMPARE(r.ids(),
                  (QStringList{u"2"_qs, u"7"_qs, u"-1"_qs, u"-1"_qs, u"-1"_qs, u"-1"_qs, u"-1"_qs, u"-1"_qs, u"-1"_qs}));
@@ -403,7 +403,7 @@ private Q_SLOTS:
         QCOMPARE(r.h.messages.shown[0].icon, MsgIcon::Information);
         FrmAddBookmark *add = openDialog<FrmAddBookmark>(&r.form(), u"frmAddBookMark");
         QVERIFY(add);
-        QCOMPARE(ui(add).txtAddBookMark->text(), u"Tenth"_qs);
+        QCOMPARE(control<QLineEdit>(add, "txtAddBookMark")->text(), u"Tenth"_qs);
         QCOMPARE(r.texts(), names);
         QVERIFY(r.state().BookmarkText[9].isEmpty()); // slot 9 is never filled
 
@@ -411,16 +411,16 @@ private Q_SLOTS:
         QVERIFY(edit);
         QCOMPARE(visibleRows(*edit).size(), 9);
         if (byClear) {
-            QTest::mouseClick(ui(edit).cmdClear[size_t(row)], Qt::LeftButton);
-            QVERIFY(!ui(edit).txtBookmark[size_t(row)]->isVisible());
-            QVERIFY(!ui(edit).cmdClear[size_t(row)]->isVisible());
-            QVERIFY(ui(edit).lblSection[size_t(row)]->text().isEmpty());
+            QTest::mouseClick(control<QPushButton>(edit, "cmdClear", row), Qt::LeftButton);
+            QVERIFY(!control<QLineEdit>(edit, "txtBookmark", row)->isVisible());
+            QVERIFY(!control<QPushButton>(edit, "cmdClear", row)->isVisible());
+            QVERIFY(control<QLabel>(edit, "lblSection", row)->text().isEmpty());
         } else {
-            ui(edit).txtBookmark[size_t(row)]->selectAll();
-            QTest::keyClick(ui(edit).txtBookmark[size_t(row)], Qt::Key_Delete);
+            control<QLineEdit>(edit, "txtBookmark", row)->selectAll();
+            QTest::keyClick(control<QLineEdit>(edit, "txtBookmark", row), Qt::Key_Delete);
         }
         QCOMPARE(r.texts(), names); // nothing changes before OK
-        QTest::mouseClick(ui(edit).cmdBookmark[1], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(edit, "cmdBookmark(1)"), Qt::LeftButton);
         QVERIFY(!edit->isVisible());
         QStringList kept = names;
         const QString removed = kept.takeAt(row);
@@ -440,7 +440,7 @@ private Q_SLOTS:
 
         // The add dialog kept open takes slot 8 from the section current now.
         QCOMPARE(r.id(), 15);
-        QTest::mouseClick(ui(add).cmdAddBookMark[0], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(add, "cmdAddBookMark(0)"), Qt::LeftButton);
         QVERIFY(!add->isVisible());
         QCOMPARE(r.state().BookmarkText[8], u"Tenth"_qs);
         QCOMPARE(r.state().BookmarkID[8], u"15"_qs);
@@ -460,24 +460,25 @@ private Q_SLOTS:
         QVERIFY(edit);
         QCOMPARE(edit->windowTitle(), u"Bookmarks"_qs);
         QCOMPARE(visibleRows(*edit), (QStringList{u"H3|2|One"_qs, u"H12|6|Two"_qs, u"H7|4|Three"_qs}));
-        QCOMPARE(ui(edit).famBookMark->accessibleName(), u"Edit/Remove your bookmark"_qs);
+        QCOMPARE(control<QGroupBox>(edit, "famBookMark")->accessibleName(), u"Edit/Remove your bookmark"_qs);
         for (int n = 0; n < kUsableBookmarks; ++n) {
-            QCOMPARE(ui(edit).txtBookmark[size_t(n)]->accessibleName(), u"Description, row %1"_qs.arg(n + 1));
-            QCOMPARE(ui(edit).cmdClear[size_t(n)]->accessibleName(), u"Clear, row %1"_qs.arg(n + 1));
-            QCOMPARE(ui(edit).txtBookmark[size_t(n)]->isVisible(), n < 3);
+            QCOMPARE(control<QLineEdit>(edit, "txtBookmark", n)->accessibleName(),
+                     u"Description, row %1"_qs.arg(n + 1));
+            QCOMPARE(control<QPushButton>(edit, "cmdClear", n)->accessibleName(), u"Clear, row %1"_qs.arg(n + 1));
+            QCOMPARE(control<QLineEdit>(edit, "txtBookmark", n)->isVisible(), n < 3);
         }
-        QCOMPARE(ui(edit).cmdBookmark[1]->accessibleName(), u"Ok"_qs);
-        QCOMPARE(ui(edit).cmdBookmark[0]->accessibleName(), u"Cancel"_qs);
-        QCOMPARE(ui(edit).lblSection[0]->palette().color(QPalette::WindowText), QColor(Qt::red));
-        QVERIFY(ui(edit).lblSection[0]->font().bold());
+        QCOMPARE(control<QPushButton>(edit, "cmdBookmark(1)")->accessibleName(), u"Ok"_qs);
+        QCOMPARE(control<QPushButton>(edit, "cmdBookmark(0)")->accessibleName(), u"Cancel"_qs);
+        QCOMPARE(control<QLabel>(edit, "lblSection(0)")->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QVERIFY(control<QLabel>(edit, "lblSection(0)")->font().bold());
 
-        QTest::mouseClick(ui(edit).cmdClear[0], Qt::LeftButton);
-        ui(edit).txtBookmark[2]->selectAll();
-        QTest::keyClicks(ui(edit).txtBookmark[2], u" Renamed "_qs);
+        QTest::mouseClick(control<QPushButton>(edit, "cmdClear(0)"), Qt::LeftButton);
+        control<QLineEdit>(edit, "txtBookmark(2)")->selectAll();
+        QTest::keyClicks(control<QLineEdit>(edit, "txtBookmark(2)"), u" Renamed "_qs);
         // Esc does not cancel this dialog.
-        QTest::keyClick(ui(edit).txtBookmark[2], Qt::Key_Escape);
+        QTest::keyClick(control<QLineEdit>(edit, "txtBookmark(2)"), Qt::Key_Escape);
         QVERIFY(edit->isVisible());
-        QTest::keyClick(ui(edit).txtBookmark[2], Qt::Key_Return); // Ok is the default button
+        QTest::keyClick(control<QLineEdit>(edit, "txtBookmark(2)"), Qt::Key_Return); // Ok is the default button
         QVERIFY(!edit->isVisible());
         QCOMPARE(r.texts(), padded({u"Two"_qs, u" Renamed "_qs})); // a row's text is kept as typed
         QCOMPARE(r.ids(), (QStringList{u"12"_qs, u"7"_qs, u"-1"_qs, u"-1"_qs, u"-1"_qs, u"-1"_qs, u"-1"_qs, u"-1"_qs,
@@ -557,7 +558,7 @@ private Q_SLOTS:
             QCOMPARE(r.h.messages.shown[0].title, u"Orvane"_qs);
             QVERIFY(edit); // opens all the same, with no rows
             QVERIFY(visibleRows(*edit).isEmpty());
-            QTest::mouseClick(ui(edit).cmdBookmark[1], Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(edit, "cmdBookmark(1)"), Qt::LeftButton);
             QVERIFY(!edit->isVisible());
             QCOMPARE(r.ids(), QStringList(kUsableBookmarks, u"-1"_qs));
             QCOMPARE(r.texts(), padded({}));
@@ -618,7 +619,7 @@ private Q_SLOTS:
             FrmBookmarks *edit = r.openEdit();
             QVERIFY(edit);
             QCOMPARE(visibleRows(*edit), QStringList{u"H2|1|Kept"_qs});
-            QTest::mouseClick(ui(edit).cmdBookmark[1], Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(edit, "cmdBookmark(1)"), Qt::LeftButton);
             QVERIFY(r.addAt(8, u"Added"_qs));
             r.form().close();
         }
@@ -686,17 +687,17 @@ private Q_SLOTS:
         if (!edits.isEmpty()) {
             const auto row = size_t(edits.mid(1).toInt());
             if (edits[0] == u'c') {
-                QTest::mouseClick(ui(edit).cmdClear[row], Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(edit, "cmdClear", row), Qt::LeftButton);
             } else {
-                ui(edit).txtBookmark[row]->end(false);
-                QTest::keyClicks(ui(edit).txtBookmark[row], u"Typed"_qs);
+                control<QLineEdit>(edit, "txtBookmark", row)->end(false);
+                QTest::keyClicks(control<QLineEdit>(edit, "txtBookmark", row), u"Typed"_qs);
             }
         }
         QCOMPARE(r.addAt(15, u"New"_qs), added);
         QCOMPARE(r.h.messages.texts(), added ? QStringList() : QStringList{kNoSpace});
         QVERIFY(edit->isVisible());
         QCOMPARE(visibleRows(*edit).join(u";"), dialog.join(u";"));
-        QTest::mouseClick(ui(edit).cmdBookmark[ok ? 1 : 0], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(edit, "cmdBookmark", ok ? 1 : 0), Qt::LeftButton);
         QVERIFY(!edit->isVisible());
         QCOMPARE(r.texts(), padded(after));
         if (added) {

@@ -9,8 +9,8 @@
 #include "storage/DataCursor.h"
 #include "widgets/Twips.h"
 
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -156,6 +157,102 @@ class TestDialogs : public QObject {
 private Q_SLOTS:
     void initTestCase() { QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false); }
 
+    // Each window's controls stand under their own object names and are of their kind: the
+    // names are how the reader's tools and the tests find them. "name(0..n)" is a control array.
+    void everyControlByItsName_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("controls");
+        QTest::newRow("about") << u"frmAbout"_qs
+                               << QStringList{u"QLabel lblTitle"_qs,           u"QLabel lblVersion"_qs,
+                                              u"QLineEdit txtVersion"_qs,      u"QLabel lblBookFile"_qs,
+                                              u"QLineEdit txtBookFile"_qs,     u"QLabel lblSettingsFile"_qs,
+                                              u"QLineEdit txtSettingsFile"_qs, u"QPushButton cmdClose"_qs};
+        QTest::newRow("feast wizard") << u"frmFeast"_qs
+                                      << QStringList{u"QLabel lblStep"_qs,
+                                                     u"QLabel lblStepNumber"_qs,
+                                                     u"orv::DataControl datFeast"_qs,
+                                                     u"QGroupBox famFeast(0..4)"_qs,
+                                                     u"QLabel lblPrompt(0..4)"_qs,
+                                                     u"QPlainTextEdit txtCommunityName"_qs,
+                                                     u"QComboBox cmbFeastname"_qs,
+                                                     u"QComboBox cmbNumber"_qs,
+                                                     u"QLineEdit txtConcept"_qs,
+                                                     u"QPushButton cmdNext(0..3)"_qs,
+                                                     u"QPushButton cmdPrevious(0..3)"_qs,
+                                                     u"QPushButton cmdOutput(0..1)"_qs,
+                                                     u"QPushButton cmdcancel"_qs};
+        QTest::newRow("feast writings") << u"frmFeastSelect"_qs
+                                        << QStringList{u"QGroupBox famFeast"_qs, u"QListWidget lstFeast"_qs,
+                                                       u"QPushButton cmdFeastSelect(0..1)"_qs};
+        QTest::newRow("add bookmark") << u"frmAddBookMark"_qs
+                                      << QStringList{u"QGroupBox famAddBookMark"_qs, u"QLineEdit txtAddBookMark"_qs,
+                                                     u"QPushButton cmdAddBookMark(0..1)"_qs};
+        QTest::newRow("bookmarks") << u"frmBookMark"_qs
+                                   << QStringList{
+                                          u"QGroupBox famBookMark"_qs,       u"QLabel lblTitleSection(0..2)"_qs,
+                                          u"QLabel lblSection(0..8)"_qs,     u"QLabel Label1(0..8)"_qs,
+                                          u"QLineEdit txtBookmark(0..8)"_qs, u"QPushButton cmdClear(0..8)"_qs,
+                                          u"QLabel txtID(0..11)"_qs,         u"QPushButton cmdBookmark(0..1)"_qs};
+        QTest::newRow("options") << u"frmoptions"_qs
+                                 << QStringList{u"QGroupBox famGeneral"_qs,
+                                                u"QLabel Label1"_qs,
+                                                u"QComboBox cboParagraphsPerPage"_qs,
+                                                u"QGroupBox famFont"_qs,
+                                                u"QLineEdit txtSample"_qs,
+                                                u"QPushButton cmdChangeFont"_qs,
+                                                u"QPushButton cmdColor"_qs,
+                                                u"QPushButton cmdBackColor"_qs,
+                                                u"QPushButton cmdOptions(0..1)"_qs};
+        QTest::newRow("temporary window")
+            << u"frmTempWindow"_qs << QStringList{u"QPlainTextEdit txtTempWindow"_qs, u"QPushButton cmdTemp(0..2)"_qs};
+        QTest::newRow("go to page") << u"frmGoto"_qs
+                                    << QStringList{u"QComboBox cmbPage"_qs, u"QPushButton cmdGoto(0..1)"_qs};
+        QTest::newRow("headers") << u"frmHeaders"_qs
+                                 << QStringList{u"QGroupBox famList"_qs, u"QListWidget lstAll"_qs,
+                                                u"QPushButton cmdOk"_qs, u"QPushButton cmdAll"_qs};
+        QTest::newRow("note search") << u"frmNoteSearch"_qs
+                                     << QStringList{u"QLabel lblNoteSearch"_qs, u"QLineEdit txtNoteSearch"_qs,
+                                                    u"QPushButton cmdNoteSearch(0..3)"_qs};
+        QTest::newRow("query") << u"frmQuery"_qs
+                               << QStringList{u"QGroupBox famQuery"_qs, u"QCheckBox chkHeader"_qs,
+                                              u"QLineEdit txtQuery(0..6)"_qs, u"QComboBox cboAndOr(0..5)"_qs,
+                                              u"QPushButton cmdQuery(0..2)"_qs};
+    }
+
+    void everyControlByItsName()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, controls);
+        OpenedBook b(book());
+        QVERIFY(b.started);
+        QWidget *dialog = openWindow(b.h, window);
+        QVERIFY(dialog);
+        static const QRegularExpression entry(u"^(\\S+) (\\w+)(?:\\((\\d+)\\.\\.(\\d+)\\))?$"_qs);
+        for (const QString &control : controls) {
+            const QRegularExpressionMatch m = entry.match(control);
+            QVERIFY2(m.hasMatch(), qPrintable(control));
+            QStringList names{m.captured(2)};
+            if (m.hasCaptured(3)) {
+                names.clear();
+                for (int i = m.captured(3).toInt(); i <= m.captured(4).toInt(); ++i) {
+                    names << m.captured(2) + u'(' + QString::number(i) + u')';
+                }
+            }
+            for (const QString &name : names) {
+                const QList<QWidget *> found = dialog->findChildren<QWidget *>(name);
+                const bool ofItsKind = std::any_of(found.begin(), found.end(), [&m](const QWidget *w) {
+                    return w->inherits(m.captured(1).toLatin1().constData());
+                });
+                QVERIFY2(ofItsKind, qPrintable(m.captured(1) + u' ' + name));
+            }
+            // The array ends where the table says.
+            if (m.hasCaptured(4)) {
+                const QString past = m.captured(2) + u'(' + QString::number(m.captured(4).toInt() + 1) + u')';
+                QVERIFY2(!dialog->findChild<QWidget *>(past), qPrintable(past));
+            }
+        }
+    }
 
     void enterOnFocusedButton_data()
     {

@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <optional>
+
 using namespace orv;
 using namespace orv::test;
 
@@ -55,6 +57,24 @@ FrmFeast *openWizard(MainHarness &h)
     return wizard;
 }
 
+// A book open in the main window, on which a test opens the wizard once its set-up is done.
+struct WizardBook : OpenedBook {
+    using OpenedBook::OpenedBook;
+
+    // Checks that the book started, remembers the main page as it stands, then opens the wizard;
+    // nullptr if the book did not start or the wizard did not show.
+    FrmFeast *openWizard()
+    {
+        if (!QTest::qVerify(started, "started", "the book did not start", __FILE__, __LINE__)) {
+            return nullptr;
+        }
+        before.emplace(h);
+        return ::openWizard(h);
+    }
+
+    std::optional<MainPage> before;
+};
+
 void click(QAbstractButton *button)
 {
     QVERIFY(button->isVisible());
@@ -64,18 +84,18 @@ void click(QAbstractButton *button)
 // From step 1 to step 4 with the theme typed; number is the count of writings asked for.
 void toTheme(FrmFeast *wizard, const QString &theme, int number = 5)
 {
-    click(ui(wizard).cmdNext[0]);
-    click(ui(wizard).cmdNext[1]);
-    ui(wizard).cmbNumber->setCurrentIndex(number - 1);
-    click(ui(wizard).cmdNext[2]);
+    click(control<QPushButton>(wizard, "cmdNext(0)"));
+    click(control<QPushButton>(wizard, "cmdNext(1)"));
+    control<QComboBox>(wizard, "cmbNumber")->setCurrentIndex(number - 1);
+    click(control<QPushButton>(wizard, "cmdNext(2)"));
     QCOMPARE(wizard->step(), 4);
-    ui(wizard).txtConcept->clear();
-    QTest::keyClicks(ui(wizard).txtConcept, theme);
+    control<QLineEdit>(wizard, "txtConcept")->clear();
+    QTest::keyClicks(control<QLineEdit>(wizard, "txtConcept"), theme);
 }
 
 FrmFeastSelect *search(FrmFeast *wizard)
 {
-    click(ui(wizard).cmdNext[3]);
+    click(control<QPushButton>(wizard, "cmdNext(3)"));
     FrmFeastSelect *list = wizard->selectWindow();
     if (list && !QTest::qWaitForWindowExposed(list)) {
         return nullptr;
@@ -94,11 +114,11 @@ FrmFeastSelect *listFor(FrmFeast *wizard, const QString &theme, int number = 1)
 void tick(FrmFeastSelect *list, const QList<int> &rows)
 {
     for (int row : rows) {
-        QListWidgetItem *item = ui(list).lstFeast->item(row);
+        QListWidgetItem *item = control<QListWidget>(list, "lstFeast")->item(row);
         QVERIFY(item);
-        ui(list).lstFeast->scrollToItem(item);
-        QTest::mouseClick(ui(list).lstFeast->viewport(), Qt::LeftButton, {},
-                          ui(list).lstFeast->visualItemRect(item).center());
+        control<QListWidget>(list, "lstFeast")->scrollToItem(item);
+        QTest::mouseClick(control<QListWidget>(list, "lstFeast")->viewport(), Qt::LeftButton, {},
+                          control<QListWidget>(list, "lstFeast")->visualItemRect(item).center());
         QVERIFY(item->isSelected());
     }
 }
@@ -106,8 +126,8 @@ void tick(FrmFeastSelect *list, const QList<int> &rows)
 QStringList lines(const FrmFeastSelect *list)
 {
     QStringList all;
-    for (int i = 0; i < ui(list).lstFeast->count(); ++i) {
-        all << ui(list).lstFeast->item(i)->text();
+    for (int i = 0; i < control<QListWidget>(list, "lstFeast")->count(); ++i) {
+        all << control<QListWidget>(list, "lstFeast")->item(i)->text();
     }
     return all;
 }
@@ -115,7 +135,7 @@ QStringList lines(const FrmFeastSelect *list)
 QList<qint64> listedIds(const FrmFeastSelect *list)
 {
     QList<qint64> ids;
-    for (int i = 0; i < ui(list).lstFeast->count(); ++i) {
+    for (int i = 0; i < control<QListWidget>(list, "lstFeast")->count(); ++i) {
         ids << list->FeastIDs[size_t(i)];
     }
     return ids;
@@ -232,39 +252,38 @@ private Q_SLOTS:
 
 void TestFeast::opensAtStepOne()
 {
-    OpenedBook b(feastBook());
-    QVERIFY(b.started);
+    WizardBook b(feastBook());
     b.h.ctx->state.gCommunityName = kCommunity;
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     QCOMPARE(wizard->windowTitle(), u"19-Day Feast Preparation Wizard"_qs);
-    QCOMPARE(ui(wizard).lblStepNumber->text(), u"1 of 5"_qs);
-    QVERIFY(ui(wizard).famFeast[0]->isVisible());
+    QCOMPARE(control<QLabel>(wizard, "lblStepNumber")->text(), u"1 of 5"_qs);
+    QVERIFY(control<QGroupBox>(wizard, "famFeast(0)")->isVisible());
     for (int i = 1; i < FrmFeast::kSteps; ++i) {
-        QVERIFY(!ui(wizard).famFeast[size_t(i)]->isVisible());
+        QVERIFY(!control<QGroupBox>(wizard, "famFeast", i)->isVisible());
     }
-    QCOMPARE(ui(wizard).txtCommunityName->toPlainText(), kCommunity);
-    QCOMPARE(ui(wizard).txtCommunityName->textCursor().position(), int(kCommunity.size()));
-    QCOMPARE(ui(wizard).cmbFeastname->count(), 19);
-    QCOMPARE(ui(wizard).cmbFeastname->itemText(0), u"Splendor (March 21)"_qs);
-    QCOMPARE(ui(wizard).cmbFeastname->itemText(18), u"Loftiness (March 2)"_qs);
-    QCOMPARE(ui(wizard).cmbNumber->count(), 19);
-    QCOMPARE(ui(wizard).cmbNumber->currentText(), u"5"_qs);
-    QVERIFY(ui(wizard).txtConcept->text().isEmpty());
+    QCOMPARE(control<QPlainTextEdit>(wizard, "txtCommunityName")->toPlainText(), kCommunity);
+    QCOMPARE(control<QPlainTextEdit>(wizard, "txtCommunityName")->textCursor().position(), int(kCommunity.size()));
+    QCOMPARE(control<QComboBox>(wizard, "cmbFeastname")->count(), 19);
+    QCOMPARE(control<QComboBox>(wizard, "cmbFeastname")->itemText(0), u"Splendor (March 21)"_qs);
+    QCOMPARE(control<QComboBox>(wizard, "cmbFeastname")->itemText(18), u"Loftiness (March 2)"_qs);
+    QCOMPARE(control<QComboBox>(wizard, "cmbNumber")->count(), 19);
+    QCOMPARE(control<QComboBox>(wizard, "cmbNumber")->currentText(), u"5"_qs);
+    QVERIFY(control<QLineEdit>(wizard, "txtConcept")->text().isEmpty());
     // The feast cursor starts on the whole book.
     QCOMPARE(wizard->feastCursor().databaseName(), b.h.form->book().path());
     QCOMPARE(wizard->feastCursor().recordSource(), u"tblMain"_qs);
     QCOMPARE(wizard->feastCursor().recordCount(), 9);
 
     // The menu entry again brings the same wizard forward at its step; nothing is reloaded.
-    click(ui(wizard).cmdNext[0]);
-    click(ui(wizard).cmdNext[1]);
-    ui(wizard).cmbNumber->setCurrentIndex(2);
+    click(control<QPushButton>(wizard, "cmdNext(0)"));
+    click(control<QPushButton>(wizard, "cmdNext(1)"));
+    control<QComboBox>(wizard, "cmbNumber")->setCurrentIndex(2);
     b.h.form->actions().feastWizard->trigger();
     QCOMPARE(b.h.form->findChildren<FrmFeast *>().size(), 1);
     QCOMPARE(b.h.form->findChild<FrmFeast *>(), wizard);
     QCOMPARE(wizard->step(), 3);
-    QCOMPARE(ui(wizard).cmbNumber->currentText(), u"3"_qs);
+    QCOMPARE(control<QComboBox>(wizard, "cmbNumber")->currentText(), u"3"_qs);
 }
 
 void TestFeast::comingFeast_data()
@@ -285,20 +304,17 @@ void TestFeast::comingFeast()
 {
     QFETCH(QDate, today);
     QFETCH(QString, feast);
-    OpenedBook b(feastBook());
-    QVERIFY(b.started);
+    WizardBook b(feastBook());
     b.h.ctx->clock.today = [today] { return today; };
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
-    QCOMPARE(ui(wizard).cmbFeastname->currentText(), feast);
+    QCOMPARE(control<QComboBox>(wizard, "cmbFeastname")->currentText(), feast);
 }
 
 void TestFeast::stepsForwardAndBack()
 {
-    OpenedBook b(feastBook());
-    QVERIFY(b.started);
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    WizardBook b(feastBook());
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
 
     // No button is a default or cancel button.
@@ -307,53 +323,51 @@ void TestFeast::stepsForwardAndBack()
 
     for (int i = 0; i < 3; ++i) {
         if (i == 2) {
-            ui(wizard).cmbNumber->setCurrentIndex(0);
+            control<QComboBox>(wizard, "cmbNumber")->setCurrentIndex(0);
         }
-        click(ui(wizard).cmdNext[size_t(i)]);
-        QCOMPARE(ui(wizard).lblStepNumber->text(), u"%1 of 5"_qs.arg(i + 2));
+        click(control<QPushButton>(wizard, "cmdNext", i));
+        QCOMPARE(control<QLabel>(wizard, "lblStepNumber")->text(), u"%1 of 5"_qs.arg(i + 2));
         for (int k = 0; k < FrmFeast::kSteps; ++k) {
-            QCOMPARE(ui(wizard).famFeast[size_t(k)]->isVisible(), k == i + 1);
+            QCOMPARE(control<QGroupBox>(wizard, "famFeast", k)->isVisible(), k == i + 1);
         }
     }
-    QCOMPARE(QApplication::focusWidget(), ui(wizard).txtConcept);
-    QTest::keyClicks(ui(wizard).txtConcept, u"unity"_qs);
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(wizard, "txtConcept"));
+    QTest::keyClicks(control<QLineEdit>(wizard, "txtConcept"), u"unity"_qs);
     // Enter in the theme presses nothing: no button is a default one.
-    QTest::keyClick(ui(wizard).txtConcept, Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(wizard, "txtConcept"), Qt::Key_Return);
     QCOMPARE(wizard->step(), 4);
     QVERIFY(!wizard->selectWindow());
     FrmFeastSelect *list = search(wizard);
     QVERIFY(list);
     tick(list, {0});
-    click(ui(list).cmdFeastSelect[1]);
-    QCOMPARE(ui(wizard).lblStepNumber->text(), u"5 of 5"_qs);
-    QVERIFY(ui(wizard).cmdOutput[0]->isVisible());
+    click(control<QPushButton>(list, "cmdFeastSelect(1)"));
+    QCOMPARE(control<QLabel>(wizard, "lblStepNumber")->text(), u"5 of 5"_qs);
+    QVERIFY(control<QPushButton>(wizard, "cmdOutput(0)")->isVisible());
 
     // Back from 5 to 1, the theme kept on the way.
-    click(ui(wizard).cmdPrevious[3]);
-    QCOMPARE(ui(wizard).lblStepNumber->text(), u"4 of 5"_qs);
-    QCOMPARE(ui(wizard).txtConcept->text(), u"unity"_qs);
+    click(control<QPushButton>(wizard, "cmdPrevious(3)"));
+    QCOMPARE(control<QLabel>(wizard, "lblStepNumber")->text(), u"4 of 5"_qs);
+    QCOMPARE(control<QLineEdit>(wizard, "txtConcept")->text(), u"unity"_qs);
     for (int i = 2; i >= 0; --i) {
-        click(ui(wizard).cmdPrevious[size_t(i)]);
+        click(control<QPushButton>(wizard, "cmdPrevious", i));
         QCOMPARE(wizard->step(), i + 1);
-        QVERIFY(ui(wizard).famFeast[size_t(i)]->isVisible());
+        QVERIFY(control<QGroupBox>(wizard, "famFeast", i)->isVisible());
     }
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::communityNameWrittenOnLeavingStepOne()
 {
-    OpenedBook b(feastBook());
-    QVERIFY(b.started);
-    const MainPage before(b.h);
+    WizardBook b(feastBook());
     b.h.ctx->state.gCommunityName = kCommunity;
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     // Typed straight on after the default, Enter starting a second line.
-    QTest::keyClicks(ui(wizard).txtCommunityName, u"London"_qs);
-    QTest::keyClick(ui(wizard).txtCommunityName, Qt::Key_Return);
-    QTest::keyClicks(ui(wizard).txtCommunityName, u"North"_qs);
+    QTest::keyClicks(control<QPlainTextEdit>(wizard, "txtCommunityName"), u"London"_qs);
+    QTest::keyClick(control<QPlainTextEdit>(wizard, "txtCommunityName"), Qt::Key_Return);
+    QTest::keyClicks(control<QPlainTextEdit>(wizard, "txtCommunityName"), u"North"_qs);
     const QString name = kCommunity + u"London\r\nNorth";
-    click(ui(wizard).cmdNext[0]);
+    click(control<QPushButton>(wizard, "cmdNext(0)"));
     QCOMPARE(b.h.ctx->state.gCommunityName, name);
     QCOMPARE(SettingsStore(b.home.configFile(), u"Settings"_qs).read(u"CommunityName", QString()), name);
     QVERIFY(bytesOrMissing(b.home.configFile()).contains("Communityname="));
@@ -364,22 +378,21 @@ void TestFeast::communityNameWrittenOnLeavingStepOne()
     QCOMPARE(SettingsStore(b.home.configFile(), u"Settings"_qs).read(u"CommunityName", QString()), name);
     wizard = openWizard(b.h);
     QVERIFY(wizard);
-    QCOMPARE(ui(wizard).txtCommunityName->toPlainText(), kCommunity + u"London\nNorth");
+    QCOMPARE(control<QPlainTextEdit>(wizard, "txtCommunityName")->toPlainText(), kCommunity + u"London\nNorth");
 
     // The line break stands in the heading line of the writings.
     FrmFeastSelect *list = listFor(wizard, u"dawn"_qs);
     QVERIFY(list);
     tick(list, {0});
-    click(ui(list).cmdFeastSelect[1]);
+    click(control<QPushButton>(list, "cmdFeastSelect(1)"));
     QCOMPARE(wizard->gFeastWritings.size(), 1);
     QVERIFY(wizard->gFeastWritings[0].startsWith(name + u"  -  The Feast of "));
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::communityNameNotSavedIsReported()
 {
-    OpenedBook b(feastBook());
-    QVERIFY(b.started);
+    WizardBook b(feastBook());
     // The settings folder cannot be made: a file stands in its place.
     QFile::remove(b.home.configFile());
     QDir(b.home.path(u"config/orv"_qs)).removeRecursively();
@@ -387,11 +400,11 @@ void TestFeast::communityNameNotSavedIsReported()
         QFile f(b.home.path(u"config/orv"_qs));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
-    QTest::keyClicks(ui(wizard).txtCommunityName, u"Hill"_qs);
+    QTest::keyClicks(control<QPlainTextEdit>(wizard, "txtCommunityName"), u"Hill"_qs);
     b.h.messages.clear();
-    click(ui(wizard).cmdNext[0]);
+    click(control<QPushButton>(wizard, "cmdNext(0)"));
     QCOMPARE(b.h.messages.shown.size(), size_t(1));
     QCOMPARE(b.h.messages.shown[0].icon, MsgIcon::Exclamation);
     QVERIFY(b.h.messages.shown[0].text.startsWith(u"The community name could not be saved."_qs));
@@ -417,14 +430,12 @@ void TestFeast::themeRefused()
     QFETCH(QString, theme);
     QFETCH(int, icon);
     QFETCH(QString, message);
-    OpenedBook b(feastBook());
-    QVERIFY(b.started);
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    WizardBook b(feastBook());
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     toTheme(wizard, theme);
     b.h.messages.clear();
-    click(ui(wizard).cmdNext[3]);
+    click(control<QPushButton>(wizard, "cmdNext(3)"));
     QCOMPARE(b.h.messages.shown.size(), size_t(1));
     QCOMPARE(int(b.h.messages.shown[0].icon), icon);
     QCOMPARE(b.h.messages.shown[0].title, u"Orvane"_qs);
@@ -433,11 +444,11 @@ void TestFeast::themeRefused()
     }
     QVERIFY(!wizard->selectWindow());
     QCOMPARE(wizard->step(), 4);
-    QCOMPARE(QApplication::focusWidget(), ui(wizard).txtConcept);
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(wizard, "txtConcept"));
     // Back on the whole book after a search that gave nothing.
     QCOMPARE(wizard->feastCursor().recordSource(), u"tblMain"_qs);
     QCOMPARE(wizard->feastCursor().recordCount(), 9);
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::searchFindsTheTheme_data()
@@ -458,10 +469,8 @@ void TestFeast::searchFindsTheTheme()
     QFETCH(QString, theme);
     QFETCH(QString, source);
     QFETCH(QList<qint64>, ids);
-    OpenedBook b(feastBook());
-    QVERIFY(b.started);
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    WizardBook b(feastBook());
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     toTheme(wizard, theme, 1);
     b.h.messages.clear();
@@ -471,40 +480,38 @@ void TestFeast::searchFindsTheTheme()
     QCOMPARE(wizard->feastCursor().recordSource(), source);
     QCOMPARE(list->windowTitle(), u"Select those Writtings for your Feast"_qs);
     QCOMPARE(listedIds(list), ids);
-    QCOMPARE(ui(list).lstFeast->selectedItems().size(), 0);
+    QCOMPARE(control<QListWidget>(list, "lstFeast")->selectedItems().size(), 0);
     if (ids.contains(6)) {
         // Page, four spaces, the body trimmed and cut at 70 characters, and the dots always.
         QCOMPARE(lines(list).first(), u"Page: 1    The community gathered at dawn...."_qs);
         QCOMPARE(lines(list).last(),
                  u"Page: 6    Opportunity and unity walked together along the river for a very long ..."_qs);
     }
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::ownCursorAndBar()
 {
-    OpenedBook b(feastBook());
-    QVERIFY(b.started);
+    WizardBook b(feastBook());
     b.h.form->cursor().findFirst(u"ID = 5"_qs);
-    const MainPage before(b.h);
-    QCOMPARE(before.id, 5);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
+    QCOMPARE(b.before->id, 5);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
     // The wizard's bar moves the wizard's cursor over the rows found, and nothing else.
     DataCursor &cursor = wizard->feastCursor();
-    click(ui(wizard).datFeast->firstButton());
+    click(control<DataControl>(wizard, "datFeast")->firstButton());
     QCOMPARE(cursor.field(u"ID").toLongLong(), 1);
-    click(ui(wizard).datFeast->nextButton());
+    click(control<DataControl>(wizard, "datFeast")->nextButton());
     QCOMPARE(cursor.field(u"ID").toLongLong(), 3);
-    click(ui(wizard).datFeast->lastButton());
+    click(control<DataControl>(wizard, "datFeast")->lastButton());
     QCOMPARE(cursor.field(u"ID").toLongLong(), 6);
     tick(list, {1});
-    click(ui(list).cmdFeastSelect[1]);
+    click(control<QPushButton>(list, "cmdFeastSelect(1)"));
     QCOMPARE(wizard->gFeastWritings.size(), 1);
     QVERIFY(wizard->gFeastWritings[0].contains(u"Unity is the light"_qs));
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::fewerThanAsked_data()
@@ -520,15 +527,13 @@ void TestFeast::fewerThanAsked()
     QFETCH(int, answer);
     QFETCH(bool, listed);
     std::vector<Section> sections = graceBook(3);
-    OpenedBook b(sections);
-    QVERIFY(b.started);
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    WizardBook b(sections);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     toTheme(wizard, u"grace"_qs, 5);
     b.h.messages.clear();
     b.h.messages.answers.push_back(MsgAnswer(answer));
-    click(ui(wizard).cmdNext[3]);
+    click(control<QPushButton>(wizard, "cmdNext(3)"));
     QCOMPARE(b.h.messages.shown.size(), size_t(1));
     const ShownMessage &asked = b.h.messages.shown[0];
     QCOMPARE(asked.text, u"Only 3 Writtings were found, while you requested  5\r\n\r\nContinue on?"_qs);
@@ -537,18 +542,18 @@ void TestFeast::fewerThanAsked()
     QCOMPARE(asked.title, u"Orvane"_qs);
     QCOMPARE(bool(wizard->selectWindow()), listed);
     if (listed) {
-        QCOMPARE(ui(wizard->selectWindow()).lstFeast->count(), 3);
+        QCOMPARE(control<QListWidget>(wizard->selectWindow(), "lstFeast")->count(), 3);
     }
     QCOMPARE(wizard->step(), 4);
 
     // As many as asked for: no question.
     b.h.messages.clear();
-    ui(wizard).cmbNumber->setCurrentIndex(2);
+    control<QComboBox>(wizard, "cmbNumber")->setCurrentIndex(2);
     FrmFeastSelect *list = search(wizard);
     QVERIFY(list);
     QVERIFY(b.h.messages.shown.empty());
-    QCOMPARE(ui(list).lstFeast->count(), 3);
-    QVERIFY(before == MainPage(b.h));
+    QCOMPARE(control<QListWidget>(list, "lstFeast")->count(), 3);
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::atMostFiveHundredLines_data()
@@ -566,20 +571,19 @@ void TestFeast::atMostFiveHundredLines()
     QFETCH(int, matches);
     QFETCH(int, shown);
     QFETCH(QString, caption);
-    OpenedBook b(graceBook(matches));
-    QVERIFY(b.started);
-    FrmFeast *wizard = openWizard(b.h);
+    WizardBook b(graceBook(matches));
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"grace"_qs, 5);
     QVERIFY(list);
     QCOMPARE(list->windowTitle(), caption);
-    QCOMPARE(ui(list).lstFeast->count(), shown);
+    QCOMPARE(control<QListWidget>(list, "lstFeast")->count(), shown);
     QCOMPARE(list->FeastIDs[size_t(shown - 1)], qint64(shown));
     QCOMPARE(lines(list).last(), u"Page: %1    Section %2 speaks of grace...."_qs.arg((shown + 1) / 2).arg(shown));
 
     // The last line listed still yields its own section.
     tick(list, {shown - 1});
-    click(ui(list).cmdFeastSelect[1]);
+    click(control<QPushButton>(list, "cmdFeastSelect(1)"));
     QCOMPARE(wizard->gFeastWritings.size(), 1);
     QVERIFY(wizard->gFeastWritings[0].contains(u"Section %1 speaks of grace."_qs.arg(shown)));
 }
@@ -593,20 +597,18 @@ void TestFeast::writingsInListOrder()
     sections[1].roman = QVariant(); // a Null heading
     sections[4].roman = u"  FIFTH  "_qs;
     sections.push_back({200, 30, u"Off the theme."_qs, u"X"_qs});
-    OpenedBook b(sections);
-    QVERIFY(b.started);
+    WizardBook b(sections);
     b.h.ctx->state.gCommunityName = u"Riverside"_qs;
     b.h.ctx->clock.today = [] { return QDate(2025, 4, 9); };
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs, 2);
     QVERIFY(list);
-    QCOMPARE(ui(list).lstFeast->count(), 7);
+    QCOMPARE(control<QListWidget>(list, "lstFeast")->count(), 7);
     QPointer<FrmFeastSelect> watched(list);
     // Chosen bottom first; the programme follows the list.
     tick(list, {4, 1});
-    click(ui(list).cmdFeastSelect[1]);
+    click(control<QPushButton>(list, "cmdFeastSelect(1)"));
     const QStringList expected{
         writing(u"Riverside"_qs, u"Glory (April 9)"_qs, QString(), u"Writing 2 on unity."_qs, 12),
         writing(u"Riverside"_qs, u"Glory (April 9)"_qs, u"FIFTH"_qs, u"Writing 5 on unity."_qs, 15),
@@ -614,21 +616,20 @@ void TestFeast::writingsInListOrder()
     QCOMPARE(wizard->gFeastWritings, expected);
     // A Null heading leaves the text starting with its two spaces.
     QVERIFY(wizard->gFeastWritings[0].contains(u"\r\n\r\n  Writing 2"_qs));
-    QCOMPARE(ui(wizard).lblStepNumber->text(), u"5 of 5"_qs);
+    QCOMPARE(control<QLabel>(wizard, "lblStepNumber")->text(), u"5 of 5"_qs);
     QTRY_VERIFY(!watched);
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::okWithNothingChosen()
 {
-    OpenedBook b(feastBook());
-    QVERIFY(b.started);
-    FrmFeast *wizard = openWizard(b.h);
+    WizardBook b(feastBook());
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
     b.h.messages.clear();
-    click(ui(list).cmdFeastSelect[1]);
+    click(control<QPushButton>(list, "cmdFeastSelect(1)"));
     QCOMPARE(b.h.messages.texts(), QStringList{u"Please select at least one item please."_qs});
     QCOMPARE(b.h.messages.shown[0].icon, MsgIcon::Information);
     QVERIFY(list->isVisible());
@@ -649,34 +650,32 @@ void TestFeast::leavingTheList()
 {
     QFETCH(QString, how);
     QFETCH(int, writingsLeft);
-    OpenedBook b(feastBook());
-    QVERIFY(b.started);
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    WizardBook b(feastBook());
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
     tick(list, {0, 2});
-    click(ui(list).cmdFeastSelect[1]);
+    click(control<QPushButton>(list, "cmdFeastSelect(1)"));
     QCOMPARE(wizard->gFeastWritings.size(), 2);
 
     // Back to the theme and a second look at the list, left without a choice.
-    click(ui(wizard).cmdPrevious[3]);
+    click(control<QPushButton>(wizard, "cmdPrevious(3)"));
     list = search(wizard);
     QVERIFY(list);
     QPointer<FrmFeastSelect> watched(list);
     tick(list, {1});
     if (how == u"cancel") {
-        click(ui(list).cmdFeastSelect[0]);
+        click(control<QPushButton>(list, "cmdFeastSelect(0)"));
     } else if (how == u"esc") {
-        QTest::keyClick(ui(list).lstFeast, Qt::Key_Escape);
+        QTest::keyClick(control<QListWidget>(list, "lstFeast"), Qt::Key_Escape);
     } else {
         list->close();
     }
     QTRY_VERIFY(!watched);
     QCOMPARE(wizard->gFeastWritings.size(), writingsLeft);
     QCOMPARE(wizard->step(), 4);
-    QVERIFY(!ui(wizard).cmdOutput[0]->isVisible());
+    QVERIFY(!control<QPushButton>(wizard, "cmdOutput(0)")->isVisible());
 
     if (writingsLeft == 0) {
         // Nothing left to put out: no sheet, and an empty file.
@@ -689,15 +688,13 @@ void TestFeast::leavingTheList()
         wizard->cmdOutputClick(OutputButton::SaveToDisk);
         QCOMPARE(bytesOrMissing(file), QByteArray());
     }
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::newSearchReplacesOpenList()
 {
-    OpenedBook b(feastBook());
-    QVERIFY(b.started);
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    WizardBook b(feastBook());
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *first = listFor(wizard, u"unity"_qs);
     QVERIFY(first);
@@ -705,36 +702,34 @@ void TestFeast::newSearchReplacesOpenList()
     tick(first, {3});
 
     // The wizard behind the open list searches again: the list is made anew from the new rows.
-    ui(wizard).txtConcept->clear();
-    QTest::keyClicks(ui(wizard).txtConcept, u"Lord's"_qs);
+    control<QLineEdit>(wizard, "txtConcept")->clear();
+    QTest::keyClicks(control<QLineEdit>(wizard, "txtConcept"), u"Lord's"_qs);
     FrmFeastSelect *second = search(wizard);
     QVERIFY(second);
     QTRY_VERIFY(!old);
     QCOMPARE(listedIds(second), (QList<qint64>{3, 5}));
     tick(second, {1});
-    click(ui(second).cmdFeastSelect[1]);
+    click(control<QPushButton>(second, "cmdFeastSelect(1)"));
     QCOMPARE(wizard->gFeastWritings.size(), 1);
     QVERIFY(wizard->gFeastWritings[0].contains(u"The Lord's house stood open."_qs));
 
     // A search that finds nothing also takes the list away: its rows are gone from the cursor.
-    click(ui(wizard).cmdPrevious[3]);
+    click(control<QPushButton>(wizard, "cmdPrevious(3)"));
     FrmFeastSelect *third = search(wizard);
     QVERIFY(third);
     QPointer<FrmFeastSelect> open(third);
-    ui(wizard).txtConcept->clear();
-    QTest::keyClicks(ui(wizard).txtConcept, u"grace"_qs);
-    click(ui(wizard).cmdNext[3]);
+    control<QLineEdit>(wizard, "txtConcept")->clear();
+    QTest::keyClicks(control<QLineEdit>(wizard, "txtConcept"), u"grace"_qs);
+    click(control<QPushButton>(wizard, "cmdNext(3)"));
     QTRY_VERIFY(!open);
     QVERIFY(!wizard->selectWindow());
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::closingWizardClosesList()
 {
-    OpenedBook b(feastBook());
-    QVERIFY(b.started);
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    WizardBook b(feastBook());
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
@@ -748,28 +743,26 @@ void TestFeast::closingWizardClosesList()
     for (QWidget *w : QApplication::topLevelWidgets()) {
         QVERIFY(!qobject_cast<FrmFeastSelect *>(w));
     }
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::printsOneSheetPerWriting()
 {
-    OpenedBook b(feastBook());
-    QVERIFY(b.started);
+    WizardBook b(feastBook());
     b.h.ctx->state.gCommunityName = u"Riverside"_qs;
     b.h.ctx->clock.today = [] { return QDate(2025, 12, 31); };
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs, 3);
     QVERIFY(list);
     tick(list, {0, 1, 2});
-    click(ui(list).cmdFeastSelect[1]);
+    click(control<QPushButton>(list, "cmdFeastSelect(1)"));
     QCOMPARE(wizard->gFeastWritings.size(), 3);
 
     const QString pdf = b.home.path(u"feast.pdf"_qs);
     b.h.dialogs.printAnswers.push_back(PrintChoice{pdf});
     b.h.messages.clear();
-    click(ui(wizard).cmdOutput[0]);
+    click(control<QPushButton>(wizard, "cmdOutput(0)"));
     QVERIFY(b.h.messages.shown.empty());
     QCOMPARE(pdfPages(pdf), 3);
     const QString heading = u"Riverside - The Feast of Honour (December 31)"_qs;
@@ -786,7 +779,7 @@ void TestFeast::printsOneSheetPerWriting()
     // Printing keeps the wizard open at the output, ready to print again.
     QVERIFY(wizard->isVisible());
     QCOMPARE(wizard->step(), 5);
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::aLongWritingGoesOnToFurtherSheets()
@@ -795,11 +788,10 @@ void TestFeast::aLongWritingGoesOnToFurtherSheets()
     for (int i = 1; i <= 1500; ++i) {
         longBody += u" w%1"_qs.arg(i);
     }
-    OpenedBook b({{1, 1, longBody, u"CHAPTER I"_qs}, {2, 2, u"Unity in short."_qs, u"CHAPTER II"_qs}});
-    QVERIFY(b.started);
+    WizardBook b({{1, 1, longBody, u"CHAPTER I"_qs}, {2, 2, u"Unity in short."_qs, u"CHAPTER II"_qs}});
     b.h.ctx->state.gCommunityName = u"Riverside"_qs;
     b.h.ctx->clock.today = [] { return QDate(2025, 12, 31); };
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     toTheme(wizard, u"unity"_qs, 2);
     FrmFeastSelect *list = search(wizard);
@@ -831,24 +823,23 @@ void TestFeast::aLongWritingGoesOnToFurtherSheets()
 
 void TestFeast::printCancelled()
 {
-    OpenedBook b(feastBook());
-    QVERIFY(b.started);
-    FrmFeast *wizard = openWizard(b.h);
+    WizardBook b(feastBook());
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
     tick(list, {0});
-    click(ui(list).cmdFeastSelect[1]);
+    click(control<QPushButton>(list, "cmdFeastSelect(1)"));
     b.h.messages.clear();
     const int calls = b.h.dialogs.calls;
-    click(ui(wizard).cmdOutput[0]); // no answer scripted: the reader cancels
+    click(control<QPushButton>(wizard, "cmdOutput(0)")); // no answer scripted: the reader cancels
     QCOMPARE(b.h.dialogs.calls, calls + 1);
     QVERIFY(b.h.messages.shown.empty());
     QVERIFY(wizard->isVisible());
 
     // A printer that cannot write its file is reported, and the wizard stays.
     b.h.dialogs.printAnswers.push_back(PrintChoice{b.home.path(u"no/such/folder/feast.pdf"_qs)});
-    click(ui(wizard).cmdOutput[0]);
+    click(control<QPushButton>(wizard, "cmdOutput(0)"));
     QCOMPARE(b.h.messages.shown.size(), size_t(1));
     QCOMPARE(b.h.messages.shown[0].icon, MsgIcon::Exclamation);
     QVERIFY(b.h.messages.shown[0].text.startsWith(u"The Writings could not be printed."_qs));
@@ -857,23 +848,21 @@ void TestFeast::printCancelled()
 
 void TestFeast::savesTheProgramme()
 {
-    OpenedBook b(feastBook());
-    QVERIFY(b.started);
+    WizardBook b(feastBook());
     b.h.ctx->state.gCommunityName = u"Riverside"_qs;
     b.h.ctx->clock.today = [] { return QDate(2025, 4, 10); };
-    const MainPage before(b.h);
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     QPointer<FrmFeast> watched(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs, 3);
     QVERIFY(list);
     tick(list, {0, 2, 3});
-    click(ui(list).cmdFeastSelect[1]);
+    click(control<QPushButton>(list, "cmdFeastSelect(1)"));
 
     const QString path = b.home.path(u"programme"_qs); // no extension: used as typed
     b.h.dialogs.saveAnswers.push_back(path);
     b.h.messages.clear();
-    click(ui(wizard).cmdOutput[1]);
+    click(control<QPushButton>(wizard, "cmdOutput(1)"));
     const QByteArray expected =
         "Riverside  -  The Feast of Beauty (April 28)\r\n\r\nCHAPTER I  The community gathered at dawn.\r\n\r\n"
         "Orvane p.1\r\n\r\n"
@@ -894,7 +883,7 @@ void TestFeast::savesTheProgramme()
     QCOMPARE(b.h.messages.shown[0].icon, MsgIcon::Information);
     // Saving closes the wizard.
     QTRY_VERIFY(!watched);
-    QVERIFY(before == MainPage(b.h));
+    QVERIFY(b.before == MainPage(b.h));
 }
 
 void TestFeast::saveOverExisting_data()
@@ -907,8 +896,7 @@ void TestFeast::saveOverExisting_data()
 void TestFeast::saveOverExisting()
 {
     QFETCH(int, answer);
-    OpenedBook b(feastBook());
-    QVERIFY(b.started);
+    WizardBook b(feastBook());
     const QString path = b.home.path(u"old.txt"_qs);
     const QByteArray old = QByteArray("An older and much longer file than the programme.\r\n").repeated(50);
     {
@@ -916,18 +904,18 @@ void TestFeast::saveOverExisting()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(old);
     }
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     QPointer<FrmFeast> watched(wizard);
     FrmFeastSelect *list = listFor(wizard, u"dawn"_qs);
     QVERIFY(list);
     tick(list, {0});
-    click(ui(list).cmdFeastSelect[1]);
+    click(control<QPushButton>(list, "cmdFeastSelect(1)"));
     const QString programme = FeastProgrammeText(wizard->gFeastWritings);
     b.h.dialogs.saveAnswers.push_back(path);
     b.h.messages.clear();
     b.h.messages.answers.push_back(MsgAnswer(answer));
-    click(ui(wizard).cmdOutput[1]);
+    click(control<QPushButton>(wizard, "cmdOutput(1)"));
     QCOMPARE(b.h.messages.shown[0].text, u"File Exists. Overwrite it?"_qs);
     QCOMPARE(b.h.messages.shown[0].icon, MsgIcon::Question);
     if (MsgAnswer(answer) == MsgAnswer::Yes) {
@@ -943,8 +931,7 @@ void TestFeast::saveOverExisting()
 
 void TestFeast::failedSaveReported()
 {
-    OpenedBook b(feastBook());
-    QVERIFY(b.started);
+    WizardBook b(feastBook());
     // A folder that cannot exist: its parent is a file.
     const QString blocker = b.home.path(u"blocker"_qs);
     {
@@ -952,16 +939,16 @@ void TestFeast::failedSaveReported()
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     const QString path = blocker + u"/feast.txt";
-    FrmFeast *wizard = openWizard(b.h);
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
     QPointer<FrmFeast> watched(wizard);
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
     tick(list, {0});
-    click(ui(list).cmdFeastSelect[1]);
+    click(control<QPushButton>(list, "cmdFeastSelect(1)"));
     b.h.dialogs.saveAnswers.push_back(path);
     b.h.messages.clear();
-    click(ui(wizard).cmdOutput[1]);
+    click(control<QPushButton>(wizard, "cmdOutput(1)"));
     QCOMPARE(b.h.messages.shown.size(), size_t(1));
     QCOMPARE(b.h.messages.shown[0].icon, MsgIcon::Exclamation);
     QVERIFY(b.h.messages.shown[0].text.contains(u"could not be written"_qs));
@@ -972,31 +959,30 @@ void TestFeast::failedSaveReported()
 
 void TestFeast::accessibleNames()
 {
-    OpenedBook b(feastBook());
-    QVERIFY(b.started);
-    FrmFeast *wizard = openWizard(b.h);
+    WizardBook b(feastBook());
+    FrmFeast *wizard = b.openWizard();
     QVERIFY(wizard);
-    QCOMPARE(ui(wizard).txtCommunityName->accessibleName(), u"Community Name"_qs);
-    QCOMPARE(ui(wizard).cmbFeastname->accessibleName(), u"Feast Name"_qs);
-    QCOMPARE(ui(wizard).cmbNumber->accessibleName(), u"How Many Writings to Use"_qs);
-    QCOMPARE(ui(wizard).txtConcept->accessibleName(), u"Topic for this Feast"_qs);
+    QCOMPARE(control<QPlainTextEdit>(wizard, "txtCommunityName")->accessibleName(), u"Community Name"_qs);
+    QCOMPARE(control<QComboBox>(wizard, "cmbFeastname")->accessibleName(), u"Feast Name"_qs);
+    QCOMPARE(control<QComboBox>(wizard, "cmbNumber")->accessibleName(), u"How Many Writings to Use"_qs);
+    QCOMPARE(control<QLineEdit>(wizard, "txtConcept")->accessibleName(), u"Topic for this Feast"_qs);
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(ui(wizard).cmdNext[size_t(i)]->accessibleName(), u"Next"_qs);
-        QCOMPARE(ui(wizard).cmdNext[size_t(i)]->objectName(), u"cmdNext(%1)"_qs.arg(i));
-        QCOMPARE(ui(wizard).cmdPrevious[size_t(i)]->accessibleName(), u"Previous"_qs);
+        QCOMPARE(control<QPushButton>(wizard, "cmdNext", i)->accessibleName(), u"Next"_qs);
+        QCOMPARE(control<QPushButton>(wizard, "cmdNext", i)->objectName(), u"cmdNext(%1)"_qs.arg(i));
+        QCOMPARE(control<QPushButton>(wizard, "cmdPrevious", i)->accessibleName(), u"Previous"_qs);
     }
-    QCOMPARE(ui(wizard).cmdOutput[0]->accessibleName(), u"Print"_qs);
-    QCOMPARE(ui(wizard).cmdOutput[1]->accessibleName(), u"Save to Disk"_qs);
-    QCOMPARE(ui(wizard).cmdcancel->accessibleName(), u"Cancel"_qs);
-    QCOMPARE(ui(wizard).lblStepNumber->accessibleName(), u"1 of 5"_qs);
-    QCOMPARE(ui(wizard).famFeast[3]->accessibleName(), u"Topic for this Feast"_qs);
-    QCOMPARE(ui(wizard).cmdNext[0]->text(), u">> &Next"_qs);
-    QCOMPARE(ui(wizard).cmdPrevious[0]->text(), u"<< Previous"_qs);
+    QCOMPARE(control<QPushButton>(wizard, "cmdOutput(0)")->accessibleName(), u"Print"_qs);
+    QCOMPARE(control<QPushButton>(wizard, "cmdOutput(1)")->accessibleName(), u"Save to Disk"_qs);
+    QCOMPARE(control<QPushButton>(wizard, "cmdcancel")->accessibleName(), u"Cancel"_qs);
+    QCOMPARE(control<QLabel>(wizard, "lblStepNumber")->accessibleName(), u"1 of 5"_qs);
+    QCOMPARE(control<QGroupBox>(wizard, "famFeast(3)")->accessibleName(), u"Topic for this Feast"_qs);
+    QCOMPARE(control<QPushButton>(wizard, "cmdNext(0)")->text(), u">> &Next"_qs);
+    QCOMPARE(control<QPushButton>(wizard, "cmdPrevious(0)")->text(), u"<< Previous"_qs);
     for (QPushButton *button : wizard->findChildren<QPushButton *>()) {
         QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
     }
-    click(ui(wizard).cmdNext[0]);
-    QCOMPARE(ui(wizard).lblStepNumber->accessibleName(), u"2 of 5"_qs);
+    click(control<QPushButton>(wizard, "cmdNext(0)"));
+    QCOMPARE(control<QLabel>(wizard, "lblStepNumber")->accessibleName(), u"2 of 5"_qs);
     // Every control the reader can reach carries a name.
     for (QWidget *w : wizard->findChildren<QWidget *>()) {
         if (w->isVisibleTo(wizard) && w->focusPolicy() != Qt::NoFocus && !w->inherits("QScrollBar") &&
@@ -1006,14 +992,14 @@ void TestFeast::accessibleNames()
         }
     }
 
-    click(ui(wizard).cmdPrevious[0]);
+    click(control<QPushButton>(wizard, "cmdPrevious(0)"));
     FrmFeastSelect *list = listFor(wizard, u"unity"_qs);
     QVERIFY(list);
-    QCOMPARE(ui(list).lstFeast->accessibleName(), u"Click on those Writings you would like."_qs);
-    QCOMPARE(ui(list).famFeast->accessibleName(), u"Click on those Writings you would like."_qs);
-    QCOMPARE(ui(list).cmdFeastSelect[1]->accessibleName(), u"Ok"_qs);
-    QCOMPARE(ui(list).cmdFeastSelect[0]->accessibleName(), u"Cancel"_qs);
-    QVERIFY(ui(list).cmdFeastSelect[1]->isDefault());
+    QCOMPARE(control<QListWidget>(list, "lstFeast")->accessibleName(), u"Click on those Writings you would like."_qs);
+    QCOMPARE(control<QGroupBox>(list, "famFeast")->accessibleName(), u"Click on those Writings you would like."_qs);
+    QCOMPARE(control<QPushButton>(list, "cmdFeastSelect(1)")->accessibleName(), u"Ok"_qs);
+    QCOMPARE(control<QPushButton>(list, "cmdFeastSelect(0)")->accessibleName(), u"Cancel"_qs);
+    QVERIFY(control<QPushButton>(list, "cmdFeastSelect(1)")->isDefault());
 }
 
 QTEST_MAIN(TestFeast)

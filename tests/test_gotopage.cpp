@@ -78,7 +78,7 @@ FrmGoto *openGoto(MainHarness &h)
 // Replaces the edit field's text as the reader does: the field's text is selected on opening.
 void typePage(FrmGoto *dialog, const QString &text)
 {
-    QLineEdit *edit = ui(dialog).cmbPage->lineEdit();
+    QLineEdit *edit = control<QComboBox>(dialog, "cmbPage")->lineEdit();
     if (text.isEmpty()) {
         QTest::keyClick(edit, Qt::Key_Backspace);
     } else {
@@ -111,18 +111,18 @@ void TestGotoPage::opening()
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), u"Go to page..."_qs);
-    QCOMPARE(ui(dialog).cmbPage->count(), 412);
-    QCOMPARE(ui(dialog).cmbPage->itemText(0), u"1"_qs);
-    QCOMPARE(ui(dialog).cmbPage->itemText(411), u"412"_qs);
-    QCOMPARE(ui(dialog).cmbPage->currentText(), u"1"_qs);
-    QVERIFY(ui(dialog).cmbPage->isEditable());
-    QCOMPARE(ui(dialog).cmbPage->lineEdit()->selectedText(), u"1"_qs);
-    QCOMPARE(ui(dialog).cmbPage->accessibleName(), u"Page number"_qs);
-    QCOMPARE(ui(dialog).cmbPage->lineEdit()->accessibleName(), u"Page number"_qs);
-    QCOMPARE(ui(dialog).cmdGoto[0]->accessibleName(), u"Go!"_qs);
-    QCOMPARE(ui(dialog).cmdGoto[1]->accessibleName(), u"Cancel"_qs);
-    QVERIFY(ui(dialog).cmdGoto[0]->isDefault());
-    for (QPushButton *b : ui(dialog).cmdGoto) {
+    QCOMPARE(control<QComboBox>(dialog, "cmbPage")->count(), 412);
+    QCOMPARE(control<QComboBox>(dialog, "cmbPage")->itemText(0), u"1"_qs);
+    QCOMPARE(control<QComboBox>(dialog, "cmbPage")->itemText(411), u"412"_qs);
+    QCOMPARE(control<QComboBox>(dialog, "cmbPage")->currentText(), u"1"_qs);
+    QVERIFY(control<QComboBox>(dialog, "cmbPage")->isEditable());
+    QCOMPARE(control<QComboBox>(dialog, "cmbPage")->lineEdit()->selectedText(), u"1"_qs);
+    QCOMPARE(control<QComboBox>(dialog, "cmbPage")->accessibleName(), u"Page number"_qs);
+    QCOMPARE(control<QComboBox>(dialog, "cmbPage")->lineEdit()->accessibleName(), u"Page number"_qs);
+    QCOMPARE(control<QPushButton>(dialog, "cmdGoto(0)")->accessibleName(), u"Go!"_qs);
+    QCOMPARE(control<QPushButton>(dialog, "cmdGoto(1)")->accessibleName(), u"Cancel"_qs);
+    QVERIFY(control<QPushButton>(dialog, "cmdGoto(0)")->isDefault());
+    for (QPushButton *b : controls<QPushButton, 2>(dialog, "cmdGoto")) {
         QVERIFY2(captionFits(b), qPrintable(b->objectName()));
     }
     // Fixed border, no minimise or maximise, owned by the main window (so not in the taskbar).
@@ -132,10 +132,10 @@ void TestGotoPage::opening()
     QVERIFY(!dialog->isModal());
 
     // A second F5 brings the open dialog forward rather than opening another.
-    ui(dialog).cmbPage->lineEdit()->setText(u"77"_qs);
+    control<QComboBox>(dialog, "cmbPage")->lineEdit()->setText(u"77"_qs);
     QTest::keyClick(opened.h.form, Qt::Key_F5);
     QCOMPARE(opened.h.form->findChildren<FrmGoto *>().size(), 1);
-    QCOMPARE(ui(dialog).cmbPage->currentText(), u"77"_qs);
+    QCOMPARE(control<QComboBox>(dialog, "cmbPage")->currentText(), u"77"_qs);
 }
 
 void TestGotoPage::go_data()
@@ -183,11 +183,11 @@ void TestGotoPage::go()
     QVERIFY(dialog);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(dialog.data()));
     typePage(dialog, typed);
-    QCOMPARE(ui(dialog).cmbPage->currentText(), typed);
+    QCOMPARE(control<QComboBox>(dialog, "cmbPage")->currentText(), typed);
     if (enter) {
-        QTest::keyClick(ui(dialog).cmbPage->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(control<QComboBox>(dialog, "cmbPage")->lineEdit(), Qt::Key_Return);
     } else {
-        QTest::mouseClick(ui(dialog).cmdGoto[0], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(dialog, "cmdGoto(0)"), Qt::LeftButton);
     }
 
     QVERIFY(!h.ctx->state.gSeekingPage);
@@ -197,9 +197,9 @@ void TestGotoPage::go()
         QCOMPARE(h.messages.shown[0].icon, MsgIcon::Information);
         QCOMPARE(h.messages.shown[0].title, u"Orvane"_qs);
         QVERIFY(dialog && dialog->isVisible());
-        QCOMPARE(dialog->focusWidget(), static_cast<QWidget *>(ui(dialog).cmbPage));
+        QCOMPARE(dialog->focusWidget(), static_cast<QWidget *>(control<QComboBox>(dialog, "cmbPage")));
         // Selected, so the next number typed replaces it.
-        QCOMPARE(ui(dialog).cmbPage->lineEdit()->selectedText(), typed);
+        QCOMPARE(control<QComboBox>(dialog, "cmbPage")->lineEdit()->selectedText(), typed);
         QCOMPARE(currentId(h), start);
         return;
     }
@@ -235,9 +235,9 @@ void TestGotoPage::cancelAndEsc()
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(dialog.data()));
     typePage(dialog, u"9"_qs);
     if (esc) {
-        QTest::keyClick(ui(dialog).cmbPage->lineEdit(), Qt::Key_Escape);
+        QTest::keyClick(control<QComboBox>(dialog, "cmbPage")->lineEdit(), Qt::Key_Escape);
     } else {
-        QTest::mouseClick(ui(dialog).cmdGoto[1], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(dialog, "cmdGoto(1)"), Qt::LeftButton);
     }
     QTRY_VERIFY(dialog.isNull());
     QCOMPARE(currentId(h), 1);
@@ -278,7 +278,7 @@ void TestGotoPage::underQuery()
     QVERIFY(dialog);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(dialog.data()));
     typePage(dialog, typed);
-    QTest::keyClick(ui(dialog).cmbPage->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(control<QComboBox>(dialog, "cmbPage")->lineEdit(), Qt::Key_Return);
     QTRY_VERIFY(dialog.isNull());
     // The dialog does not refuse under a query, and the query stays applied.
     QCOMPARE(h.messages.texts(), QStringList());
@@ -308,7 +308,7 @@ void TestGotoPage::staysInFront()
 
     // A seek redraws the main window and closes the dialog without a word or a beep.
     typePage(dialog, u"301"_qs);
-    QTest::keyClick(ui(dialog).cmbPage->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(control<QComboBox>(dialog, "cmbPage")->lineEdit(), Qt::Key_Return);
     QTRY_VERIFY(dialog.isNull());
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(h.form));
     QTest::qWait(300);
@@ -334,7 +334,7 @@ void TestGotoPage::ownMessageIsNotLeavingTheDialog()
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(h.form));
     };
     typePage(dialog, u"0"_qs);
-    QTest::keyClick(ui(dialog).cmbPage->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(control<QComboBox>(dialog, "cmbPage")->lineEdit(), Qt::Key_Return);
     h.messages.onShow = nullptr;
     QCOMPARE(h.messages.texts(), QStringList{kRange});
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(dialog.data()));
@@ -344,7 +344,7 @@ void TestGotoPage::ownMessageIsNotLeavingTheDialog()
 
     // The dialog is open for more: the corrected number goes.
     typePage(dialog, u"7"_qs);
-    QTest::mouseClick(ui(dialog).cmdGoto[0], Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, "cmdGoto(0)"), Qt::LeftButton);
     QTRY_VERIFY(dialog.isNull());
     QCOMPARE(currentId(h), 7);
 }

@@ -46,7 +46,7 @@ FrmHeaders *openHeaders(MainHarness &h)
 QList<qint64> listedIds(const FrmHeaders *w)
 {
     QList<qint64> ids;
-    for (int i = 0; i < ui(w).lstAll->count(); ++i) {
+    for (int i = 0; i < control<QListWidget>(w, "lstAll")->count(); ++i) {
         ids << w->HeaderIDs[size_t(i)];
     }
     return ids;
@@ -129,7 +129,7 @@ void TestHeaders::listStopsAtFiveHundred()
     goToId(h, m_demoIds[100]);
     const FrmHeaders *w = openHeaders(h);
     QVERIFY(w);
-    QCOMPARE(ui(w).lstAll->count(), 500);
+    QCOMPARE(control<QListWidget>(w, "lstAll")->count(), 500);
     QCOMPARE(listedIds(w), m_demoIds.mid(100, 500));
     QCOMPARE(w->windowTitle(), u"All headers from current page onward (500 displayed)"_qs);
 }
@@ -142,7 +142,7 @@ void TestHeaders::listRunsToTheEndOfTheBook()
     const qsizetype start = m_demoIds.size() - 37;
     goToId(h, m_demoIds[start]);
     const FrmHeaders *w = openHeaders(h);
-    QCOMPARE(ui(w).lstAll->count(), 37);
+    QCOMPARE(control<QListWidget>(w, "lstAll")->count(), 37);
     QCOMPARE(listedIds(w), m_demoIds.mid(start));
     QCOMPARE(w->windowTitle(), u"All headers from current page onward (37 displayed)"_qs);
 }
@@ -186,9 +186,9 @@ void TestHeaders::lineFormat()
     QVERIFY(opened.started);
     MainHarness &h = opened.h;
     const FrmHeaders *w = openHeaders(h);
-    QCOMPARE(ui(w).lstAll->count(), 2);
-    QCOMPARE(ui(w).lstAll->item(0)->text(), line);
-    QCOMPARE(ui(w).lstAll->item(1)->text(), u" Page: 8  Second...."_qs);
+    QCOMPARE(control<QListWidget>(w, "lstAll")->count(), 2);
+    QCOMPARE(control<QListWidget>(w, "lstAll")->item(0)->text(), line);
+    QCOMPARE(control<QListWidget>(w, "lstAll")->item(1)->text(), u" Page: 8  Second...."_qs);
 }
 
 void TestHeaders::startingRow_data()
@@ -221,8 +221,8 @@ void TestHeaders::startingRow()
     const FrmHeaders *w = openHeaders(h);
     QCOMPARE(listedIds(w), ids);
     QCOMPARE(w->windowTitle(), caption);
-    QCOMPARE(ui(w).lstAll->currentRow(), 0);
-    QVERIFY(ui(w).lstAll->item(0)->isSelected());
+    QCOMPARE(control<QListWidget>(w, "lstAll")->currentRow(), 0);
+    QVERIFY(control<QListWidget>(w, "lstAll")->item(0)->isSelected());
     QCOMPARE(currentId(h), pageStart);
 }
 
@@ -242,7 +242,7 @@ void TestHeaders::openingLeavesCursorAndPage()
     // The rows are read, not walked: the page view, the note pane and the rest hear of no move.
     QSignalSpy moves(&h.form->cursor(), &DataCursor::reposition);
     const FrmHeaders *w = openHeaders(h);
-    QCOMPARE(ui(w).lstAll->count(), 500);
+    QCOMPARE(control<QListWidget>(w, "lstAll")->count(), 500);
     QVERIFY2(moves.count() <= 1, qPrintable(QString::number(moves.count())));
     QCOMPARE(qint64(w->HeaderIDs[0]), id);
     QCOMPARE(currentId(h), id);
@@ -285,20 +285,20 @@ void TestHeaders::jump()
     QPointer<FrmHeaders> w = openHeaders(h);
     QVERIFY(QTest::qWaitForWindowExposed(w.data()));
     if (line > 0) {
-        ui(w).lstAll->setCurrentRow(line);
+        control<QListWidget>(w, "lstAll")->setCurrentRow(line);
     }
     QSignalSpy keptInFront(w.data(), &FrmHeaders::keptInFront);
     if (how == u"double-click") {
-        QListWidgetItem *item = ui(w).lstAll->item(line);
-        ui(w).lstAll->scrollToItem(item);
-        const QPoint at = ui(w).lstAll->visualItemRect(item).center();
+        QListWidgetItem *item = control<QListWidget>(w, "lstAll")->item(line);
+        control<QListWidget>(w, "lstAll")->scrollToItem(item);
+        const QPoint at = control<QListWidget>(w, "lstAll")->visualItemRect(item).center();
         // The view takes a double-click only on the item its press went to, as with a real mouse.
-        QTest::mouseClick(ui(w).lstAll->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(ui(w).lstAll->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(control<QListWidget>(w, "lstAll")->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(control<QListWidget>(w, "lstAll")->viewport(), Qt::LeftButton, {}, at);
     } else if (how == u"enter") {
-        QTest::keyClick(ui(w).lstAll, Qt::Key_Return);
+        QTest::keyClick(control<QListWidget>(w, "lstAll"), Qt::Key_Return);
     } else {
-        QTest::mouseClick(ui(w).cmdOk, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "cmdOk"), Qt::LeftButton);
     }
     QTRY_VERIFY(w.isNull());
     QCOMPARE(currentId(h), id);
@@ -314,10 +314,10 @@ void TestHeaders::noSelectedLineDoesNothing()
     MainHarness &h = opened.h;
     goToId(h, 4);
     FrmHeaders *w = openHeaders(h);
-    ui(w).lstAll->setCurrentRow(-1);
-    ui(w).lstAll->clearSelection();
+    control<QListWidget>(w, "lstAll")->setCurrentRow(-1);
+    control<QListWidget>(w, "lstAll")->clearSelection();
     QSignalSpy moves(&h.form->cursor(), &DataCursor::reposition);
-    QTest::mouseClick(ui(w).cmdOk, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "cmdOk"), Qt::LeftButton);
     QVERIFY(w->isVisible());
     QCOMPARE(moves.count(), 0);
     QCOMPARE(currentId(h), 4);
@@ -340,9 +340,9 @@ void TestHeaders::closeLeavesCursor()
     QPointer<FrmHeaders> w = openHeaders(h);
     QSignalSpy moves(&h.form->cursor(), &DataCursor::reposition);
     if (escape) {
-        QTest::keyClick(ui(w).lstAll, Qt::Key_Escape);
+        QTest::keyClick(control<QListWidget>(w, "lstAll"), Qt::Key_Escape);
     } else {
-        QTest::mouseClick(ui(w).cmdAll, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "cmdAll"), Qt::LeftButton);
     }
     QTRY_VERIFY(w.isNull());
     QCOMPARE(moves.count(), 0);
@@ -374,8 +374,8 @@ void TestHeaders::idsOfAnySize()
     h.messages.clear();
     QPointer<FrmHeaders> w = openHeaders(h);
     QCOMPARE(listedIds(w), ids);
-    ui(w).lstAll->setCurrentRow(line);
-    QTest::mouseClick(ui(w).cmdOk, Qt::LeftButton);
+    control<QListWidget>(w, "lstAll")->setCurrentRow(line);
+    QTest::mouseClick(control<QPushButton>(w, "cmdOk"), Qt::LeftButton);
     QTRY_VERIFY(w.isNull());
     QCOMPARE(currentId(h), ids[line]);
     QVERIFY(h.messages.shown.empty());
@@ -445,8 +445,8 @@ void TestHeaders::errorPath()
     // Every line it did list still leads to its section.
     if (!listed.isEmpty()) {
         QPointer<const FrmHeaders> guard(w);
-        ui(w).lstAll->setCurrentRow(int(listed.size()) - 1);
-        ui(w).cmdOk->click();
+        control<QListWidget>(w, "lstAll")->setCurrentRow(int(listed.size()) - 1);
+        control<QPushButton>(w, "cmdOk")->click();
         QTRY_VERIFY(guard.isNull());
         QCOMPARE(currentId(h), listed.last());
         QVERIFY(h.messages.shown.empty());
@@ -618,8 +618,8 @@ void TestHeaders::staysInFront()
     QVERIFY(w->isVisible());
 
     // The jump hands the front to the main window without a word.
-    ui(w).lstAll->setCurrentRow(2);
-    ui(w).cmdOk->click();
+    control<QListWidget>(w, "lstAll")->setCurrentRow(2);
+    control<QPushButton>(w, "cmdOk")->click();
     QTRY_VERIFY(w.isNull());
     QCOMPARE(keptInFront.count(), 1);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(h.form));
@@ -632,10 +632,10 @@ void TestHeaders::accessibleNames()
     QVERIFY(opened.started);
     MainHarness &h = opened.h;
     const FrmHeaders *w = openHeaders(h);
-    QCOMPARE(ui(w).lstAll->accessibleName(), u"Double-Click the Paragraph to View"_qs);
-    QCOMPARE(ui(w).cmdOk->accessibleName(), u"Go to this text"_qs);
-    QCOMPARE(ui(w).cmdAll->accessibleName(), u"Close"_qs);
-    QVERIFY(ui(w).cmdOk->isDefault());
+    QCOMPARE(control<QListWidget>(w, "lstAll")->accessibleName(), u"Double-Click the Paragraph to View"_qs);
+    QCOMPARE(control<QPushButton>(w, "cmdOk")->accessibleName(), u"Go to this text"_qs);
+    QCOMPARE(control<QPushButton>(w, "cmdAll")->accessibleName(), u"Close"_qs);
+    QVERIFY(control<QPushButton>(w, "cmdOk")->isDefault());
 }
 
 QTEST_MAIN(TestHeaders)

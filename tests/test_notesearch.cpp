@@ -73,7 +73,7 @@ FrmNoteSearch *openNoteSearch(MainHarness &h)
 
 void click(FrmNoteSearch *dialog, int index)
 {
-    QTest::mouseClick(ui(dialog).cmdNoteSearch[size_t(index)], Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, "cmdNoteSearch", index), Qt::LeftButton);
 }
 
 QString selectedInNote(const MainHarness &h)
@@ -123,27 +123,27 @@ void TestNoteSearch::opening()
     QVERIFY(h.form->actions().noteWindow->isChecked());
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), u"Search Notes"_qs);
-    QCOMPARE(ui(dialog).txtNoteSearch->text(), QString());
-    QCOMPARE(ui(dialog).lblNoteSearch->text(), u"Find what:"_qs);
-    QCOMPARE(ui(dialog).txtNoteSearch->accessibleName(), u"Find what"_qs);
+    QCOMPARE(control<QLineEdit>(dialog, "txtNoteSearch")->text(), QString());
+    QCOMPARE(control<QLabel>(dialog, "lblNoteSearch")->text(), u"Find what:"_qs);
+    QCOMPARE(control<QLineEdit>(dialog, "txtNoteSearch")->accessibleName(), u"Find what"_qs);
     const QStringList names = {u"Find First"_qs, u"Close"_qs, u"Find Next"_qs, u"Find Previous"_qs};
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(ui(dialog).cmdNoteSearch[size_t(i)]->accessibleName(), names[i]);
+        QCOMPARE(control<QPushButton>(dialog, "cmdNoteSearch", i)->accessibleName(), names[i]);
     }
-    QVERIFY(ui(dialog).cmdNoteSearch[First]->isDefault());
+    QVERIFY(control<QPushButton>(dialog, "cmdNoteSearch", First)->isDefault());
     // Every caption shows whole in the platform font, and nothing overlaps or sticks out.
-    QList<QWidget *> controls = {ui(dialog).lblNoteSearch, ui(dialog).txtNoteSearch};
-    for (QPushButton *b : ui(dialog).cmdNoteSearch) {
-        controls << b;
+    QList<QWidget *> placed = {control<QLabel>(dialog, "lblNoteSearch"), control<QLineEdit>(dialog, "txtNoteSearch")};
+    for (QPushButton *b : controls<QPushButton, 4>(dialog, "cmdNoteSearch")) {
+        placed << b;
     }
-    for (QWidget *w : controls) {
+    for (QWidget *w : placed) {
         if (auto *b = qobject_cast<QPushButton *>(w)) {
             QVERIFY2(captionFits(b), qPrintable(w->objectName()));
-        } else if (w == ui(dialog).lblNoteSearch) {
+        } else if (w == control<QLabel>(dialog, "lblNoteSearch")) {
             QVERIFY(w->width() >= w->sizeHint().width());
         }
         QVERIFY2(dialog->rect().contains(w->geometry()), qPrintable(w->objectName()));
-        for (QWidget *other : controls) {
+        for (QWidget *other : placed) {
             QVERIFY2(w == other || !w->geometry().intersects(other->geometry()),
                      qPrintable(w->objectName() + u" / " + other->objectName()));
         }
@@ -158,15 +158,15 @@ void TestNoteSearch::opening()
     const QRect screen = dialog->screen()->geometry();
     QCOMPARE(dialog->frameGeometry().top(), screen.top());
     QCOMPARE(dialog->frameGeometry().right(), screen.right());
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ui(dialog).txtNoteSearch));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(control<QLineEdit>(dialog, "txtNoteSearch")));
 
     // A second Ctrl+Y keeps the one dialog and its text; opening the pane again changes nothing.
-    QTest::keyClicks(ui(dialog).txtNoteSearch, u"unity"_qs);
+    QTest::keyClicks(control<QLineEdit>(dialog, "txtNoteSearch"), u"unity"_qs);
     dialog->move(100, 200);
     QVERIFY(openNoteSearch(h) == dialog);
     QCOMPARE(dialog->pos(), QPoint(100, 200));
     QCOMPARE(h.form->findChildren<FrmNoteSearch *>().size(), 1);
-    QCOMPARE(ui(dialog).txtNoteSearch->text(), u"unity"_qs);
+    QCOMPARE(control<QLineEdit>(dialog, "txtNoteSearch")->text(), u"unity"_qs);
     QCOMPARE(h.messages.texts(), QStringList());
 }
 
@@ -185,9 +185,9 @@ void TestNoteSearch::closing()
     MainHarness &h = opened.h;
     QPointer<FrmNoteSearch> dialog = openNoteSearch(h);
     QVERIFY(dialog);
-    QTest::keyClicks(ui(dialog).txtNoteSearch, u"unity"_qs);
+    QTest::keyClicks(control<QLineEdit>(dialog, "txtNoteSearch"), u"unity"_qs);
     if (esc) {
-        QTest::keyClick(ui(dialog).txtNoteSearch, Qt::Key_Escape);
+        QTest::keyClick(control<QLineEdit>(dialog, "txtNoteSearch"), Qt::Key_Escape);
     } else {
         click(dialog, Close);
     }
@@ -196,7 +196,7 @@ void TestNoteSearch::closing()
     // Each opening starts empty.
     dialog = openNoteSearch(h);
     QVERIFY(dialog);
-    QCOMPARE(ui(dialog).txtNoteSearch->text(), QString());
+    QCOMPARE(control<QLineEdit>(dialog, "txtNoteSearch")->text(), QString());
 }
 
 void TestNoteSearch::findFirst_data()
@@ -231,8 +231,8 @@ void TestNoteSearch::findFirst()
     QPointer<FrmNoteSearch> dialog = openNoteSearch(h);
     QVERIFY(dialog);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(dialog.data()));
-    QTest::keyClicks(ui(dialog).txtNoteSearch, text);
-    QTest::keyClick(ui(dialog).txtNoteSearch, Qt::Key_Return);
+    QTest::keyClicks(control<QLineEdit>(dialog, "txtNoteSearch"), text);
+    QTest::keyClick(control<QLineEdit>(dialog, "txtNoteSearch"), Qt::Key_Return);
 
     QCOMPARE(h.messages.texts(), QStringList());
     QCOMPARE(currentId(h), id);
@@ -240,7 +240,7 @@ void TestNoteSearch::findFirst()
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ui(*h.form).txtNote));
     QCOMPARE(selectedInNote(h), selected);
     QVERIFY(dialog && dialog->isVisible());
-    QCOMPARE(ui(dialog).txtNoteSearch->text(), text);
+    QCOMPARE(control<QLineEdit>(dialog, "txtNoteSearch")->text(), text);
 }
 
 void TestNoteSearch::nextAndPrevious()
@@ -250,7 +250,7 @@ void TestNoteSearch::nextAndPrevious()
     MainHarness &h = opened.h;
     QPointer<FrmNoteSearch> dialog = openNoteSearch(h);
     QVERIFY(dialog);
-    QTest::keyClicks(ui(dialog).txtNoteSearch, u"unity"_qs);
+    QTest::keyClicks(control<QLineEdit>(dialog, "txtNoteSearch"), u"unity"_qs);
 
     // From the first page, whose first section's note matches: Next goes on after it.
     const struct {
@@ -292,7 +292,7 @@ void TestNoteSearch::underQuery()
     QCOMPARE(h.form->cursor().recordCount(), 5);
     QPointer<FrmNoteSearch> dialog = openNoteSearch(h);
     QVERIFY(dialog);
-    QTest::keyClicks(ui(dialog).txtNoteSearch, u"unity"_qs);
+    QTest::keyClicks(control<QLineEdit>(dialog, "txtNoteSearch"), u"unity"_qs);
     h.messages.clear();
 
     click(dialog, Next);
@@ -302,8 +302,8 @@ void TestNoteSearch::underQuery()
     QCOMPARE(h.messages.texts(), (QStringList{kNoMoreText, kNoMoreNotes + u"unity"}));
     QCOMPARE(currentId(h), 3);
     h.messages.clear();
-    ui(dialog).txtNoteSearch->clear();
-    QTest::keyClicks(ui(dialog).txtNoteSearch, u"last"_qs);
+    control<QLineEdit>(dialog, "txtNoteSearch")->clear();
+    QTest::keyClicks(control<QLineEdit>(dialog, "txtNoteSearch"), u"last"_qs);
     click(dialog, First);
     QCOMPARE(h.messages.texts(), (QStringList{kNoMoreText, kNoMoreNotes + u"last"}));
     QCOMPARE(currentId(h), 3);
@@ -326,7 +326,7 @@ void TestNoteSearch::emptyText()
         QCOMPARE(h.messages.texts(), QStringList{u"Please enter text to search for."_qs});
         QCOMPARE(h.messages.shown[0].icon, MsgIcon::Information);
         QVERIFY(dialog && dialog->isVisible());
-        QCOMPARE(dialog->focusWidget(), static_cast<QWidget *>(ui(dialog).txtNoteSearch));
+        QCOMPARE(dialog->focusWidget(), static_cast<QWidget *>(control<QLineEdit>(dialog, "txtNoteSearch")));
         QCOMPARE(currentId(h), 1);
     }
 }
@@ -339,7 +339,7 @@ void TestNoteSearch::patternRefused()
     QVERIFY(h.form->cursor().findFirst(u"ID = 4"_qs));
     QPointer<FrmNoteSearch> dialog = openNoteSearch(h);
     QVERIFY(dialog);
-    QTest::keyClicks(ui(dialog).txtNoteSearch, u"[unity"_qs);
+    QTest::keyClicks(control<QLineEdit>(dialog, "txtNoteSearch"), u"[unity"_qs);
     click(dialog, First);
     // Told why, rather than the dialog vanishing without a word.
     QCOMPARE(h.messages.shown.size(), size_t(1));
@@ -357,7 +357,7 @@ void TestNoteSearch::editTheNoteFound()
     MainHarness &h = opened.h;
     QPointer<FrmNoteSearch> dialog = openNoteSearch(h);
     QVERIFY(dialog);
-    QTest::keyClicks(ui(dialog).txtNoteSearch, u"Unity"_qs);
+    QTest::keyClicks(control<QLineEdit>(dialog, "txtNoteSearch"), u"Unity"_qs);
     click(dialog, Next);
     QCOMPARE(currentId(h), 3);
     click(dialog, Next);

@@ -141,12 +141,12 @@ struct Reader {
     {
         h().dialogs.fontAnswers = {fontOf(u"DejaVu Sans Mono"_qs, 20, true, true)};
         h().dialogs.colorAnswers = {QColor(0x20, 0x30, 0x40), QColor(0xF0, 0xE0, 0xD0)};
-        QTest::mouseClick(ui(d).cmdChangeFont, Qt::LeftButton);
-        QTest::mouseClick(ui(d).cmdColor, Qt::LeftButton);
-        QTest::mouseClick(ui(d).cmdBackColor, Qt::LeftButton);
-        ui(d).cboParagraphsPerPage->setFocus();
+        QTest::mouseClick(control<QPushButton>(d, "cmdChangeFont"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "cmdColor"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "cmdBackColor"), Qt::LeftButton);
+        control<QComboBox>(d, "cboParagraphsPerPage")->setFocus();
         for (int i = 0; i < 3; ++i) {
-            QTest::keyClick(ui(d).cboParagraphsPerPage, Qt::Key_Down);
+            QTest::keyClick(control<QComboBox>(d, "cboParagraphsPerPage"), Qt::Key_Down);
         }
     }
 
@@ -197,37 +197,39 @@ void TestOptions::dialogShowsTheSettingsInUse()
     QVERIFY(std::abs(d->frameGeometry().center().y() - screen.center().y()) <= 2);
 
     QCOMPARE(d->WorkSettings, s);
-    QCOMPARE(ui(d).cboParagraphsPerPage->count(), 10);
-    QCOMPARE(ui(d).cboParagraphsPerPage->itemText(0), u"1"_qs);
-    QCOMPARE(ui(d).cboParagraphsPerPage->itemText(9), u"10"_qs);
-    QCOMPARE(ui(d).cboParagraphsPerPage->currentText(), u"9"_qs);
-    QCOMPARE(ui(d).txtSample->text(), u"Sample"_qs);
-    QCOMPARE(ui(d).txtSample->font().family(), s.FontName);
-    QCOMPARE(ui(d).txtSample->font().pointSize(), 15);
-    QVERIFY(ui(d).txtSample->font().italic());
-    QVERIFY(!ui(d).txtSample->font().bold());
-    QCOMPARE(ui(d).txtSample->palette().color(QPalette::Text), s.ForeColor);
-    QCOMPARE(ui(d).txtSample->palette().color(QPalette::Base), s.BackColor);
+    QCOMPARE(control<QComboBox>(d, "cboParagraphsPerPage")->count(), 10);
+    QCOMPARE(control<QComboBox>(d, "cboParagraphsPerPage")->itemText(0), u"1"_qs);
+    QCOMPARE(control<QComboBox>(d, "cboParagraphsPerPage")->itemText(9), u"10"_qs);
+    QCOMPARE(control<QComboBox>(d, "cboParagraphsPerPage")->currentText(), u"9"_qs);
+    QCOMPARE(control<QLineEdit>(d, "txtSample")->text(), u"Sample"_qs);
+    QCOMPARE(control<QLineEdit>(d, "txtSample")->font().family(), s.FontName);
+    QCOMPARE(control<QLineEdit>(d, "txtSample")->font().pointSize(), 15);
+    QVERIFY(control<QLineEdit>(d, "txtSample")->font().italic());
+    QVERIFY(!control<QLineEdit>(d, "txtSample")->font().bold());
+    QCOMPARE(control<QLineEdit>(d, "txtSample")->palette().color(QPalette::Text), s.ForeColor);
+    QCOMPARE(control<QLineEdit>(d, "txtSample")->palette().color(QPalette::Base), s.BackColor);
 
     // What a screen reader calls each control.
-    QCOMPARE(ui(d).cboParagraphsPerPage->accessibleName(), u"# of sections to display per page"_qs);
-    QCOMPARE(ui(d).Label1->text(), u"# of sections to display per page"_qs);
-    QCOMPARE(ui(d).txtSample->accessibleName(), u"Sample"_qs);
-    QCOMPARE(ui(d).famGeneral->accessibleName(), u"General settings"_qs);
-    QCOMPARE(ui(d).famFont->accessibleName(), u"Display font"_qs);
-    const QList<std::pair<QPushButton *, QString>> buttons = {{ui(d).cmdChangeFont, u"Font"_qs},
-                                                              {ui(d).cmdColor, u"Text Color"_qs},
-                                                              {ui(d).cmdBackColor, u"Back Color"_qs},
-                                                              {ui(d).cmdOptions[0], u"Ok"_qs},
-                                                              {ui(d).cmdOptions[1], u"Cancel"_qs}};
+    QCOMPARE(control<QComboBox>(d, "cboParagraphsPerPage")->accessibleName(), u"# of sections to display per page"_qs);
+    QCOMPARE(control<QLabel>(d, "Label1")->text(), u"# of sections to display per page"_qs);
+    QCOMPARE(control<QLineEdit>(d, "txtSample")->accessibleName(), u"Sample"_qs);
+    QCOMPARE(control<QGroupBox>(d, "famGeneral")->accessibleName(), u"General settings"_qs);
+    QCOMPARE(control<QGroupBox>(d, "famFont")->accessibleName(), u"Display font"_qs);
+    const QList<std::pair<QPushButton *, QString>> buttons = {
+        {control<QPushButton>(d, "cmdChangeFont"), u"Font"_qs},
+        {control<QPushButton>(d, "cmdColor"), u"Text Color"_qs},
+        {control<QPushButton>(d, "cmdBackColor"), u"Back Color"_qs},
+        {control<QPushButton>(d, "cmdOptions(0)"), u"Ok"_qs},
+        {control<QPushButton>(d, "cmdOptions(1)"), u"Cancel"_qs}};
     for (const auto &[button, name] : buttons) {
         QCOMPARE(button->accessibleName(), name);
         QCOMPARE(button->text().remove(u'&'), name);
     }
     // The three buttons stand one under the other to the right of the sample.
-    QVERIFY(ui(d).cmdChangeFont->x() > ui(d).txtSample->geometry().right());
-    QVERIFY(ui(d).cmdChangeFont->y() < ui(d).cmdColor->y() && ui(d).cmdColor->y() < ui(d).cmdBackColor->y());
-    QVERIFY(ui(d).cmdOptions[0]->isDefault());
+    QVERIFY(control<QPushButton>(d, "cmdChangeFont")->x() > control<QLineEdit>(d, "txtSample")->geometry().right());
+    QVERIFY(control<QPushButton>(d, "cmdChangeFont")->y() < control<QPushButton>(d, "cmdColor")->y() &&
+            control<QPushButton>(d, "cmdColor")->y() < control<QPushButton>(d, "cmdBackColor")->y());
+    QVERIFY(control<QPushButton>(d, "cmdOptions(0)")->isDefault());
 }
 
 void TestOptions::discardingLeavesEverythingAsItWas_data()
@@ -254,18 +256,18 @@ void TestOptions::discardingLeavesEverythingAsItWas()
     // The sample shows the choices; the main window does not.
     QCOMPARE(d->WorkSettings.FontName, u"DejaVu Sans Mono"_qs);
     QCOMPARE(d->WorkSettings.ParagraphsPerPage, 7);
-    QCOMPARE(ui(d).txtSample->font().pointSize(), 20);
-    QCOMPARE(ui(d).txtSample->palette().color(QPalette::Base), QColor(0xF0, 0xE0, 0xD0));
+    QCOMPARE(control<QLineEdit>(d, "txtSample")->font().pointSize(), 20);
+    QCOMPARE(control<QLineEdit>(d, "txtSample")->palette().color(QPalette::Base), QColor(0xF0, 0xE0, 0xD0));
     QCOMPARE(lookOf(r.h()), before);
 
     if (how == u"cancel") {
-        QTest::mouseClick(ui(d).cmdOptions[1], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "cmdOptions(1)"), Qt::LeftButton);
     } else if (how == u"esc") {
-        QTest::keyClick(ui(d).cboParagraphsPerPage, Qt::Key_Escape);
+        QTest::keyClick(control<QComboBox>(d, "cboParagraphsPerPage"), Qt::Key_Escape);
     } else if (how == u"enter on cancel") {
         // The button that has the focus takes Enter, as in every dialog.
-        ui(d).cmdOptions[1]->setFocus();
-        QTest::keyClick(ui(d).cmdOptions[1], Qt::Key_Return);
+        control<QPushButton>(d, "cmdOptions(1)")->setFocus();
+        QTest::keyClick(control<QPushButton>(d, "cmdOptions(1)"), Qt::Key_Return);
     } else {
         r.form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&r.form()));
@@ -279,7 +281,7 @@ void TestOptions::discardingLeavesEverythingAsItWas()
     d = r.open();
     QVERIFY(d);
     QCOMPARE(d->WorkSettings, before.prefs);
-    QCOMPARE(ui(d).cboParagraphsPerPage->currentText(), u"4"_qs);
+    QCOMPARE(control<QComboBox>(d, "cboParagraphsPerPage")->currentText(), u"4"_qs);
 }
 
 void TestOptions::okWithoutChangeRebuildsThePageOnce()
@@ -292,7 +294,7 @@ void TestOptions::okWithoutChangeRebuildsThePageOnce()
     QVERIFY(d);
     QSignalSpy changes(&r.h().ctx->prefs, &DisplayPrefs::changed);
     RebuildCounter page(ui(r.form()).txtMain);
-    QTest::keyClick(ui(d).cboParagraphsPerPage, Qt::Key_Return); // Enter presses OK
+    QTest::keyClick(control<QComboBox>(d, "cboParagraphsPerPage"), Qt::Key_Return); // Enter presses OK
     QTRY_VERIFY(d.isNull());
     QCOMPARE(changes.count(), 1);
     QCOMPARE(page.rebuilds, 1);
@@ -319,10 +321,10 @@ void TestOptions::fontSizeIsRoundedHalfToEven()
     QPointer<FrmOptions> d = r.open();
     QVERIFY(d);
     r.h().dialogs.fontAnswers = {fontOf(u"DejaVu Sans"_qs, chosen, false, false)};
-    QTest::mouseClick(ui(d).cmdChangeFont, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(d, "cmdChangeFont"), Qt::LeftButton);
     QCOMPARE(d->WorkSettings.FontSize, stored);
-    QCOMPARE(ui(d).txtSample->font().pointSizeF(), double(stored));
-    QTest::mouseClick(ui(d).cmdOptions[0], Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>(d, "txtSample")->font().pointSizeF(), double(stored));
+    QTest::mouseClick(control<QPushButton>(d, "cmdOptions(0)"), Qt::LeftButton);
     QTRY_VERIFY(d.isNull());
     QCOMPARE(r.h().ctx->prefs.get().FontSize, stored);
     QCOMPARE(ui(r.form()).txtMain->font().pointSizeF(), double(stored));
@@ -353,7 +355,7 @@ void TestOptions::okAppliesEverythingAndMovesOnlyTheSectionsMark()
     QSignalSpy changes(&r.h().ctx->prefs, &DisplayPrefs::changed);
     RebuildCounter page(ui(form).txtMain);
     r.changeEverything(d);
-    QTest::mouseClick(ui(d).cmdOptions[0], Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(d, "cmdOptions(0)"), Qt::LeftButton);
     QTRY_VERIFY(d.isNull());
 
     QCOMPARE(changes.count(), 1);
@@ -394,13 +396,13 @@ void TestOptions::cancelledDialogsChangeNothing()
     dialogs.colorAnswers = {std::nullopt, QColor(Qt::red), QColor(Qt::yellow), std::nullopt};
     dialogs.fontAnswers = {std::nullopt};
 
-    QTest::mouseClick(ui(d).cmdColor, Qt::LeftButton); // cancelled
+    QTest::mouseClick(control<QPushButton>(d, "cmdColor"), Qt::LeftButton); // cancelled
     QCOMPARE(d->WorkSettings, before);
-    QCOMPARE(ui(d).txtSample->palette().color(QPalette::Text), before.ForeColor);
-    QTest::mouseClick(ui(d).cmdBackColor, Qt::LeftButton);
-    QTest::mouseClick(ui(d).cmdColor, Qt::LeftButton);
-    QTest::mouseClick(ui(d).cmdBackColor, Qt::LeftButton);  // cancelled: red stays
-    QTest::mouseClick(ui(d).cmdChangeFont, Qt::LeftButton); // cancelled
+    QCOMPARE(control<QLineEdit>(d, "txtSample")->palette().color(QPalette::Text), before.ForeColor);
+    QTest::mouseClick(control<QPushButton>(d, "cmdBackColor"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(d, "cmdColor"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(d, "cmdBackColor"), Qt::LeftButton);  // cancelled: red stays
+    QTest::mouseClick(control<QPushButton>(d, "cmdChangeFont"), Qt::LeftButton); // cancelled
     // Each dialog opens on the colour or font being edited.
     const std::vector<QColor> asked = {before.ForeColor, before.BackColor, before.ForeColor, QColor(Qt::red)};
     QCOMPARE(dialogs.colorsAsked, asked);
@@ -411,7 +413,7 @@ void TestOptions::cancelledDialogsChangeNothing()
     QCOMPARE(dialogs.fontsAsked[0].italic(), before.FontItalic);
 
     QVERIFY(d->isVisible());
-    QTest::mouseClick(ui(d).cmdOptions[0], Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(d, "cmdOptions(0)"), Qt::LeftButton);
     QTRY_VERIFY(d.isNull());
     DisplaySettings expected = before;
     expected.ForeColor = QColor(Qt::yellow);
@@ -441,7 +443,7 @@ void TestOptions::ownDialogsDoNotCloseIt()
             }
         });
         if (font) {
-            QVERIFY(real.font(ui(d).txtSample->font()));
+            QVERIFY(real.font(control<QLineEdit>(d, "txtSample")->font()));
         } else {
             QVERIFY(real.color(QColor(Qt::green)));
         }
@@ -479,13 +481,13 @@ void TestOptions::settingsReachTheFileAtExitAndComeBack()
         QVERIFY(d);
         h.dialogs.fontAnswers = {fontOf(u"DejaVu Serif"_qs, 14, true, false)};
         h.dialogs.colorAnswers = {QColor(0x01, 0x02, 0x03), QColor(0xFF, 0xFF, 0xE0)};
-        QTest::mouseClick(ui(d).cmdChangeFont, Qt::LeftButton);
-        QTest::mouseClick(ui(d).cmdColor, Qt::LeftButton);
-        QTest::mouseClick(ui(d).cmdBackColor, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "cmdChangeFont"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "cmdColor"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "cmdBackColor"), Qt::LeftButton);
         for (int i = 0; i < 3; ++i) {
-            QTest::keyClick(ui(d).cboParagraphsPerPage, Qt::Key_Down);
+            QTest::keyClick(control<QComboBox>(d, "cboParagraphsPerPage"), Qt::Key_Down);
         }
-        QTest::mouseClick(ui(d).cmdOptions[0], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "cmdOptions(0)"), Qt::LeftButton);
         // Nothing reaches the file before the program ends.
         QVERIFY(!QFile::exists(home.configFile()));
         h.form->close();

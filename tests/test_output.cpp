@@ -716,39 +716,43 @@ private Q_SLOTS:
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(w->windowTitle(), u"Temporary Window"_qs);
-        QCOMPARE(ui(w).txtTempWindow->toPlainText(), ui(form).txtMain->toPlainText());
-        QCOMPARE(ui(w).txtTempWindow->font().family(), u"DejaVu Sans"_qs);
-        QCOMPARE(ui(w).txtTempWindow->font().pointSize(), 14);
-        QVERIFY(ui(w).txtTempWindow->font().bold());
-        QVERIFY(!ui(w).txtTempWindow->font().italic());
+        QCOMPARE(control<QPlainTextEdit>(w, "txtTempWindow")->toPlainText(), ui(form).txtMain->toPlainText());
+        QCOMPARE(control<QPlainTextEdit>(w, "txtTempWindow")->font().family(), u"DejaVu Sans"_qs);
+        QCOMPARE(control<QPlainTextEdit>(w, "txtTempWindow")->font().pointSize(), 14);
+        QVERIFY(control<QPlainTextEdit>(w, "txtTempWindow")->font().bold());
+        QVERIFY(!control<QPlainTextEdit>(w, "txtTempWindow")->font().italic());
         // The platform's colours, not the reader's.
-        const QPalette plain = QApplication::palette(ui(w).txtTempWindow);
-        QCOMPARE(ui(w).txtTempWindow->palette().color(QPalette::Text), plain.color(QPalette::Text));
-        QCOMPARE(ui(w).txtTempWindow->palette().color(QPalette::Base), plain.color(QPalette::Base));
-        QVERIFY(ui(w).txtTempWindow->palette().color(QPalette::Base) != display.BackColor);
+        const QPalette plain = QApplication::palette(control<QPlainTextEdit>(w, "txtTempWindow"));
+        QCOMPARE(control<QPlainTextEdit>(w, "txtTempWindow")->palette().color(QPalette::Text),
+                 plain.color(QPalette::Text));
+        QCOMPARE(control<QPlainTextEdit>(w, "txtTempWindow")->palette().color(QPalette::Base),
+                 plain.color(QPalette::Base));
+        QVERIFY(control<QPlainTextEdit>(w, "txtTempWindow")->palette().color(QPalette::Base) != display.BackColor);
         // Centred on the screen.
         const QPoint centre = w->screen()->geometry().center();
         QVERIFY2((w->frameGeometry().center() - centre).manhattanLength() < 40,
                  qPrintable(u"%1,%2"_qs.arg(w->frameGeometry().center().x()).arg(w->frameGeometry().center().y())));
         // Names for the screen reader, and the buttons from left to right.
-        QCOMPARE(ui(w).txtTempWindow->accessibleName(), u"Temporary text"_qs);
-        QCOMPARE(ui(w).cmdTemp[1]->accessibleName(), u"Copy"_qs);
-        QCOMPARE(ui(w).cmdTemp[2]->accessibleName(), u"Select All"_qs);
-        QCOMPARE(ui(w).cmdTemp[0]->accessibleName(), u"Close"_qs);
-        QVERIFY(ui(w).cmdTemp[1]->x() < ui(w).cmdTemp[2]->x() && ui(w).cmdTemp[2]->x() < ui(w).cmdTemp[0]->x());
-        QVERIFY(ui(w).cmdTemp[0]->geometry().top() >= ui(w).txtTempWindow->geometry().bottom());
-        QVERIFY(w->rect().contains(ui(w).cmdTemp[0]->geometry()));
+        QCOMPARE(control<QPlainTextEdit>(w, "txtTempWindow")->accessibleName(), u"Temporary text"_qs);
+        QCOMPARE(control<QPushButton>(w, "cmdTemp(1)")->accessibleName(), u"Copy"_qs);
+        QCOMPARE(control<QPushButton>(w, "cmdTemp(2)")->accessibleName(), u"Select All"_qs);
+        QCOMPARE(control<QPushButton>(w, "cmdTemp(0)")->accessibleName(), u"Close"_qs);
+        QVERIFY(control<QPushButton>(w, "cmdTemp(1)")->x() < control<QPushButton>(w, "cmdTemp(2)")->x() &&
+                control<QPushButton>(w, "cmdTemp(2)")->x() < control<QPushButton>(w, "cmdTemp(0)")->x());
+        QVERIFY(control<QPushButton>(w, "cmdTemp(0)")->geometry().top() >=
+                control<QPlainTextEdit>(w, "txtTempWindow")->geometry().bottom());
+        QVERIFY(w->rect().contains(control<QPushButton>(w, "cmdTemp(0)")->geometry()));
 
         // The main window turns the page and stays usable; the snapshot stays.
-        const QString snapshot = ui(w).txtTempWindow->toPlainText();
+        const QString snapshot = control<QPlainTextEdit>(w, "txtTempWindow")->toPlainText();
         QTest::mouseClick(ui(form).datMain->nextButton(), Qt::LeftButton);
         QCOMPARE(form.cursor().field(u"ID").toInt(), 2);
         QVERIFY(ui(form).txtMain->toPlainText() != snapshot);
-        QCOMPARE(ui(w).txtTempWindow->toPlainText(), snapshot);
+        QCOMPARE(control<QPlainTextEdit>(w, "txtTempWindow")->toPlainText(), snapshot);
         // What is typed into it goes nowhere else.
-        ui(w).txtTempWindow->moveCursor(QTextCursor::End);
-        QTest::keyClicks(ui(w).txtTempWindow, u"typed here"_qs);
-        QVERIFY(ui(w).txtTempWindow->toPlainText().endsWith(u"typed here"_qs));
+        control<QPlainTextEdit>(w, "txtTempWindow")->moveCursor(QTextCursor::End);
+        QTest::keyClicks(control<QPlainTextEdit>(w, "txtTempWindow"), u"typed here"_qs);
+        QVERIFY(control<QPlainTextEdit>(w, "txtTempWindow")->toPlainText().endsWith(u"typed here"_qs));
         QVERIFY(!form.pageView().page().text().contains(u"typed here"_qs));
         QVERIFY(!ui(form).txtNote->toPlainText().contains(u"typed here"_qs));
     }
@@ -761,7 +765,7 @@ private Q_SLOTS:
         form.actions().newWindow->trigger();
         QPointer<FrmTempWindow> first = tempWindow();
         QVERIFY(first);
-        const QFont oldFont = ui(first).txtTempWindow->font();
+        const QFont oldFont = control<QPlainTextEdit>(first, "txtTempWindow")->font();
         QCOMPARE(oldFont.family(), b.h.ctx->prefs.get().FontName);
 
         DisplaySettings display = b.h.ctx->prefs.get();
@@ -769,18 +773,19 @@ private Q_SLOTS:
         display.FontSize = 20;
         display.FontItalic = true;
         b.h.ctx->prefs.set(display);
-        QCOMPARE(ui(first).txtTempWindow->font(), oldFont); // the open window keeps its font
+        QCOMPARE(control<QPlainTextEdit>(first, "txtTempWindow")->font(), oldFont); // the open window keeps its font
 
         QTest::mouseClick(ui(form).datMain->nextButton(), Qt::LeftButton);
         form.actions().newWindow->trigger();
         QVERIFY(!first); // the old one is gone, not left beside the new one
         FrmTempWindow *second = tempWindow();
         QVERIFY(second);
-        QCOMPARE(ui(second).txtTempWindow->font().family(), u"DejaVu Sans Mono"_qs);
-        QCOMPARE(ui(second).txtTempWindow->font().pointSize(), 20);
-        QVERIFY(ui(second).txtTempWindow->font().italic());
-        QCOMPARE(ui(second).txtTempWindow->toPlainText(), ui(form).txtMain->toPlainText()); // the page of now
-        QVERIFY(ui(second).txtTempWindow->toPlainText().startsWith(u"Second on twelve."_qs));
+        QCOMPARE(control<QPlainTextEdit>(second, "txtTempWindow")->font().family(), u"DejaVu Sans Mono"_qs);
+        QCOMPARE(control<QPlainTextEdit>(second, "txtTempWindow")->font().pointSize(), 20);
+        QVERIFY(control<QPlainTextEdit>(second, "txtTempWindow")->font().italic());
+        QCOMPARE(control<QPlainTextEdit>(second, "txtTempWindow")->toPlainText(),
+                 ui(form).txtMain->toPlainText()); // the page of now
+        QVERIFY(control<QPlainTextEdit>(second, "txtTempWindow")->toPlainText().startsWith(u"Second on twelve."_qs));
     }
 
     void temporaryWindowCopies()
@@ -796,30 +801,30 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(u"before"_qs);
 
         // Nothing selected: Enter in the text runs Copy, which asks for a selection.
-        ui(w).txtTempWindow->setFocus();
-        const QString text = ui(w).txtTempWindow->toPlainText();
-        QTest::keyClick(ui(w).txtTempWindow, Qt::Key_Return);
+        control<QPlainTextEdit>(w, "txtTempWindow")->setFocus();
+        const QString text = control<QPlainTextEdit>(w, "txtTempWindow")->toPlainText();
+        QTest::keyClick(control<QPlainTextEdit>(w, "txtTempWindow"), Qt::Key_Return);
         QCOMPARE(b.h.messages.texts(), QStringList{u"Please highlight some test first"_qs});
         QCOMPARE(b.h.messages.shown[0].icon, MsgIcon::Information);
         QCOMPARE(clipboardText(), u"before"_qs);
-        QCOMPARE(ui(w).txtTempWindow->toPlainText(), text); // no line added
+        QCOMPARE(control<QPlainTextEdit>(w, "txtTempWindow")->toPlainText(), text); // no line added
 
         // Select All, then Enter: all of it on the clipboard.
-        QTest::mouseClick(ui(w).cmdTemp[2], Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), ui(w).txtTempWindow);
-        QCOMPARE(ui(w).txtTempWindow->textCursor().selectedText().size(), text.size());
-        QTest::keyClick(ui(w).txtTempWindow, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::mouseClick(control<QPushButton>(w, "cmdTemp(2)"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>(w, "txtTempWindow"));
+        QCOMPARE(control<QPlainTextEdit>(w, "txtTempWindow")->textCursor().selectedText().size(), text.size());
+        QTest::keyClick(control<QPlainTextEdit>(w, "txtTempWindow"), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(clipboardText(), text);
         QCOMPARE(b.h.messages.shown.size(), size_t(1));
 
         // Two characters with the Copy button.
-        QTextCursor c = ui(w).txtTempWindow->textCursor();
+        QTextCursor c = control<QPlainTextEdit>(w, "txtTempWindow")->textCursor();
         c.setPosition(6);
         c.setPosition(8, QTextCursor::KeepAnchor);
-        ui(w).txtTempWindow->setTextCursor(c);
-        QTest::mouseClick(ui(w).cmdTemp[1], Qt::LeftButton);
+        control<QPlainTextEdit>(w, "txtTempWindow")->setTextCursor(c);
+        QTest::mouseClick(control<QPushButton>(w, "cmdTemp(1)"), Qt::LeftButton);
         QCOMPARE(clipboardText(), u"be"_qs);
-        QCOMPARE(ui(w).txtTempWindow->toPlainText(), text);
+        QCOMPARE(control<QPlainTextEdit>(w, "txtTempWindow")->toPlainText(), text);
     }
 
     void temporaryWindowCloses_data()
@@ -841,9 +846,9 @@ private Q_SLOTS:
         if (escape) {
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));
-            QTest::keyClick(ui(w).txtTempWindow, Qt::Key_Escape);
+            QTest::keyClick(control<QPlainTextEdit>(w, "txtTempWindow"), Qt::Key_Escape);
         } else {
-            QTest::mouseClick(ui(w).cmdTemp[0], Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(w, "cmdTemp(0)"), Qt::LeftButton);
         }
         QTRY_VERIFY(!w);
         QVERIFY(b.h.form->isVisible());

@@ -84,15 +84,15 @@ struct QueryHarness {
     {
         FrmQuery *d = dialog();
         for (int k = 0; k < terms.size(); ++k) {
-            ui(d).txtQuery[size_t(k)]->clear();
-            QTest::keyClicks(ui(d).txtQuery[size_t(k)], terms[k]);
+            control<QLineEdit>(d, "txtQuery", k)->clear();
+            QTest::keyClicks(control<QLineEdit>(d, "txtQuery", k), terms[k]);
         }
         for (int k = 0; k < connectives.size(); ++k) {
-            QComboBox *combo = ui(d).cboAndOr[size_t(k)];
+            QComboBox *combo = control<QComboBox>(d, "cboAndOr", k);
             QTest::keyClick(combo, connectives[k] == u"OR" ? Qt::Key_Down : Qt::Key_Up);
         }
     }
-    void ok() { QTest::mouseClick(ui(dialog()).cmdQuery[0], Qt::LeftButton); }
+    void ok() { QTest::mouseClick(control<QPushButton>(dialog(), "cmdQuery(0)"), Qt::LeftButton); }
 
     OpenedBook opened;
     MainHarness *h = &opened.h;
@@ -266,7 +266,7 @@ void TestQuery::firstBoxEmpty()
     QPointer<FrmQuery> d = q.open();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d));
     q.fill({QString(), u"apple"_qs});
-    ui(d).txtQuery[1]->setFocus();
+    control<QLineEdit>(d, "txtQuery(1)")->setFocus();
     QSignalSpy moves(&q.h->form->cursor(), &DataCursor::reposition);
     q.ok();
     QCOMPARE(q.h->messages.texts(), QStringList{kFirstBoxEmpty});
@@ -276,7 +276,7 @@ void TestQuery::firstBoxEmpty()
     QCOMPARE(q.h->form->cursor().recordSource(), u"tblMain"_qs);
     QTest::qWait(50);
     QVERIFY(d && d->isVisible());
-    QCOMPARE(d->focusWidget(), static_cast<QWidget *>(ui(d).txtQuery[0]));
+    QCOMPARE(d->focusWidget(), static_cast<QWidget *>(control<QLineEdit>(d, "txtQuery(0)")));
 }
 
 void TestQuery::refusedTerm_data()
@@ -314,7 +314,7 @@ void TestQuery::refusedTerm()
     QVERIFY2(!m.text.contains(u'*'), qPrintable(m.text));
     QTest::qWait(50);
     QVERIFY(d && d->isVisible());
-    QCOMPARE(ui(d).txtQuery[2]->text(), u"[a-"_qs);
+    QCOMPARE(control<QLineEdit>(d, "txtQuery(2)")->text(), u"[a-"_qs);
     // What was applied before stays applied, and the flag says so.
     QCOMPARE(q.h->form->cursor().recordSource(), source);
     QCOMPARE(cursorIds(*q.h), rows);
@@ -328,15 +328,15 @@ void TestQuery::clearFormLeavesOr()
     QVERIFY(q.start());
     FrmQuery *d = q.open();
     q.fill({u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs, u"e"_qs, u"f"_qs, u"g"_qs});
-    QTest::mouseClick(ui(d).chkHeader, Qt::LeftButton);
-    QTest::mouseClick(ui(d).cmdQuery[1], Qt::LeftButton);
-    for (QLineEdit *box : ui(d).txtQuery) {
+    QTest::mouseClick(control<QCheckBox>(d, "chkHeader"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(d, "cmdQuery(1)"), Qt::LeftButton);
+    for (QLineEdit *box : controls<QLineEdit, kQueryBoxes>(d, "txtQuery")) {
         QVERIFY(box->text().isEmpty());
     }
-    for (QComboBox *combo : ui(d).cboAndOr) {
+    for (QComboBox *combo : controls<QComboBox, kQueryBoxes - 1>(d, "cboAndOr")) {
         QCOMPARE(combo->currentText(), u"OR"_qs);
     }
-    QVERIFY(ui(d).chkHeader->isChecked());
+    QVERIFY(control<QCheckBox>(d, "chkHeader")->isChecked());
     QVERIFY(d->isVisible());
 }
 
@@ -358,9 +358,9 @@ void TestQuery::reopeningShowsKeptTerms()
     q.fill(terms, {u"OR"_qs, u"OR"_qs, u"OR"_qs, u"OR"_qs, u"OR"_qs, u"OR"_qs});
     QSignalSpy moves(&q.h->form->cursor(), &DataCursor::reposition);
     if (how == u"cancel") {
-        QTest::mouseClick(ui(d).cmdQuery[2], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "cmdQuery(2)"), Qt::LeftButton);
     } else if (how == u"esc") {
-        QTest::keyClick(ui(d).txtQuery[1], Qt::Key_Escape);
+        QTest::keyClick(control<QLineEdit>(d, "txtQuery(1)"), Qt::Key_Escape);
     } else {
         q.ok();
     }
@@ -374,12 +374,12 @@ void TestQuery::reopeningShowsKeptTerms()
 
     FrmQuery *again = q.open();
     for (int k = 0; k < kQueryBoxes; ++k) {
-        QCOMPARE(ui(again).txtQuery[size_t(k)]->text(), terms.value(k));
+        QCOMPARE(control<QLineEdit>(again, "txtQuery", k)->text(), terms.value(k));
     }
-    for (QComboBox *combo : ui(again).cboAndOr) {
+    for (QComboBox *combo : controls<QComboBox, kQueryBoxes - 1>(again, "cboAndOr")) {
         QCOMPARE(combo->currentText(), u"AND"_qs);
     }
-    QVERIFY(!ui(again).chkHeader->isChecked());
+    QVERIFY(!control<QCheckBox>(again, "chkHeader")->isChecked());
 }
 
 void TestQuery::gotFocusSelectsAll()
@@ -389,11 +389,11 @@ void TestQuery::gotFocusSelectsAll()
     FrmQuery *d = q.open();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d));
     q.fill({u"first"_qs, u"second term"_qs});
-    ui(d).txtQuery[0]->setFocus(Qt::MouseFocusReason);
-    ui(d).txtQuery[1]->setCursorPosition(3);
-    ui(d).txtQuery[1]->setFocus(Qt::OtherFocusReason);
-    QCOMPARE(ui(d).txtQuery[1]->selectedText(), u"second term"_qs);
-    QCOMPARE(ui(d).txtQuery[1]->selectionStart(), 0);
+    control<QLineEdit>(d, "txtQuery(0)")->setFocus(Qt::MouseFocusReason);
+    control<QLineEdit>(d, "txtQuery(1)")->setCursorPosition(3);
+    control<QLineEdit>(d, "txtQuery(1)")->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(control<QLineEdit>(d, "txtQuery(1)")->selectedText(), u"second term"_qs);
+    QCOMPARE(control<QLineEdit>(d, "txtQuery(1)")->selectionStart(), 0);
 }
 
 void TestQuery::unQuery_data()
@@ -470,7 +470,7 @@ void TestQuery::headerIndexInsteadOfCount()
     QPointer<FrmQuery> d = q.open();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d));
     q.fill({term});
-    QTest::mouseClick(ui(d).chkHeader, Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(d, "chkHeader"), Qt::LeftButton);
     q.ok();
     QCOMPARE(q.h->messages.texts(), messages);
     QPointer<FrmHeaders> headers = topLevel<FrmHeaders>(u"frmHeaders"_qs);
@@ -479,7 +479,7 @@ void TestQuery::headerIndexInsteadOfCount()
     QTRY_VERIFY(d.isNull());
     QCOMPARE(headers->windowTitle(), caption);
     QList<qint64> ids;
-    for (int i = 0; i < ui(headers).lstAll->count(); ++i) {
+    for (int i = 0; i < control<QListWidget>(headers, "lstAll")->count(); ++i) {
         ids << headers->HeaderIDs[size_t(i)];
     }
     QCOMPARE(ids, listed);
@@ -512,22 +512,22 @@ void TestQuery::enterOnOkLeavesTheHeadersOpen()
     QPointer<FrmQuery> d = q.open();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d));
     q.fill({term});
-    ui(d).chkHeader->setChecked(true);
-    ui(d).txtQuery[0]->setFocus();
-    QTest::keyPress(ui(d).txtQuery[0], Qt::Key_Return);
+    control<QCheckBox>(d, "chkHeader")->setChecked(true);
+    control<QLineEdit>(d, "txtQuery(0)")->setFocus();
+    QTest::keyPress(control<QLineEdit>(d, "txtQuery(0)"), Qt::Key_Return);
     QPointer<FrmHeaders> headers = topLevel<FrmHeaders>(u"frmHeaders"_qs);
     QVERIFY(headers);
     QTRY_VERIFY(d.isNull());
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ui(headers).lstAll));
-    QTest::keyRelease(ui(headers).lstAll, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(control<QListWidget>(headers, "lstAll")));
+    QTest::keyRelease(control<QListWidget>(headers, "lstAll"), Qt::Key_Return);
     QCoreApplication::processEvents();
     QVERIFY(headers);
     QVERIFY(headers->isVisible());
     QCOMPARE(currentId(*q.h), firstListed);
 
     // An Enter of its own, press and release, jumps to the line chosen.
-    ui(headers).lstAll->setCurrentRow(1);
-    QTest::keyClick(ui(headers).lstAll, Qt::Key_Return);
+    control<QListWidget>(headers, "lstAll")->setCurrentRow(1);
+    QTest::keyClick(control<QListWidget>(headers, "lstAll"), Qt::Key_Return);
     QTRY_VERIFY(headers.isNull());
     QCOMPARE(currentId(*q.h), term == u"apple" ? 4 : 2);
 }
@@ -539,7 +539,7 @@ void TestQuery::reopensWhenLeftBehind()
     QPointer<FrmQuery> d = q.open();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(d));
     q.fill({u"apple"_qs, u"berry"_qs}, {u"OR"_qs});
-    QTest::mouseClick(ui(d).chkHeader, Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(d, "chkHeader"), Qt::LeftButton);
 
     q.h->form->activateWindow();
     QTRY_VERIFY(d.isNull());
@@ -547,10 +547,10 @@ void TestQuery::reopensWhenLeftBehind()
     QVERIFY(again);
     QVERIFY(again->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(again));
-    QCOMPARE(ui(again).txtQuery[0]->text(), u"apple"_qs);
-    QCOMPARE(ui(again).txtQuery[1]->text(), u"berry"_qs);
-    QCOMPARE(ui(again).cboAndOr[0]->currentText(), u"AND"_qs);
-    QVERIFY(!ui(again).chkHeader->isChecked());
+    QCOMPARE(control<QLineEdit>(again, "txtQuery(0)")->text(), u"apple"_qs);
+    QCOMPARE(control<QLineEdit>(again, "txtQuery(1)")->text(), u"berry"_qs);
+    QCOMPARE(control<QComboBox>(again, "cboAndOr(0)")->currentText(), u"AND"_qs);
+    QVERIFY(!control<QCheckBox>(again, "chkHeader")->isChecked());
     // Back in front, it stays put.
     QPointer<FrmQuery> kept = again;
     QVERIFY(keepersSettled());
@@ -594,21 +594,21 @@ void TestQuery::accessibleNames()
     QVERIFY(q.start());
     FrmQuery *d = q.open();
     QCOMPARE(d->windowTitle(), u"Query to view only certain paragraphs"_qs);
-    QCOMPARE(ui(d).cmdQuery[0]->accessibleName(), u"OK"_qs);
-    QCOMPARE(ui(d).cmdQuery[1]->accessibleName(), u"Clear Form"_qs);
-    QCOMPARE(ui(d).cmdQuery[2]->accessibleName(), u"Cancel"_qs);
-    QCOMPARE(ui(d).chkHeader->accessibleName(), u"View results in a header index (Like a list)"_qs);
+    QCOMPARE(control<QPushButton>(d, "cmdQuery(0)")->accessibleName(), u"OK"_qs);
+    QCOMPARE(control<QPushButton>(d, "cmdQuery(1)")->accessibleName(), u"Clear Form"_qs);
+    QCOMPARE(control<QPushButton>(d, "cmdQuery(2)")->accessibleName(), u"Cancel"_qs);
+    QCOMPARE(control<QCheckBox>(d, "chkHeader")->accessibleName(), u"View results in a header index (Like a list)"_qs);
     QSet<QString> names;
-    for (QLineEdit *box : ui(d).txtQuery) {
+    for (QLineEdit *box : controls<QLineEdit, kQueryBoxes>(d, "txtQuery")) {
         QVERIFY(box->accessibleName().startsWith(u"Enter text(s) to search for"_qs));
         names.insert(box->accessibleName());
     }
-    for (QComboBox *combo : ui(d).cboAndOr) {
+    for (QComboBox *combo : controls<QComboBox, kQueryBoxes - 1>(d, "cboAndOr")) {
         QVERIFY(!combo->accessibleName().isEmpty());
         names.insert(combo->accessibleName());
     }
     QCOMPARE(names.size(), kQueryBoxes + kQueryBoxes - 1);
-    QVERIFY(ui(d).cmdQuery[0]->isDefault());
+    QVERIFY(control<QPushButton>(d, "cmdQuery(0)")->isDefault());
     QCOMPARE(ui(*q.h->form).cmdQuery[0]->accessibleName(), u"Query"_qs);
     QCOMPARE(ui(*q.h->form).cmdQuery[1]->accessibleName(), u"UnQuery"_qs);
 }

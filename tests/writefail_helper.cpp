@@ -55,19 +55,19 @@ FrmFeast *wizardToLastStep(FrmMain &form)
     if (!wait(wizard)) {
         return nullptr;
     }
-    QTest::mouseClick(ui(wizard).cmdNext[0], Qt::LeftButton);
-    QTest::mouseClick(ui(wizard).cmdNext[1], Qt::LeftButton);
-    ui(wizard).cmbNumber->setCurrentIndex(0);
-    QTest::mouseClick(ui(wizard).cmdNext[2], Qt::LeftButton);
-    ui(wizard).txtConcept->clear();
-    QTest::keyClicks(ui(wizard).txtConcept, u"unity"_qs);
-    QTest::mouseClick(ui(wizard).cmdNext[3], Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(wizard, "cmdNext(0)"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(wizard, "cmdNext(1)"), Qt::LeftButton);
+    control<QComboBox>(wizard, "cmbNumber")->setCurrentIndex(0);
+    QTest::mouseClick(control<QPushButton>(wizard, "cmdNext(2)"), Qt::LeftButton);
+    control<QLineEdit>(wizard, "txtConcept")->clear();
+    QTest::keyClicks(control<QLineEdit>(wizard, "txtConcept"), u"unity"_qs);
+    QTest::mouseClick(control<QPushButton>(wizard, "cmdNext(3)"), Qt::LeftButton);
     FrmFeastSelect *list = wizard->selectWindow();
-    if (!wait(list) || ui(list).lstFeast->count() == 0) {
+    if (!wait(list) || control<QListWidget>(list, "lstFeast")->count() == 0) {
         return nullptr;
     }
-    ui(list).lstFeast->item(0)->setSelected(true);
-    QTest::mouseClick(ui(list).cmdFeastSelect[1], Qt::LeftButton);
+    control<QListWidget>(list, "lstFeast")->item(0)->setSelected(true);
+    QTest::mouseClick(control<QPushButton>(list, "cmdFeastSelect(1)"), Qt::LeftButton);
     return wizard->step() == 5 ? wizard : nullptr;
 }
 
@@ -126,7 +126,8 @@ int main(int argc, char *argv[])
             messages.clear();
             dialogs.saveAnswers.push_back(target);
             messages.answers.push_back(MsgAnswer::Yes);
-            return limitFileSizes() && (QTest::mouseClick(ui(wizard).cmdOutput[1], Qt::LeftButton), true);
+            return limitFileSizes() &&
+                   (QTest::mouseClick(control<QPushButton>(wizard, "cmdOutput(1)"), Qt::LeftButton), true);
         }
         return false;
     };
