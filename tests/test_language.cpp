@@ -4,6 +4,13 @@
 #include "TestSupport.h"
 #include "about/ReaderGuide.h"
 #include "app/Translations.h"
+#include "core/Settings.h"
+#include "core/Startup.h"
+#include "criteria/JetSql.h"
+#include "files/SettingsStore.h"
+#include "files/TextFile.h"
+#include "storage/CursorTypes.h"
+#include "storage/FieldWrite.h"
 #include "widgets/Messages.h"
 
 #include <QDialogButtonBox>
@@ -18,6 +25,7 @@
 #include <QPrintDialog>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -26,6 +34,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <sys/stat.h>
 
 using namespace orv;
 using namespace orv::test;
@@ -198,6 +207,134 @@ private Q_SLOTS:
                                "Titres de votre requête (1 affiché)"));
         QCOMPARE(line(7), pick("Headers from your 'Query' (7 displayed)", "Überschriften Ihrer Abfrage (7 angezeigt)",
                                "Titres de votre requête (7 affichés)"));
+    }
+
+    // A find the criteria language refuses, typed into the find box: the program's words and the
+    // pattern matcher's reason, both in the reader's language.
+    void refusedPatternInTheFindBox()
+    {
+        MainHarness &h = m_book->h;
+        h.messages.clear();
+        ui(*h.form).txtFind->setText(u"[a"_qs);
+        ui(*h.form).cmdFind[0]->click();
+        QCOMPARE(h.messages.texts(),
+                 QStringList{pick("\"[a\" cannot be looked for.\r\n\r\nThe text cannot be used as a search pattern: "
+                                  "a \"[\" has no closing \"]\".",
+                                  "Nach „[a“ kann nicht gesucht werden.\r\n\r\nDer Text kann nicht als Suchmuster "
+                                  "verwendet werden: zu einem „[“ fehlt das schließende „]“.",
+                                  "« [a » ne peut pas être cherché.\r\n\r\nLe texte ne peut pas servir de modèle de "
+                                  "recherche : un « [ » n'a pas de « ] » fermant.")});
+        ui(*h.form).txtFind->clear();
+    }
+
+    // The other foundations' messages as each gives them: the criteria parser, the cursor, a
+    // field write to a read-only book, a write refused at a link that leads nowhere, and a
+    // settings file that is not a regular file (when read and when saved over).
+    void foundationsSpeakTheLanguage()
+    {
+        TempHome home;
+        QStringList said;
+        QStringList expected;
+        const auto check = [&](const QString &message, const char *en, const char *de, const char *fr) {
+            said << message;
+            const QString text = pick(en, de, fr);
+            expected << (text.contains(u"%1") ? text.arg(home.path()) : text);
+        };
+
+        QString parseError;
+        try {
+            jet::Criteria::parse(u"ID ="_qs);
+        } catch (const jet::JetError &e) {
+            parseError = e.message();
+        }
+        check(parseError, "Expected a value (a number, or text in quotes) after \"=\", but found the end of the text.",
+              "Nach „=“ wurde ein Wert erwartet (eine Zahl oder ein Text in Anführungszeichen), gefunden wurde aber "
+              "das Ende des Textes.",
+              "Une valeur (un nombre, ou un texte entre guillemets) était attendue après « = », mais la fin du texte "
+              "a été trouvé.");
+
+        check(CursorError(CursorError::Kind::Busy, home.path(u"book.mdb"_qs)).message(),
+              "The database %1/book.mdb is locked by another program.",
+              "Die Datenbank %1/book.mdb ist von einem anderen Programm gesperrt.",
+              "La base de données %1/book.mdb est verrouillée par un autre programme.");
+
+        const QString readOnly = home.path(u"readonly.mdb"_qs);
+        QVERIFY(WriteFileWhole(readOnly, "x"));
+        QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner));
+        check(whyReadOnly(QFileInfo(readOnly)), "The file is read-only.", "Die Datei ist schreibgeschützt.",
+              "Le fichier est en lecture seule.");
+
+        const QString link = home.path(u"export.txt"_qs);
+        QVERIFY(QFile::link(home.path(u"gone.txt"_qs), link));
+        QString linkError;
+        QVERIFY(!WriteFileWhole(link, "page", &linkError));
+        check(CouldNotWriteMessage(link, linkError),
+              "The file %1/export.txt could not be written: it is a link to a file that does not exist.",
+              "Die Datei %1/export.txt konnte nicht geschrieben werden: sie ist eine Verknüpfung auf eine Datei, die "
+              "nicht vorhanden ist.",
+              "Le fichier %1/export.txt n'a pas pu être écrit : c'est un lien vers un fichier qui n'existe pas.");
+
+        const QString pipe = home.path(u"orv.ini"_qs);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        SettingsStore settings(pipe, u"Settings"_qs);
+        check(SettingsUnreadMessage(settings),
+              "The settings file %1/orv.ini is not a regular file; the defaults are used and it is left as it is.",
+              "Die Einstellungsdatei %1/orv.ini ist keine gewöhnliche Datei; es gelten die Voreinstellungen, und sie "
+              "bleibt unverändert.",
+              "Le fichier de réglages %1/orv.ini n'est pas un fichier ordinaire ; les réglages par défaut sont utilisés "
+              "et il est laissé tel quel.");
+        QString saveError;
+        QVERIFY(!settings.save(&saveError));
+        check(saveError, "it is not a regular file", "sie ist keine gewöhnliche Datei", "ce n'est pas un fichier ordinaire");
+
+        QCOMPARE(said, expected);
+    }
+
+    // A book in the Access format is converted by a child of the program: its reason reaches the
+    // reader in the reader's language too. Monitor.mdb (mrtg-contrib) has no book table.
+    void accessReasonFromTheConvertingChild()
+    {
+        const QString monitor = u"/usr/share/doc/mrtg-contrib/examples/contrib/monitor/Monitor.mdb"_qs;
+        QVERIFY2(QFile::exists(monitor), "mrtg-contrib is not installed (make test installs it)");
+        TempHome home;
+        MainHarness h(monitor, home);
+        h.messages.answers = {MsgAnswer::Yes};
+        QVERIFY(!h.start());
+        QCOMPARE(h.messages.texts().size(), 2);
+        QCOMPARE(h.messages.texts()[1],
+                 NotABookMessage(monitor, pick("It has no table tblMain.", "Sie hat keine Tabelle tblMain.",
+                                               "Il n'a pas de table tblMain.")));
+        QVERIFY(h.messages.texts()[1].startsWith(pick("The file ", "Die Datei ", "Le fichier ")));
+    }
+
+    // The command line: the program's description, its keys and Qt's own options, and the
+    // conversion's message.
+    void commandLine()
+    {
+        QProcess help;
+        help.start(QStringLiteral(ORV_PROGRAM_FOR_TESTS), {u"--help"_qs});
+        QVERIFY(help.waitForFinished(30000));
+        const QString text = QString::fromUtf8(help.readAllStandardOutput());
+        for (const QString &line :
+             {pick("Orvane Study Tool: read, search and annotate the book Orvane.",
+                   "Orvane Studienhilfe: das Buch Orvane lesen, durchsuchen und mit Notizen versehen.",
+                   "Orvane, outil d'étude : lire le livre Orvane, y chercher et l'annoter."),
+              pick("  F11                 full screen and back", "  F11                 Vollbild und zurück",
+                   "  F11                 plein écran et retour"),
+              // Qt's own, as Qt's translations give it here (Debian's French file lacks it).
+              QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options.")}) {
+            QVERIFY2(text.contains(line), qPrintable(line + u"\n---\n" + text));
+        }
+        TempHome home;
+        QProcess convert;
+        convert.start(QStringLiteral(ORV_PROGRAM_FOR_TESTS),
+                      {u"--convert"_qs, home.path(u"none.mdb"_qs), home.path(u"new.mdb"_qs)});
+        QVERIFY(convert.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(convert.readAllStandardError()).trimmed(),
+                 pick("orvane: %1/none.mdb is not a book in the Access (Jet) format.",
+                      "orvane: %1/none.mdb ist kein Buch im Access-Format (Jet).",
+                      "orvane: %1/none.mdb n'est pas un livre au format Access (Jet).")
+                     .arg(home.path()));
     }
 
     // Qt's own words: the message box of the program's one helper with its Yes and No, and the

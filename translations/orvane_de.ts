@@ -1,5 +1,167 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>AccessCopy</name>
+    <message>
+        <source>ID %1, page %2</source>
+        <translation>ID %1, Seite %2</translation>
+    </message>
+    <message>
+        <source>The notes could not be brought over into the copy %1.</source>
+        <translation>Die Notizen konnten nicht in die Kopie %1 übernommen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>AccessFile</name>
+    <message>
+        <source>The file is damaged: %1</source>
+        <translation>Die Datei ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>its table %1 goes round in a circle.</source>
+        <translation>ihre Tabelle %1 verweist im Kreis auf sich selbst.</translation>
+    </message>
+    <message>
+        <source>a row of its table %1 cannot be found.</source>
+        <translation>eine Zeile ihrer Tabelle %1 ist nicht auffindbar.</translation>
+    </message>
+    <message>
+        <source>a row of its table %1 cannot be read.</source>
+        <translation>eine Zeile ihrer Tabelle %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>a memo of its table %1 is longer than the file.</source>
+        <translation>ein Memo ihrer Tabelle %1 ist länger als die Datei.</translation>
+    </message>
+    <message>
+        <source>the long text of a row of its table %1 cannot be found.</source>
+        <translation>der lange Text einer Zeile ihrer Tabelle %1 ist nicht auffindbar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is damaged or cut short: its table %1 should hold %n rows, but only %2 can be read.</source>
+        <translation>
+            <numerusform>Die Datei ist beschädigt oder unvollständig: Ihre Tabelle %1 sollte %n Zeile enthalten, doch nur %2 lassen sich lesen.</numerusform>
+            <numerusform>Die Datei ist beschädigt oder unvollständig: Ihre Tabelle %1 sollte %n Zeilen enthalten, doch nur %2 lassen sich lesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The copy could not be written: %1</source>
+        <translation>Die Kopie konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>It is not a Jet (Access) database.</source>
+        <translation>Sie ist keine Jet-Datenbank (Access).</translation>
+    </message>
+    <message>
+        <source>It was made by a later version of Access than this program reads (Access 97 to 2003).</source>
+        <translation>Sie wurde mit einer neueren Access-Version erstellt, als dieses Programm lesen kann (Access 97 bis 2003).</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends in the middle of page %1.</source>
+        <translation>Die Datei ist unvollständig: Sie endet mitten in Seite %1.</translation>
+    </message>
+    <message>
+        <source>It is protected by a password. Remove the password in Access (or save a copy without one) and try again.</source>
+        <translation>Sie ist durch ein Kennwort geschützt. Entfernen Sie das Kennwort in Access (oder speichern Sie eine Kopie ohne Kennwort) und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The library that reads Access books (libmdb, of the Debian package libmdb3) is not installed.</source>
+        <translation>Die Bibliothek, die Access-Bücher liest (libmdb aus dem Debian-Paket libmdb3), ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>its first page cannot be read.</source>
+        <translation>ihre erste Seite kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>its list of tables cannot be read.</source>
+        <translation>ihre Liste der Tabellen kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>It has no table %1.</source>
+        <translation>Sie hat keine Tabelle %1.</translation>
+    </message>
+    <message>
+        <source>the definition of its table %1 cannot be read.</source>
+        <translation>die Definition ihrer Tabelle %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>its table %1 has more columns than a Jet table can.</source>
+        <translation>ihre Tabelle %1 hat mehr Spalten, als eine Jet-Tabelle haben kann.</translation>
+    </message>
+    <message>
+        <source>its table %1 names a column twice.</source>
+        <translation>ihre Tabelle %1 nennt eine Spalte zweimal.</translation>
+    </message>
+    <message>
+        <source>whole numbers</source>
+        <translation>ganze Zahlen</translation>
+    </message>
+    <message>
+        <source>numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>binary data</source>
+        <translation>Binärdaten</translation>
+    </message>
+    <message>
+        <source>Its table tblMain has no field %1.</source>
+        <translation>Ihre Tabelle tblMain hat kein Feld %1.</translation>
+    </message>
+    <message>
+        <source>The field %1 of its table tblMain holds %2, where the book has %3.</source>
+        <translation>Das Feld %1 ihrer Tabelle tblMain enthält %2, wo das Buch %3 hat.</translation>
+    </message>
+    <message>
+        <source>Its table tblMain holds no sections.</source>
+        <translation>Ihre Tabelle tblMain enthält keine Abschnitte.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to open: %1</source>
+        <translation>Öffnen nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read. Try again when nothing else is writing it.</source>
+        <translation>Die Datei wurde geändert, während sie gelesen wurde. Versuchen Sie es erneut, wenn nichts anderes mehr in sie schreibt.</translation>
+    </message>
+    <message>
+        <source>There is already a file %1; it is left as it is.</source>
+        <translation>Es gibt bereits eine Datei %1; sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The copy cannot be written in %1: %2</source>
+        <translation>Die Kopie kann nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The converter could not be started: %1</source>
+        <translation>Das Umwandlungsprogramm konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>reading it did not come to an end.</source>
+        <translation>das Lesen kam nicht zu einem Ende.</translation>
+    </message>
+    <message>
+        <source>reading it stopped the converter.</source>
+        <translation>das Lesen hat das Umwandlungsprogramm abstürzen lassen.</translation>
+    </message>
+    <message>
+        <source>the converter gave up on it.</source>
+        <translation>das Umwandlungsprogramm hat aufgegeben.</translation>
+    </message>
+    <message>
+        <source>The copy could not be named %1: %2</source>
+        <translation>Die Kopie konnte nicht %1 genannt werden: %2</translation>
+    </message>
+</context>
 <context>
     <name>BookCopy</name>
     <message>
@@ -7,31 +169,15 @@
         <translation>Die in der Access-Datei geänderten Notizen wurden in die Kopie übernommen.</translation>
     </message>
     <message>
-        <source>%1 changed only in the Access file: taken.</source>
-        <translation>%1 nur in der Access-Datei geändert: übernommen.</translation>
-    </message>
-    <message>
-        <source>%1 changed only in the copy: kept.</source>
-        <translation>%1 nur in der Kopie geändert: beibehalten.</translation>
-    </message>
-    <message>
-        <source>%1 changed in both: both texts kept, the copy's first.</source>
-        <translation>%1 in beiden geändert: beide Texte behalten, der der Kopie zuerst.</translation>
-    </message>
-    <message>
-        <source>%1 not changed.</source>
-        <translation>%1 unverändert.</translation>
-    </message>
-    <message>
         <source>This book is in the Access format. Make a copy of it that this program can read and write? Your file stays as it is.</source>
         <translation>Dieses Buch liegt im Access-Format vor. Soll eine Kopie angelegt werden, die dieses Programm lesen und beschreiben kann? Ihre Datei bleibt unverändert.</translation>
     </message>
     <message>
-        <source>The Access file %1 has changed since the copy this program reads was made from it.<byte value="xd" />
-<byte value="xd" />
+        <source>The Access file %1 has changed since the copy this program reads was made from it.<byte value="xd"/>
+<byte value="xd"/>
 Bring the notes changed there over into the copy? No note is lost: where a note was changed in both, both texts are kept.</source>
-        <translation>Die Access-Datei %1 wurde geändert, seit die Kopie, die dieses Programm liest, aus ihr angelegt wurde.<byte value="xd" />
-<byte value="xd" />
+        <translation>Die Access-Datei %1 wurde geändert, seit die Kopie, die dieses Programm liest, aus ihr angelegt wurde.<byte value="xd"/>
+<byte value="xd"/>
 Sollen die dort geänderten Notizen in die Kopie übernommen werden? Keine Notiz geht verloren: Wo eine Notiz in beiden geändert wurde, bleiben beide Texte erhalten.</translation>
     </message>
     <message>
@@ -43,8 +189,173 @@ Sollen die dort geänderten Notizen in die Kopie übernommen werden? Keine Notiz
         <translation>Die Kopie wird unverändert geöffnet.</translation>
     </message>
     <message>
-        <source>The sections of the Access file %1 differ from the copy's (sections were added, removed or changed), so no notes were brought over. The copy is kept as it is.</source>
+        <source>The sections of the Access file %1 differ from the copy&apos;s (sections were added, removed or changed), so no notes were brought over. The copy is kept as it is.</source>
         <translation>Die Abschnitte der Access-Datei %1 weichen von denen der Kopie ab (Abschnitte wurden hinzugefügt, entfernt oder geändert), daher wurden keine Notizen übernommen. Die Kopie bleibt unverändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed only in the Access file: taken.</source>
+        <translation>
+            <numerusform>%n nur in der Access-Datei geändert: übernommen.</numerusform>
+            <numerusform>%n nur in der Access-Datei geändert: übernommen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed only in the copy: kept.</source>
+        <translation>
+            <numerusform>%n nur in der Kopie geändert: behalten.</numerusform>
+            <numerusform>%n nur in der Kopie geändert: behalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed in both: both texts kept, the copy&apos;s first.</source>
+        <translation>
+            <numerusform>%n in beiden geändert: beide Texte behalten, der der Kopie zuerst.</numerusform>
+            <numerusform>%n in beiden geändert: beide Texte behalten, der der Kopie zuerst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not changed.</source>
+        <translation>
+            <numerusform>%n nicht geändert.</numerusform>
+            <numerusform>%n nicht geändert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; and %n more</source>
+        <translation>
+            <numerusform>; und %n weiterer</numerusform>
+            <numerusform>; und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections differ between the Access file and the copy (added, removed or changed): their notes were not brought over, and the copy keeps its own text of them: %1.</source>
+        <translation>
+            <numerusform>%n Abschnitt unterscheidet sich zwischen der Access-Datei und der Kopie (hinzugefügt, entfernt oder geändert): Seine Notiz wurde nicht übernommen, und die Kopie behält ihren eigenen Text davon: %1.</numerusform>
+            <numerusform>%n Abschnitte unterscheiden sich zwischen der Access-Datei und der Kopie (hinzugefügt, entfernt oder geändert): Ihre Notizen wurden nicht übernommen, und die Kopie behält ihren eigenen Text davon: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The copy of the Access file %1 that this program reads is kept there. The Access file is left as it is.</source>
+        <translation>Dort wird die Kopie der Access-Datei %1 aufbewahrt, die dieses Programm liest. Die Access-Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The copy %1 that this program reads in place of the Access file %2 is empty (it was cut short, perhaps by a full disk). It is made again from the Access file now; the notes written in this program were kept in that copy and cannot be brought back.</source>
+        <translation>Die Kopie %1, die dieses Programm anstelle der Access-Datei %2 liest, ist leer (sie wurde abgeschnitten, vielleicht weil der Datenträger voll war). Sie wird jetzt neu aus der Access-Datei angelegt; die in diesem Programm geschriebenen Notizen standen in dieser Kopie und lassen sich nicht wiederherstellen.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Without a book named, orv.mdb is looked for in these places, the first found is read:</source>
+        <translation>Ist kein Buch angegeben, wird orv.mdb an diesen Orten gesucht; das zuerst gefundene wird gelesen:</translation>
+    </message>
+    <message>
+        <source>the book chosen at the first start (BookPath in the settings), then</source>
+        <translation>das beim ersten Start gewählte Buch (BookPath in den Einstellungen), dann</translation>
+    </message>
+    <message>
+        <source>Settings and bookmarks: %1</source>
+        <translation>Einstellungen und Lesezeichen: %1</translation>
+    </message>
+    <message>
+        <source>Cache (can be deleted): %1</source>
+        <translation>Zwischenspeicher (darf gelöscht werden): %1</translation>
+    </message>
+    <message>
+        <source>Data (the demo book&apos;s copy, Access copies): %1</source>
+        <translation>Daten (Kopie des Beispielbuchs, Access-Kopien): %1</translation>
+    </message>
+    <message>
+        <source>A book in the Access format is read through a copy of it made once in %1; the notes you write are kept in that copy, and it is found again when the Access file is moved or renamed.</source>
+        <translation>Ein Buch im Access-Format wird über eine Kopie gelesen, die einmalig in %1 angelegt wird; Ihre Notizen werden in dieser Kopie gespeichert, und sie wird wiedergefunden, wenn die Access-Datei verschoben oder umbenannt wird.</translation>
+    </message>
+    <message>
+        <source>Keys besides the menus&apos; own:
+  PageDown, PageUp    scroll the page; at its end or top, the next or previous view page
+  Ctrl+Home, Ctrl+End the first, the last page (in the page)
+  Ctrl+F              the find box
+  F3 or Ctrl+G        find next; Ctrl+Shift+G find previous
+  Ctrl+Plus, Ctrl+Minus, Ctrl+wheel  the next larger or smaller Font Size entry
+  F11                 full screen and back
+  F1                  the reader&apos;s guide</source>
+        <translation>Tasten neben denen der Menüs:
+  Bild ab, Bild auf   die Seite rollen; an ihrem Ende oder Anfang die nächste oder vorige Ansichtsseite
+  Strg+Pos1, Strg+Ende die erste, die letzte Seite (in der Seite)
+  Strg+F              das Suchfeld
+  F3 oder Strg+G      weitersuchen; Strg+Umschalt+G rückwärts suchen
+  Strg+Plus, Strg+Minus, Strg+Mausrad  der nächstgrößere oder -kleinere Eintrag der Schriftgröße
+  F11                 Vollbild und zurück
+  F1                  das Leserhandbuch</translation>
+    </message>
+    <message>
+        <source>%1 is not a book in the Access (Jet) format.</source>
+        <translation>%1 ist kein Buch im Access-Format (Jet).</translation>
+    </message>
+    <message>
+        <source>cannot convert %1: %2</source>
+        <translation>%1 kann nicht umgewandelt werden: %2</translation>
+    </message>
+    <message>
+        <source>Orvane Study Tool: read, search and annotate the book Orvane.</source>
+        <translation>Orvane Studienhilfe: das Buch Orvane lesen, durchsuchen und mit Notizen versehen.</translation>
+    </message>
+    <message>
+        <source>The book database to open (default: orv.mdb, searched for).</source>
+        <translation>Die zu öffnende Buchdatenbank (Vorgabe: orv.mdb, wird gesucht).</translation>
+    </message>
+    <message>
+        <source>Convert OLD.mdb, a book in the Access (Jet) format, into NEW.mdb, a book of this program&apos;s own form, and end; OLD.mdb stays as it is, NEW.mdb must not exist yet.</source>
+        <translation>OLD.mdb, ein Buch im Access-Format (Jet), in NEW.mdb umwandeln, ein Buch im eigenen Format dieses Programms, und beenden; OLD.mdb bleibt unverändert, NEW.mdb darf noch nicht vorhanden sein.</translation>
+    </message>
+    <message>
+        <source>--convert takes two files, OLD.mdb and NEW.mdb</source>
+        <translation>--convert erwartet zwei Dateien, OLD.mdb und NEW.mdb</translation>
+    </message>
+    <message numerus="yes">
+        <source>one book at most, but %n were given: %1</source>
+        <translation>
+            <numerusform>höchstens ein Buch, aber %n wurde angegeben: %1</numerusform>
+            <numerusform>höchstens ein Buch, aber %n wurden angegeben: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CursorErrors</name>
+    <message>
+        <source>The database %1 is locked by another program.</source>
+        <translation>Die Datenbank %1 ist von einem anderen Programm gesperrt.</translation>
+    </message>
+    <message>
+        <source>The database %1 has been moved, deleted or replaced since it was opened.</source>
+        <translation>Die Datenbank %1 wurde verschoben, gelöscht oder ersetzt, seit sie geöffnet wurde.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Die Datei „%1“ ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>The database has no table named &quot;%1&quot;.</source>
+        <translation>Die Datenbank hat keine Tabelle namens „%1“.</translation>
+    </message>
+    <message>
+        <source>The table has no field named &quot;%1&quot;.</source>
+        <translation>Die Tabelle hat kein Feld namens „%1“.</translation>
+    </message>
+    <message>
+        <source>There is no current row.</source>
+        <translation>Es gibt keine aktuelle Zeile.</translation>
+    </message>
+    <message>
+        <source>The row to write to is no longer in the database %1.</source>
+        <translation>Die zu beschreibende Zeile ist nicht mehr in der Datenbank %1 vorhanden.</translation>
+    </message>
+    <message>
+        <source>The bookmark is not valid.</source>
+        <translation>Die Position ist nicht gültig.</translation>
+    </message>
+    <message>
+        <source>The database is not open.</source>
+        <translation>Die Datenbank ist nicht geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -58,12 +369,27 @@ Sollen die dort geänderten Notizen in die Kopie übernommen werden? Keine Notiz
         <translation>Schriften für das Fest speichern</translation>
     </message>
     <message>
-        <source>Done. Now exit this program and go to your copy of Microsoft Word, or Lotus Word Pro, or WordPerfect etc. and load the file: <byte value="xd" />
-<byte value="xd" />
+        <source>Done. Now exit this program and go to your copy of Microsoft Word, or Lotus Word Pro, or WordPerfect etc. and load the file: <byte value="xd"/>
+<byte value="xd"/>
 %1 to edit it.</source>
-        <translation>Fertig. Beenden Sie nun dieses Programm, öffnen Sie Ihre Textverarbeitung (etwa Microsoft Word, Lotus Word Pro oder WordPerfect) und laden Sie dort die Datei <byte value="xd" />
-<byte value="xd" />
+        <translation>Fertig. Beenden Sie nun dieses Programm, öffnen Sie Ihre Textverarbeitung (etwa Microsoft Word, Lotus Word Pro oder WordPerfect) und laden Sie dort die Datei <byte value="xd"/>
+<byte value="xd"/>
 %1, um sie zu bearbeiten.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldWrite</name>
+    <message>
+        <source>It is on a disk that is read-only.</source>
+        <translation>Sie liegt auf einem schreibgeschützten Datenträger.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The folder it is in, %1, is read-only, and saving needs to make a new file in it.</source>
+        <translation>Ihr Ordner %1 ist schreibgeschützt, und zum Speichern muss darin eine neue Datei angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -95,6 +421,135 @@ Sollen die dort geänderten Notizen in die Kopie übernommen werden? Keine Notiz
     <message>
         <source>Book (*.mdb)</source>
         <translation>Buch (*.mdb)</translation>
+    </message>
+    <message>
+        <source>The demo book %1 cannot be read.</source>
+        <translation>Das Beispielbuch %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>There is already a file at %1; it was left as it is.</source>
+        <translation>Unter %1 gibt es bereits eine Datei; sie wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The demo book cannot be copied to %1.</source>
+        <translation>Das Beispielbuch kann nicht nach %1 kopiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>JetEval</name>
+    <message>
+        <source>The table has no field named &quot;%1&quot;.</source>
+        <translation>Die Tabelle hat kein Feld namens „%1“.</translation>
+    </message>
+    <message>
+        <source>Data types do not match: the field &quot;%1&quot; holds numbers, so it cannot be compared with the text &quot;%2&quot;.</source>
+        <translation>Die Datentypen passen nicht zusammen: Das Feld „%1“ enthält Zahlen und kann daher nicht mit dem Text „%2“ verglichen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>JetLike</name>
+    <message>
+        <source>The text cannot be used as a search pattern: %1</source>
+        <translation>Der Text kann nicht als Suchmuster verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>the range &quot;%1-%2&quot; in brackets runs backwards.</source>
+        <translation>der Bereich „%1-%2“ in eckigen Klammern läuft rückwärts.</translation>
+    </message>
+    <message>
+        <source>a &quot;[&quot; has no closing &quot;]&quot;.</source>
+        <translation>zu einem „[“ fehlt das schließende „]“.</translation>
+    </message>
+</context>
+<context>
+    <name>JetParse</name>
+    <message>
+        <source>The quoted text that starts with %1%2 has no closing %1.</source>
+        <translation>Dem Text in Anführungszeichen, der mit %1%2 beginnt, fehlt das schließende %1.</translation>
+    </message>
+    <message>
+        <source>The name that starts with &quot;%1&quot; has no closing &quot;]&quot;.</source>
+        <translation>Dem Namen, der mit „%1“ beginnt, fehlt das schließende „]“.</translation>
+    </message>
+    <message>
+        <source>&quot;[]&quot; is not a name: put the field name between the brackets.</source>
+        <translation>„[]“ ist kein Name: Schreiben Sie den Feldnamen zwischen die eckigen Klammern.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be used here.</source>
+        <translation>Das Zeichen „%1“ ist hier nicht zulässig.</translation>
+    </message>
+    <message>
+        <source>the end of the text</source>
+        <translation>das Ende des Textes</translation>
+    </message>
+    <message>
+        <source>the text &quot;%1&quot;</source>
+        <translation>der Text „%1“</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>die Zahl %1</translation>
+    </message>
+    <message>
+        <source>Expected AND, OR or the end of the criteria, but found %1.</source>
+        <translation>Erwartet wurde AND, OR oder das Ende der Kriterien, gefunden wurde aber %1.</translation>
+    </message>
+    <message>
+        <source>Expected &quot;)&quot; or AND or OR, but found %1.</source>
+        <translation>Erwartet wurde „)“, AND oder OR, gefunden wurde aber %1.</translation>
+    </message>
+    <message>
+        <source>Expected a field name, but found %1.</source>
+        <translation>Erwartet wurde ein Feldname, gefunden wurde aber %1.</translation>
+    </message>
+    <message>
+        <source>Expected =, &lt;&gt;, &lt;, &lt;=, &gt;, &gt;= or LIKE after the field &quot;%1&quot;, but found %2.</source>
+        <translation>Nach dem Feld „%1“ wurde =, &lt;&gt;, &lt;, &lt;=, &gt;, &gt;= oder LIKE erwartet, gefunden wurde aber %2.</translation>
+    </message>
+    <message>
+        <source>Expected a quoted pattern after LIKE, but found %1.</source>
+        <translation>Nach LIKE wurde ein Muster in Anführungszeichen erwartet, gefunden wurde aber %1.</translation>
+    </message>
+    <message>
+        <source>Expected a value (a number, or text in quotes) after &quot;%1&quot;, but found %2.</source>
+        <translation>Nach „%1“ wurde ein Wert erwartet (eine Zahl oder ein Text in Anführungszeichen), gefunden wurde aber %2.</translation>
+    </message>
+    <message>
+        <source>The number %1 cannot be used.</source>
+        <translation>Die Zahl %1 kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The criteria are nested too deeply.</source>
+        <translation>Die Kriterien sind zu tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>Expected a table name or &quot;SELECT * FROM&quot; a table, but found %1.</source>
+        <translation>Erwartet wurde ein Tabellenname oder „SELECT * FROM“ mit einer Tabelle, gefunden wurde aber %1.</translation>
+    </message>
+    <message>
+        <source>Only &quot;SELECT *&quot; can be used: expected &quot;*&quot; after SELECT, but found %1.</source>
+        <translation>Nur „SELECT *“ ist möglich: Nach SELECT wurde „*“ erwartet, gefunden wurde aber %1.</translation>
+    </message>
+    <message>
+        <source>Expected FROM after &quot;SELECT *&quot;, but found %1.</source>
+        <translation>Nach „SELECT *“ wurde FROM erwartet, gefunden wurde aber %1.</translation>
+    </message>
+    <message>
+        <source>Expected a table name after FROM, but found %1.</source>
+        <translation>Nach FROM wurde ein Tabellenname erwartet, gefunden wurde aber %1.</translation>
+    </message>
+    <message>
+        <source>Expected WHERE or the end of the record source, but found %1.</source>
+        <translation>Erwartet wurde WHERE oder das Ende der Datenquelle, gefunden wurde aber %1.</translation>
+    </message>
+    <message>
+        <source>Expected criteria after WHERE.</source>
+        <translation>Nach WHERE wurden Kriterien erwartet.</translation>
     </message>
 </context>
 <context>
@@ -145,39 +600,62 @@ Sollen die dort geänderten Notizen in die Kopie übernommen werden? Keine Notiz
         <source>Only nine bookmarks are kept. Another window of the program added bookmarks meanwhile, so these bookmarks added here were not kept:</source>
         <translation>Es werden nur neun Lesezeichen gespeichert. Ein anderes Fenster des Programms hat inzwischen Lesezeichen hinzugefügt, daher wurden diese hier hinzugefügten Lesezeichen nicht gespeichert:</translation>
     </message>
+    <message>
+        <source>The settings file %1 is not a regular file; the defaults are used and it is left as it is.</source>
+        <translation>Die Einstellungsdatei %1 ist keine gewöhnliche Datei; es gelten die Voreinstellungen, und sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than 1 MiB; the defaults are used and it is left as it is.</source>
+        <translation>Die Einstellungsdatei %1 ist größer als 1 MiB; es gelten die Voreinstellungen, und sie bleibt unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>sie ist größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
-        <source>Unable to find: %1<byte value="xd" />
-<byte value="xd" />
+        <source>Unable to find: %1<byte value="xd"/>
+<byte value="xd"/>
 Please make sure it is in the same directory as this program.</source>
-        <translation>Nicht gefunden: %1<byte value="xd" />
-<byte value="xd" />
+        <translation>Nicht gefunden: %1<byte value="xd"/>
+<byte value="xd"/>
 Bitte stellen Sie sicher, dass die Datei im selben Ordner wie dieses Programm liegt.</translation>
     </message>
     <message>
-        <source>Unable to open: %1<byte value="xd" />
-<byte value="xd" />
+        <source>Unable to open: %1<byte value="xd"/>
+<byte value="xd"/>
 It is a folder, not a file.</source>
-        <translation>Öffnen nicht möglich: %1<byte value="xd" />
-<byte value="xd" />
+        <translation>Öffnen nicht möglich: %1<byte value="xd"/>
+<byte value="xd"/>
 Dies ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
-        <source>Unable to find: %1<byte value="xd" />
-<byte value="xd" />
+        <source>Unable to find: %1<byte value="xd"/>
+<byte value="xd"/>
 The folder %2 does not exist.</source>
-        <translation>Nicht gefunden: %1<byte value="xd" />
-<byte value="xd" />
+        <translation>Nicht gefunden: %1<byte value="xd"/>
+<byte value="xd"/>
 Der Ordner %2 existiert nicht.</translation>
     </message>
     <message>
-        <source>Unable to find: %1<byte value="xd" />
-<byte value="xd" />
+        <source>Unable to find: %1<byte value="xd"/>
+<byte value="xd"/>
 There is no file of that name.</source>
-        <translation>Nicht gefunden: %1<byte value="xd" />
-<byte value="xd" />
+        <translation>Nicht gefunden: %1<byte value="xd"/>
+<byte value="xd"/>
 Eine Datei dieses Namens gibt es nicht.</translation>
     </message>
     <message>
@@ -205,11 +683,11 @@ Eine Datei dieses Namens gibt es nicht.</translation>
         <translation>Die bisher darin gespeicherten Notizen bleiben erhalten. Legen Sie eine Kopie des Buches an, bevor Sie weitere Notizen hineinschreiben.</translation>
     </message>
     <message>
-        <source>Unable to open: %1<byte value="xd" />
-<byte value="xd" />
+        <source>Unable to open: %1<byte value="xd"/>
+<byte value="xd"/>
 You do not have permission to read it.</source>
-        <translation>Öffnen nicht möglich: %1<byte value="xd" />
-<byte value="xd" />
+        <translation>Öffnen nicht möglich: %1<byte value="xd"/>
+<byte value="xd"/>
 Sie haben keine Berechtigung, die Datei zu lesen.</translation>
     </message>
     <message>
@@ -228,15 +706,41 @@ Sie haben keine Berechtigung, die Datei zu lesen.</translation>
         <source>Its table tblMain holds no sections.</source>
         <translation>Ihre Tabelle tblMain enthält keine Abschnitte.</translation>
     </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>it is a link owned by another user.</source>
+        <translation>sie ist eine Verknüpfung, die einem anderen Benutzer gehört.</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that does not exist.</source>
+        <translation>sie ist eine Verknüpfung auf eine Datei, die nicht vorhanden ist.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextHelpers</name>
+    <message>
+        <source>&quot;%1&quot; cannot be looked for.</source>
+        <translation>Nach „%1“ kann nicht gesucht werden.</translation>
+    </message>
 </context>
 <context>
     <name>orv::About</name>
     <message>
-        <source>Reader's &amp;Guide</source>
+        <source>Reader&apos;s &amp;Guide</source>
         <translation>&amp;Leserhandbuch</translation>
     </message>
     <message>
-        <source>Reader's Guide</source>
+        <source>Reader&apos;s Guide</source>
         <translation>Leserhandbuch</translation>
     </message>
 </context>
@@ -251,7 +755,7 @@ Sie haben keine Berechtigung, die Datei zu lesen.</translation>
         <translation>Die Buchdatenbank %1 wurde verschoben, gelöscht oder ersetzt, seit dieses Programm sie geöffnet hat; daher kann nichts darin gespeichert werden. Starten Sie das Programm neu, um das Buch an seinem jetzigen Ort zu öffnen.</translation>
     </message>
     <message>
-        <source>The book database has no table named "%1".</source>
+        <source>The book database has no table named &quot;%1&quot;.</source>
         <translation>Die Buchdatenbank hat keine Tabelle namens „%1“.</translation>
     </message>
     <message>
@@ -270,7 +774,7 @@ Sie haben keine Berechtigung, die Datei zu lesen.</translation>
         <translation>Lesezeichen zu Abschnitt %1, Seite %2 hinzufügen</translation>
     </message>
     <message>
-        <source>Please enter a description for this section's bookmark.</source>
+        <source>Please enter a description for this section&apos;s bookmark.</source>
         <translation>Bitte geben Sie eine Beschreibung für das Lesezeichen dieses Abschnitts ein.</translation>
     </message>
     <message>
@@ -388,14 +892,6 @@ Sie haben keine Berechtigung, die Datei zu lesen.</translation>
         <translation>Beschreibung:</translation>
     </message>
     <message>
-        <source>Section, row %1</source>
-        <translation>Abschnitt, Zeile %1</translation>
-    </message>
-    <message>
-        <source>Page, row %1</source>
-        <translation>Seite, Zeile %1</translation>
-    </message>
-    <message>
         <source>Description, row %1</source>
         <translation>Beschreibung, Zeile %1</translation>
     </message>
@@ -418,6 +914,18 @@ Sie haben keine Berechtigung, die Datei zu lesen.</translation>
     <message>
         <source> There are no Bookmarks to edit/remove. Please add at least one.</source>
         <translation> Es gibt keine Lesezeichen zum Bearbeiten/Entfernen. Bitte fügen Sie zuerst eines hinzu.</translation>
+    </message>
+    <message>
+        <source>Section, row %1: %2</source>
+        <translation>Abschnitt, Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Page, row %1: %2</source>
+        <translation>Seite, Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2</source>
+        <translation>%1, Seite %2</translation>
     </message>
 </context>
 <context>
@@ -455,7 +963,7 @@ Sie haben keine Berechtigung, die Datei zu lesen.</translation>
         <translation>Ausgabe</translation>
     </message>
     <message>
-        <source>Please enter the name of the Assembly administering this Feast. eg 'Local Spiritual Assembly of the Zentharis of London'</source>
+        <source>Please enter the name of the Assembly administering this Feast. eg &apos;Local Spiritual Assembly of the Zentharis of London&apos;</source>
         <translation>Bitte geben Sie den Namen des Rates ein, der dieses Fest ausrichtet, z. B. „Örtlicher Geistiger Rat der Zentharis in London“.</translation>
     </message>
     <message>
@@ -467,7 +975,7 @@ Sie haben keine Berechtigung, die Datei zu lesen.</translation>
         <translation>Wie viele Schriften möchten Sie verwenden? Sie können das später noch ändern.</translation>
     </message>
     <message>
-        <source>Enter ONE word describing a theme for the Writings to be selected. eg 'unity'</source>
+        <source>Enter ONE word describing a theme for the Writings to be selected. eg &apos;unity&apos;</source>
         <translation>Geben Sie EIN Wort ein, das ein Thema für die auszuwählenden Schriften beschreibt, z. B. „Einheit“.</translation>
     </message>
     <message>
@@ -531,14 +1039,17 @@ Sie haben keine Berechtigung, die Datei zu lesen.</translation>
         <translation>Leider enthält kein Abschnitt Ihren Text.</translation>
     </message>
     <message numerus="yes">
-        <source>Only %n Writtings were found, while you requested %1<byte value="xd" />
-<byte value="xd" />
+        <source>Only %n Writtings were found, while you requested %1<byte value="xd"/>
+<byte value="xd"/>
 Continue on?</source>
-        <translation><numerusform>Es wurde nur %n Schrift gefunden, Sie hatten%1 gewünscht.<byte value="xd" />
-<byte value="xd" />
-Trotzdem fortfahren?</numerusform><numerusform>Es wurden nur %n Schriften gefunden, Sie hatten%1 gewünscht.<byte value="xd" />
-<byte value="xd" />
-Trotzdem fortfahren?</numerusform></translation>
+        <translation>
+            <numerusform>Es wurde nur %n Schrift gefunden, Sie hatten%1 gewünscht.<byte value="xd"/>
+<byte value="xd"/>
+Trotzdem fortfahren?</numerusform>
+            <numerusform>Es wurden nur %n Schriften gefunden, Sie hatten%1 gewünscht.<byte value="xd"/>
+<byte value="xd"/>
+Trotzdem fortfahren?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -579,6 +1090,10 @@ Trotzdem fortfahren?</numerusform></translation>
         <source>Please select at least one item please.</source>
         <translation>Bitte wählen Sie mindestens einen Eintrag aus.</translation>
     </message>
+    <message>
+        <source>The section with the ID %1 could not be found.</source>
+        <translation>Der Abschnitt mit der ID %1 wurde nicht gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>orv::FrmGoto</name>
@@ -606,7 +1121,7 @@ Trotzdem fortfahren?</numerusform></translation>
 <context>
     <name>orv::FrmGuide</name>
     <message>
-        <source>Reader's Guide</source>
+        <source>Reader&apos;s Guide</source>
         <translation>Leserhandbuch</translation>
     </message>
 </context>
@@ -637,12 +1152,22 @@ Trotzdem fortfahren?</numerusform></translation>
         <translation>Schließen</translation>
     </message>
     <message numerus="yes">
-        <source>Headers from your 'Query' (%n displayed)</source>
-        <translation><numerusform>Überschriften Ihrer Abfrage (%n angezeigt)</numerusform><numerusform>Überschriften Ihrer Abfrage (%n angezeigt)</numerusform></translation>
+        <source>Headers from your &apos;Query&apos; (%n displayed)</source>
+        <translation>
+            <numerusform>Überschriften Ihrer Abfrage (%n angezeigt)</numerusform>
+            <numerusform>Überschriften Ihrer Abfrage (%n angezeigt)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>All headers from current page onward (%n displayed)</source>
-        <translation><numerusform>Alle Überschriften ab der aktuellen Seite (%n angezeigt)</numerusform><numerusform>Alle Überschriften ab der aktuellen Seite (%n angezeigt)</numerusform></translation>
+        <translation>
+            <numerusform>Alle Überschriften ab der aktuellen Seite (%n angezeigt)</numerusform>
+            <numerusform>Alle Überschriften ab der aktuellen Seite (%n angezeigt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Page: </source>
+        <translation> Seite: </translation>
     </message>
 </context>
 <context>
@@ -861,20 +1386,23 @@ Trotzdem fortfahren?</numerusform></translation>
         <translation>Fehler beim Anzeigen der Abfrage: </translation>
     </message>
     <message numerus="yes">
-        <source>Query Results:<byte value="xd" />
-<byte value="xd" />
-There were %n paragraph/sections found.<byte value="xd" />
-<byte value="xd" />
+        <source>Query Results:<byte value="xd"/>
+<byte value="xd"/>
+There were %n paragraph/sections found.<byte value="xd"/>
+<byte value="xd"/>
 To see a nice list of their headers choose the VIEW menu then the HEADERS INDEX option.</source>
-        <translation><numerusform>Abfrageergebnis:<byte value="xd" />
-<byte value="xd" />
-Es wurde %n Absatz/Abschnitt gefunden.<byte value="xd" />
-<byte value="xd" />
-Eine übersichtliche Liste der Überschriften erhalten Sie im Menü ANSICHT unter ÜBERSCHRIFTENVERZEICHNIS.</numerusform><numerusform>Abfrageergebnis:<byte value="xd" />
-<byte value="xd" />
-Es wurden %n Absätze/Abschnitte gefunden.<byte value="xd" />
-<byte value="xd" />
-Eine übersichtliche Liste der Überschriften erhalten Sie im Menü ANSICHT unter ÜBERSCHRIFTENVERZEICHNIS.</numerusform></translation>
+        <translation>
+            <numerusform>Abfrageergebnis:<byte value="xd"/>
+<byte value="xd"/>
+Es wurde %n Absatz/Abschnitt gefunden.<byte value="xd"/>
+<byte value="xd"/>
+Eine übersichtliche Liste der Überschriften erhalten Sie im Menü ANSICHT unter ÜBERSCHRIFTENVERZEICHNIS.</numerusform>
+            <numerusform>Abfrageergebnis:<byte value="xd"/>
+<byte value="xd"/>
+Es wurden %n Absätze/Abschnitte gefunden.<byte value="xd"/>
+<byte value="xd"/>
+Eine übersichtliche Liste der Überschriften erhalten Sie im Menü ANSICHT unter ÜBERSCHRIFTENVERZEICHNIS.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1022,7 +1550,7 @@ Eine übersichtliche Liste der Überschriften erhalten Sie im Menü ANSICHT unte
         <translation>Bitte drücken Sie zuerst die Schaltfläche „Alles“, um wieder alle Absätze anzuzeigen, bevor Sie dieses Werkzeug benutzen.</translation>
     </message>
     <message>
-        <source>You can't use this tool in a query. Press the UnQuery button if need be.</source>
+        <source>You can&apos;t use this tool in a query. Press the UnQuery button if need be.</source>
         <translation>Dieses Werkzeug ist während einer Abfrage nicht verfügbar. Drücken Sie gegebenenfalls die Schaltfläche „Alles“.</translation>
     </message>
     <message>
@@ -1106,17 +1634,23 @@ Eine übersichtliche Liste der Überschriften erhalten Sie im Menü ANSICHT unte
     </message>
     <message numerus="yes">
         <source>Query: %1, %n section. UnQuery shows the whole book again.</source>
-        <translation><numerusform>Abfrage: %1, %n Abschnitt. „Alles“ zeigt wieder das ganze Buch.</numerusform><numerusform>Abfrage: %1, %n Abschnitte. „Alles“ zeigt wieder das ganze Buch.</numerusform></translation>
+        <translation>
+            <numerusform>Abfrage: %1, %n Abschnitt. „Alles“ zeigt wieder das ganze Buch.</numerusform>
+            <numerusform>Abfrage: %1, %n Abschnitte. „Alles“ zeigt wieder das ganze Buch.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Query: %1, %n sections. UnQuery shows the whole book again.</source>
-        <translation><numerusform>Abfrage: %1, %n Abschnitt. „Alles“ zeigt wieder das ganze Buch.</numerusform><numerusform>Abfrage: %1, %n Abschnitte. „Alles“ zeigt wieder das ganze Buch.</numerusform></translation>
+        <translation>
+            <numerusform>Abfrage: %1, %n Abschnitt. „Alles“ zeigt wieder das ganze Buch.</numerusform>
+            <numerusform>Abfrage: %1, %n Abschnitte. „Alles“ zeigt wieder das ganze Buch.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>orv::ReaderGuide</name>
     <message>
-        <source>The reader's guide is not installed. It is looked for as %1 in the data folders: %2.</source>
+        <source>The reader&apos;s guide is not installed. It is looked for as %1 in the data folders: %2.</source>
         <translation>Das Leserhandbuch ist nicht installiert. Es wird als %1 in den Datenordnern gesucht: %2.</translation>
     </message>
 </context>

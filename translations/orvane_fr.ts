@@ -1,5 +1,167 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
+<context>
+    <name>AccessCopy</name>
+    <message>
+        <source>ID %1, page %2</source>
+        <translation>ID %1, page %2</translation>
+    </message>
+    <message>
+        <source>The notes could not be brought over into the copy %1.</source>
+        <translation>Les notes n&apos;ont pas pu être reprises dans la copie %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AccessFile</name>
+    <message>
+        <source>The file is damaged: %1</source>
+        <translation>Le fichier est endommagé : %1</translation>
+    </message>
+    <message>
+        <source>its table %1 goes round in a circle.</source>
+        <translation>sa table %1 renvoie en boucle sur elle-même.</translation>
+    </message>
+    <message>
+        <source>a row of its table %1 cannot be found.</source>
+        <translation>une ligne de sa table %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>a row of its table %1 cannot be read.</source>
+        <translation>une ligne de sa table %1 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>a memo of its table %1 is longer than the file.</source>
+        <translation>un mémo de sa table %1 est plus long que le fichier.</translation>
+    </message>
+    <message>
+        <source>the long text of a row of its table %1 cannot be found.</source>
+        <translation>le texte long d&apos;une ligne de sa table %1 est introuvable.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is damaged or cut short: its table %1 should hold %n rows, but only %2 can be read.</source>
+        <translation>
+            <numerusform>Le fichier est endommagé ou tronqué : sa table %1 devrait contenir %n ligne, mais seules %2 peuvent être lues.</numerusform>
+            <numerusform>Le fichier est endommagé ou tronqué : sa table %1 devrait contenir %n lignes, mais seules %2 peuvent être lues.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The copy could not be written: %1</source>
+        <translation>La copie n&apos;a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>It is not a Jet (Access) database.</source>
+        <translation>Il ne s&apos;agit pas d&apos;une base de données Jet (Access).</translation>
+    </message>
+    <message>
+        <source>It was made by a later version of Access than this program reads (Access 97 to 2003).</source>
+        <translation>Il a été créé par une version d&apos;Access plus récente que celles que ce programme sait lire (Access 97 à 2003).</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends in the middle of page %1.</source>
+        <translation>Le fichier est tronqué : il se termine au milieu de la page %1.</translation>
+    </message>
+    <message>
+        <source>It is protected by a password. Remove the password in Access (or save a copy without one) and try again.</source>
+        <translation>Il est protégé par un mot de passe. Supprimez le mot de passe dans Access (ou enregistrez-en une copie sans mot de passe) et réessayez.</translation>
+    </message>
+    <message>
+        <source>The library that reads Access books (libmdb, of the Debian package libmdb3) is not installed.</source>
+        <translation>La bibliothèque qui lit les livres Access (libmdb, du paquet Debian libmdb3) n&apos;est pas installée.</translation>
+    </message>
+    <message>
+        <source>its first page cannot be read.</source>
+        <translation>sa première page ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>its list of tables cannot be read.</source>
+        <translation>sa liste des tables ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>It has no table %1.</source>
+        <translation>Il n&apos;a pas de table %1.</translation>
+    </message>
+    <message>
+        <source>the definition of its table %1 cannot be read.</source>
+        <translation>la définition de sa table %1 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>its table %1 has more columns than a Jet table can.</source>
+        <translation>sa table %1 a plus de colonnes qu&apos;une table Jet ne peut en avoir.</translation>
+    </message>
+    <message>
+        <source>its table %1 names a column twice.</source>
+        <translation>sa table %1 nomme deux fois la même colonne.</translation>
+    </message>
+    <message>
+        <source>whole numbers</source>
+        <translation>des nombres entiers</translation>
+    </message>
+    <message>
+        <source>numbers</source>
+        <translation>des nombres</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>du texte</translation>
+    </message>
+    <message>
+        <source>binary data</source>
+        <translation>des données binaires</translation>
+    </message>
+    <message>
+        <source>Its table tblMain has no field %1.</source>
+        <translation>Sa table tblMain n&apos;a pas de champ %1.</translation>
+    </message>
+    <message>
+        <source>The field %1 of its table tblMain holds %2, where the book has %3.</source>
+        <translation>Le champ %1 de sa table tblMain contient %2, là où le livre a %3.</translation>
+    </message>
+    <message>
+        <source>Its table tblMain holds no sections.</source>
+        <translation>Sa table tblMain ne contient aucune section.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2.</source>
+        <translation>Le dossier %1 ne peut pas être créé : %2.</translation>
+    </message>
+    <message>
+        <source>Unable to open: %1</source>
+        <translation>Impossible d&apos;ouvrir : %1</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read. Try again when nothing else is writing it.</source>
+        <translation>Le fichier a changé pendant sa lecture. Réessayez quand plus rien d&apos;autre n&apos;y écrit.</translation>
+    </message>
+    <message>
+        <source>There is already a file %1; it is left as it is.</source>
+        <translation>Il existe déjà un fichier %1 ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The copy cannot be written in %1: %2</source>
+        <translation>La copie ne peut pas être écrite dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The converter could not be started: %1</source>
+        <translation>Le convertisseur n&apos;a pas pu être démarré : %1</translation>
+    </message>
+    <message>
+        <source>reading it did not come to an end.</source>
+        <translation>sa lecture n&apos;a pas abouti.</translation>
+    </message>
+    <message>
+        <source>reading it stopped the converter.</source>
+        <translation>sa lecture a fait planter le convertisseur.</translation>
+    </message>
+    <message>
+        <source>the converter gave up on it.</source>
+        <translation>le convertisseur y a renoncé.</translation>
+    </message>
+    <message>
+        <source>The copy could not be named %1: %2</source>
+        <translation>La copie n&apos;a pas pu être nommée %1 : %2</translation>
+    </message>
+</context>
 <context>
     <name>BookCopy</name>
     <message>
@@ -7,63 +169,227 @@
         <translation>Les notes modifiées dans le fichier Access ont été reprises dans la copie.</translation>
     </message>
     <message>
-        <source>%1 changed only in the Access file: taken.</source>
-        <translation>%1 modifiées seulement dans le fichier Access : reprises.</translation>
-    </message>
-    <message>
-        <source>%1 changed only in the copy: kept.</source>
-        <translation>%1 modifiées seulement dans la copie : conservées.</translation>
-    </message>
-    <message>
-        <source>%1 changed in both: both texts kept, the copy's first.</source>
-        <translation>%1 modifiées des deux côtés : les deux textes sont conservés, celui de la copie en premier.</translation>
-    </message>
-    <message>
-        <source>%1 not changed.</source>
-        <translation>%1 inchangées.</translation>
-    </message>
-    <message>
         <source>This book is in the Access format. Make a copy of it that this program can read and write? Your file stays as it is.</source>
         <translation>Ce livre est au format Access. Faut-il en faire une copie que ce programme peut lire et modifier ? Votre fichier reste tel quel.</translation>
     </message>
     <message>
-        <source>The Access file %1 has changed since the copy this program reads was made from it.<byte value="xd" />
-<byte value="xd" />
+        <source>The Access file %1 has changed since the copy this program reads was made from it.<byte value="xd"/>
+<byte value="xd"/>
 Bring the notes changed there over into the copy? No note is lost: where a note was changed in both, both texts are kept.</source>
-        <translation>Le fichier Access %1 a changé depuis que la copie lue par ce programme en a été faite.<byte value="xd" />
-<byte value="xd" />
-Faut-il reprendre dans la copie les notes qui y ont été modifiées ? Aucune note n'est perdue : là où une note a été modifiée des deux côtés, les deux textes sont conservés.</translation>
+        <translation>Le fichier Access %1 a changé depuis que la copie lue par ce programme en a été faite.<byte value="xd"/>
+<byte value="xd"/>
+Faut-il reprendre dans la copie les notes qui y ont été modifiées ? Aucune note n&apos;est perdue : là où une note a été modifiée des deux côtés, les deux textes sont conservés.</translation>
     </message>
     <message>
         <source>The notes could not be brought over from %1.</source>
-        <translation>Les notes n'ont pas pu être reprises de %1.</translation>
+        <translation>Les notes n&apos;ont pas pu être reprises de %1.</translation>
     </message>
     <message>
         <source>The copy is opened as it was.</source>
-        <translation>La copie est ouverte telle qu'elle était.</translation>
+        <translation>La copie est ouverte telle qu&apos;elle était.</translation>
     </message>
     <message>
-        <source>The sections of the Access file %1 differ from the copy's (sections were added, removed or changed), so no notes were brought over. The copy is kept as it is.</source>
-        <translation>Les sections du fichier Access %1 diffèrent de celles de la copie (des sections ont été ajoutées, supprimées ou modifiées) : aucune note n'a donc été reprise. La copie reste telle quelle.</translation>
+        <source>The sections of the Access file %1 differ from the copy&apos;s (sections were added, removed or changed), so no notes were brought over. The copy is kept as it is.</source>
+        <translation>Les sections du fichier Access %1 diffèrent de celles de la copie (des sections ont été ajoutées, supprimées ou modifiées) : aucune note n&apos;a donc été reprise. La copie reste telle quelle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed only in the Access file: taken.</source>
+        <translation>
+            <numerusform>%n modifiée seulement dans le fichier Access : reprise.</numerusform>
+            <numerusform>%n modifiées seulement dans le fichier Access : reprises.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed only in the copy: kept.</source>
+        <translation>
+            <numerusform>%n modifiée seulement dans la copie : conservée.</numerusform>
+            <numerusform>%n modifiées seulement dans la copie : conservées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed in both: both texts kept, the copy&apos;s first.</source>
+        <translation>
+            <numerusform>%n modifiée dans les deux : les deux textes conservés, celui de la copie en premier.</numerusform>
+            <numerusform>%n modifiées dans les deux : les deux textes conservés, celui de la copie en premier.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not changed.</source>
+        <translation>
+            <numerusform>%n non modifiée.</numerusform>
+            <numerusform>%n non modifiées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; and %n more</source>
+        <translation>
+            <numerusform>; et %n autre</numerusform>
+            <numerusform>; et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sections differ between the Access file and the copy (added, removed or changed): their notes were not brought over, and the copy keeps its own text of them: %1.</source>
+        <translation>
+            <numerusform>%n section diffère entre le fichier Access et la copie (ajoutée, supprimée ou modifiée) : sa note n&apos;a pas été reprise, et la copie en garde son propre texte : %1.</numerusform>
+            <numerusform>%n sections diffèrent entre le fichier Access et la copie (ajoutées, supprimées ou modifiées) : leurs notes n&apos;ont pas été reprises, et la copie en garde son propre texte : %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The copy of the Access file %1 that this program reads is kept there. The Access file is left as it is.</source>
+        <translation>La copie du fichier Access %1 que lit ce programme y est conservée. Le fichier Access est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The copy %1 that this program reads in place of the Access file %2 is empty (it was cut short, perhaps by a full disk). It is made again from the Access file now; the notes written in this program were kept in that copy and cannot be brought back.</source>
+        <translation>La copie %1 que ce programme lit à la place du fichier Access %2 est vide (elle a été tronquée, peut-être par un disque plein). Elle est refaite maintenant à partir du fichier Access ; les notes écrites dans ce programme étaient gardées dans cette copie et ne peuvent pas être récupérées.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Without a book named, orv.mdb is looked for in these places, the first found is read:</source>
+        <translation>Sans livre indiqué, orv.mdb est cherché à ces emplacements ; le premier trouvé est lu :</translation>
+    </message>
+    <message>
+        <source>the book chosen at the first start (BookPath in the settings), then</source>
+        <translation>le livre choisi au premier démarrage (BookPath dans les réglages), puis</translation>
+    </message>
+    <message>
+        <source>Settings and bookmarks: %1</source>
+        <translation>Réglages et signets : %1</translation>
+    </message>
+    <message>
+        <source>Cache (can be deleted): %1</source>
+        <translation>Cache (peut être supprimé) : %1</translation>
+    </message>
+    <message>
+        <source>Data (the demo book&apos;s copy, Access copies): %1</source>
+        <translation>Données (copie du livre de démonstration, copies Access) : %1</translation>
+    </message>
+    <message>
+        <source>A book in the Access format is read through a copy of it made once in %1; the notes you write are kept in that copy, and it is found again when the Access file is moved or renamed.</source>
+        <translation>Un livre au format Access est lu au travers d&apos;une copie faite une seule fois dans %1 ; les notes que vous écrivez sont gardées dans cette copie, qui est retrouvée quand le fichier Access est déplacé ou renommé.</translation>
+    </message>
+    <message>
+        <source>Keys besides the menus&apos; own:
+  PageDown, PageUp    scroll the page; at its end or top, the next or previous view page
+  Ctrl+Home, Ctrl+End the first, the last page (in the page)
+  Ctrl+F              the find box
+  F3 or Ctrl+G        find next; Ctrl+Shift+G find previous
+  Ctrl+Plus, Ctrl+Minus, Ctrl+wheel  the next larger or smaller Font Size entry
+  F11                 full screen and back
+  F1                  the reader&apos;s guide</source>
+        <translation>Touches en plus de celles des menus :
+  Pg Suiv, Pg Préc    faire défiler la page ; à sa fin ou à son début, la page de vue suivante ou précédente
+  Ctrl+Début, Ctrl+Fin la première, la dernière page (dans la page)
+  Ctrl+F              le champ de recherche
+  F3 ou Ctrl+G        chercher le suivant ; Ctrl+Maj+G chercher le précédent
+  Ctrl+Plus, Ctrl+Moins, Ctrl+molette  l&apos;entrée de taille de police suivante, plus grande ou plus petite
+  F11                 plein écran et retour
+  F1                  le guide du lecteur</translation>
+    </message>
+    <message>
+        <source>%1 is not a book in the Access (Jet) format.</source>
+        <translation>%1 n&apos;est pas un livre au format Access (Jet).</translation>
+    </message>
+    <message>
+        <source>cannot convert %1: %2</source>
+        <translation>impossible de convertir %1 : %2</translation>
+    </message>
+    <message>
+        <source>Orvane Study Tool: read, search and annotate the book Orvane.</source>
+        <translation>Orvane, outil d&apos;étude : lire le livre Orvane, y chercher et l&apos;annoter.</translation>
+    </message>
+    <message>
+        <source>The book database to open (default: orv.mdb, searched for).</source>
+        <translation>La base du livre à ouvrir (par défaut : orv.mdb, cherché).</translation>
+    </message>
+    <message>
+        <source>Convert OLD.mdb, a book in the Access (Jet) format, into NEW.mdb, a book of this program&apos;s own form, and end; OLD.mdb stays as it is, NEW.mdb must not exist yet.</source>
+        <translation>Convertir OLD.mdb, un livre au format Access (Jet), en NEW.mdb, un livre au format propre à ce programme, puis terminer ; OLD.mdb reste tel quel, NEW.mdb ne doit pas encore exister.</translation>
+    </message>
+    <message>
+        <source>--convert takes two files, OLD.mdb and NEW.mdb</source>
+        <translation>--convert attend deux fichiers, OLD.mdb et NEW.mdb</translation>
+    </message>
+    <message numerus="yes">
+        <source>one book at most, but %n were given: %1</source>
+        <translation>
+            <numerusform>un livre au plus, mais %n a été donné : %1</numerusform>
+            <numerusform>un livre au plus, mais %n ont été donnés : %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CursorErrors</name>
+    <message>
+        <source>The database %1 is locked by another program.</source>
+        <translation>La base de données %1 est verrouillée par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The database %1 has been moved, deleted or replaced since it was opened.</source>
+        <translation>La base de données %1 a été déplacée, supprimée ou remplacée depuis son ouverture.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Le fichier « %1 » n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The database has no table named &quot;%1&quot;.</source>
+        <translation>La base de données n&apos;a pas de table nommée « %1 ».</translation>
+    </message>
+    <message>
+        <source>The table has no field named &quot;%1&quot;.</source>
+        <translation>La table n&apos;a pas de champ nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>There is no current row.</source>
+        <translation>Il n&apos;y a pas de ligne courante.</translation>
+    </message>
+    <message>
+        <source>The row to write to is no longer in the database %1.</source>
+        <translation>La ligne à écrire ne se trouve plus dans la base de données %1.</translation>
+    </message>
+    <message>
+        <source>The bookmark is not valid.</source>
+        <translation>La position n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>The database is not open.</source>
+        <translation>La base de données n&apos;est pas ouverte.</translation>
     </message>
 </context>
 <context>
     <name>FeastOutput</name>
     <message>
         <source>The Writings could not be printed.</source>
-        <translation>Les Écrits n'ont pas pu être imprimés.</translation>
+        <translation>Les Écrits n&apos;ont pas pu être imprimés.</translation>
     </message>
     <message>
         <source>Save Feast Writings</source>
         <translation>Enregistrer les Écrits pour la Fête</translation>
     </message>
     <message>
-        <source>Done. Now exit this program and go to your copy of Microsoft Word, or Lotus Word Pro, or WordPerfect etc. and load the file: <byte value="xd" />
-<byte value="xd" />
+        <source>Done. Now exit this program and go to your copy of Microsoft Word, or Lotus Word Pro, or WordPerfect etc. and load the file: <byte value="xd"/>
+<byte value="xd"/>
 %1 to edit it.</source>
-        <translation>Terminé. Quittez maintenant ce programme, ouvrez votre traitement de texte (Microsoft Word, Lotus Word Pro, WordPerfect, etc.) et chargez-y le fichier <byte value="xd" />
-<byte value="xd" />
+        <translation>Terminé. Quittez maintenant ce programme, ouvrez votre traitement de texte (Microsoft Word, Lotus Word Pro, WordPerfect, etc.) et chargez-y le fichier <byte value="xd"/>
+<byte value="xd"/>
 %1 pour le modifier.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldWrite</name>
+    <message>
+        <source>It is on a disk that is read-only.</source>
+        <translation>Il se trouve sur un disque en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The folder it is in, %1, is read-only, and saving needs to make a new file in it.</source>
+        <translation>Son dossier, %1, est en lecture seule, et l&apos;enregistrement doit y créer un nouveau fichier.</translation>
     </message>
 </context>
 <context>
@@ -96,6 +422,135 @@ Faut-il reprendre dans la copie les notes qui y ont été modifiées ? Aucune no
         <source>Book (*.mdb)</source>
         <translation>Livre (*.mdb)</translation>
     </message>
+    <message>
+        <source>The demo book %1 cannot be read.</source>
+        <translation>Le livre de démonstration %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>There is already a file at %1; it was left as it is.</source>
+        <translation>Il existe déjà un fichier à %1 ; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The demo book cannot be copied to %1.</source>
+        <translation>Le livre de démonstration ne peut pas être copié vers %1.</translation>
+    </message>
+</context>
+<context>
+    <name>JetEval</name>
+    <message>
+        <source>The table has no field named &quot;%1&quot;.</source>
+        <translation>La table n&apos;a pas de champ nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>Data types do not match: the field &quot;%1&quot; holds numbers, so it cannot be compared with the text &quot;%2&quot;.</source>
+        <translation>Les types de données ne correspondent pas : le champ « %1 » contient des nombres et ne peut donc pas être comparé au texte « %2 ».</translation>
+    </message>
+</context>
+<context>
+    <name>JetLike</name>
+    <message>
+        <source>The text cannot be used as a search pattern: %1</source>
+        <translation>Le texte ne peut pas servir de modèle de recherche : %1</translation>
+    </message>
+    <message>
+        <source>the range &quot;%1-%2&quot; in brackets runs backwards.</source>
+        <translation>la plage « %1-%2 » entre crochets va à rebours.</translation>
+    </message>
+    <message>
+        <source>a &quot;[&quot; has no closing &quot;]&quot;.</source>
+        <translation>un « [ » n&apos;a pas de « ] » fermant.</translation>
+    </message>
+</context>
+<context>
+    <name>JetParse</name>
+    <message>
+        <source>The quoted text that starts with %1%2 has no closing %1.</source>
+        <translation>Le texte entre guillemets qui commence par %1%2 n&apos;a pas de %1 fermant.</translation>
+    </message>
+    <message>
+        <source>The name that starts with &quot;%1&quot; has no closing &quot;]&quot;.</source>
+        <translation>Le nom qui commence par « %1 » n&apos;a pas de « ] » fermant.</translation>
+    </message>
+    <message>
+        <source>&quot;[]&quot; is not a name: put the field name between the brackets.</source>
+        <translation>« [] » n&apos;est pas un nom : mettez le nom du champ entre les crochets.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be used here.</source>
+        <translation>Le caractère « %1 » ne peut pas être utilisé ici.</translation>
+    </message>
+    <message>
+        <source>the end of the text</source>
+        <translation>la fin du texte</translation>
+    </message>
+    <message>
+        <source>the text &quot;%1&quot;</source>
+        <translation>le texte « %1 »</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>le nombre %1</translation>
+    </message>
+    <message>
+        <source>Expected AND, OR or the end of the criteria, but found %1.</source>
+        <translation>AND, OR ou la fin des critères étaient attendus, mais %1 a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Expected &quot;)&quot; or AND or OR, but found %1.</source>
+        <translation>« ) », AND ou OR étaient attendus, mais %1 a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Expected a field name, but found %1.</source>
+        <translation>Un nom de champ était attendu, mais %1 a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Expected =, &lt;&gt;, &lt;, &lt;=, &gt;, &gt;= or LIKE after the field &quot;%1&quot;, but found %2.</source>
+        <translation>Après le champ « %1 », =, &lt;&gt;, &lt;, &lt;=, &gt;, &gt;= ou LIKE était attendu, mais %2 a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Expected a quoted pattern after LIKE, but found %1.</source>
+        <translation>Un modèle entre guillemets était attendu après LIKE, mais %1 a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Expected a value (a number, or text in quotes) after &quot;%1&quot;, but found %2.</source>
+        <translation>Une valeur (un nombre, ou un texte entre guillemets) était attendue après « %1 », mais %2 a été trouvé.</translation>
+    </message>
+    <message>
+        <source>The number %1 cannot be used.</source>
+        <translation>Le nombre %1 ne peut pas être utilisé.</translation>
+    </message>
+    <message>
+        <source>The criteria are nested too deeply.</source>
+        <translation>Les critères sont imbriqués trop profondément.</translation>
+    </message>
+    <message>
+        <source>Expected a table name or &quot;SELECT * FROM&quot; a table, but found %1.</source>
+        <translation>Un nom de table ou « SELECT * FROM » une table était attendu, mais %1 a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Only &quot;SELECT *&quot; can be used: expected &quot;*&quot; after SELECT, but found %1.</source>
+        <translation>Seul « SELECT * » peut être utilisé : « * » était attendu après SELECT, mais %1 a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Expected FROM after &quot;SELECT *&quot;, but found %1.</source>
+        <translation>FROM était attendu après « SELECT * », mais %1 a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Expected a table name after FROM, but found %1.</source>
+        <translation>Un nom de table était attendu après FROM, mais %1 a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Expected WHERE or the end of the record source, but found %1.</source>
+        <translation>WHERE ou la fin de la source d&apos;enregistrements était attendu, mais %1 a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Expected criteria after WHERE.</source>
+        <translation>Des critères étaient attendus après WHERE.</translation>
+    </message>
 </context>
 <context>
     <name>PrintSheet</name>
@@ -105,19 +560,19 @@ Faut-il reprendre dans la copie les notes qui y ont été modifiées ? Aucune no
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation>L'imprimante n'a pas pu être démarrée.</translation>
+        <translation>L&apos;imprimante n&apos;a pas pu être démarrée.</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation>Le fichier %1 n'a pas pu être écrit.</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>The printer could not start a new sheet.</source>
-        <translation>L'imprimante n'a pas pu commencer une nouvelle feuille.</translation>
+        <translation>L&apos;imprimante n&apos;a pas pu commencer une nouvelle feuille.</translation>
     </message>
     <message>
         <source>The printer could not finish the job.</source>
-        <translation>L'imprimante n'a pas pu terminer la tâche.</translation>
+        <translation>L&apos;imprimante n&apos;a pas pu terminer la tâche.</translation>
     </message>
 </context>
 <context>
@@ -128,14 +583,14 @@ Faut-il reprendre dans la copie les notes qui y ont été modifiées ? Aucune no
     </message>
     <message>
         <source>File Exists. Overwrite it?</source>
-        <translation>Le fichier existe déjà. L'écraser ?</translation>
+        <translation>Le fichier existe déjà. L&apos;écraser ?</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>The settings file %1 could not be read: </source>
-        <translation>Le fichier de réglages %1 n'a pas pu être lu : </translation>
+        <translation>Le fichier de réglages %1 n&apos;a pas pu être lu : </translation>
     </message>
     <message>
         <source>The program starts with its usual settings, and will not save them over that file.</source>
@@ -143,41 +598,64 @@ Faut-il reprendre dans la copie les notes qui y ont été modifiées ? Aucune no
     </message>
     <message>
         <source>Only nine bookmarks are kept. Another window of the program added bookmarks meanwhile, so these bookmarks added here were not kept:</source>
-        <translation>Seuls neuf signets sont conservés. Une autre fenêtre du programme a ajouté des signets entre-temps : les signets ajoutés ici n'ont donc pas été conservés :</translation>
+        <translation>Seuls neuf signets sont conservés. Une autre fenêtre du programme a ajouté des signets entre-temps : les signets ajoutés ici n&apos;ont donc pas été conservés :</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file; the defaults are used and it is left as it is.</source>
+        <translation>Le fichier de réglages %1 n&apos;est pas un fichier ordinaire ; les réglages par défaut sont utilisés et il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than 1 MiB; the defaults are used and it is left as it is.</source>
+        <translation>Le fichier de réglages %1 dépasse 1 Mio ; les réglages par défaut sont utilisés et il est laissé tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>il dépasse 1 Mio</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
-        <source>Unable to find: %1<byte value="xd" />
-<byte value="xd" />
+        <source>Unable to find: %1<byte value="xd"/>
+<byte value="xd"/>
 Please make sure it is in the same directory as this program.</source>
-        <translation>Introuvable : %1<byte value="xd" />
-<byte value="xd" />
-Veuillez vérifier qu'il se trouve dans le même dossier que ce programme.</translation>
+        <translation>Introuvable : %1<byte value="xd"/>
+<byte value="xd"/>
+Veuillez vérifier qu&apos;il se trouve dans le même dossier que ce programme.</translation>
     </message>
     <message>
-        <source>Unable to open: %1<byte value="xd" />
-<byte value="xd" />
+        <source>Unable to open: %1<byte value="xd"/>
+<byte value="xd"/>
 It is a folder, not a file.</source>
-        <translation>Impossible d'ouvrir : %1<byte value="xd" />
-<byte value="xd" />
-C'est un dossier, pas un fichier.</translation>
+        <translation>Impossible d&apos;ouvrir : %1<byte value="xd"/>
+<byte value="xd"/>
+C&apos;est un dossier, pas un fichier.</translation>
     </message>
     <message>
-        <source>Unable to find: %1<byte value="xd" />
-<byte value="xd" />
+        <source>Unable to find: %1<byte value="xd"/>
+<byte value="xd"/>
 The folder %2 does not exist.</source>
-        <translation>Introuvable : %1<byte value="xd" />
-<byte value="xd" />
-Le dossier %2 n'existe pas.</translation>
+        <translation>Introuvable : %1<byte value="xd"/>
+<byte value="xd"/>
+Le dossier %2 n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>Unable to find: %1<byte value="xd" />
-<byte value="xd" />
+        <source>Unable to find: %1<byte value="xd"/>
+<byte value="xd"/>
 There is no file of that name.</source>
-        <translation>Introuvable : %1<byte value="xd" />
-<byte value="xd" />
+        <translation>Introuvable : %1<byte value="xd"/>
+<byte value="xd"/>
 Aucun fichier ne porte ce nom.</translation>
     </message>
     <message>
@@ -186,7 +664,7 @@ Aucun fichier ne porte ce nom.</translation>
     </message>
     <message>
         <source>The file %1 is not a book database that this program can read.</source>
-        <translation>Le fichier %1 n'est pas une base de livre que ce programme peut lire.</translation>
+        <translation>Le fichier %1 n&apos;est pas une base de livre que ce programme peut lire.</translation>
     </message>
     <message>
         <source>Notes cannot be saved in the book %1.</source>
@@ -202,41 +680,67 @@ Aucun fichier ne porte ce nom.</translation>
     </message>
     <message>
         <source>The notes saved in it so far are kept. Make a copy of the book before you write more notes in it.</source>
-        <translation>Les notes déjà enregistrées sont conservées. Faites une copie du livre avant d'y écrire d'autres notes.</translation>
+        <translation>Les notes déjà enregistrées sont conservées. Faites une copie du livre avant d&apos;y écrire d&apos;autres notes.</translation>
     </message>
     <message>
-        <source>Unable to open: %1<byte value="xd" />
-<byte value="xd" />
+        <source>Unable to open: %1<byte value="xd"/>
+<byte value="xd"/>
 You do not have permission to read it.</source>
-        <translation>Impossible d'ouvrir : %1<byte value="xd" />
-<byte value="xd" />
-Vous n'avez pas le droit de le lire.</translation>
+        <translation>Impossible d&apos;ouvrir : %1<byte value="xd"/>
+<byte value="xd"/>
+Vous n&apos;avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source>Unable to open: %1</source>
-        <translation>Impossible d'ouvrir : %1</translation>
+        <translation>Impossible d&apos;ouvrir : %1</translation>
     </message>
     <message>
         <source>It has no table tblMain.</source>
-        <translation>Il n'a pas de table tblMain.</translation>
+        <translation>Il n&apos;a pas de table tblMain.</translation>
     </message>
     <message>
         <source>Its table tblMain has no field %1.</source>
-        <translation>Sa table tblMain n'a pas de champ %1.</translation>
+        <translation>Sa table tblMain n&apos;a pas de champ %1.</translation>
     </message>
     <message>
         <source>Its table tblMain holds no sections.</source>
         <translation>Sa table tblMain ne contient aucune section.</translation>
     </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>it is a link owned by another user.</source>
+        <translation>c&apos;est un lien qui appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that does not exist.</source>
+        <translation>c&apos;est un lien vers un fichier qui n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextHelpers</name>
+    <message>
+        <source>&quot;%1&quot; cannot be looked for.</source>
+        <translation>« %1 » ne peut pas être cherché.</translation>
+    </message>
 </context>
 <context>
     <name>orv::About</name>
     <message>
-        <source>Reader's &amp;Guide</source>
+        <source>Reader&apos;s &amp;Guide</source>
         <translation>&amp;Guide du lecteur</translation>
     </message>
     <message>
-        <source>Reader's Guide</source>
+        <source>Reader&apos;s Guide</source>
         <translation>Guide du lecteur</translation>
     </message>
 </context>
@@ -248,11 +752,11 @@ Vous n'avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source>The book database %1 has been moved, deleted or replaced since this program opened it, so nothing can be saved in it. Start the program again to open the book where it is now.</source>
-        <translation>La base du livre %1 a été déplacée, supprimée ou remplacée depuis que ce programme l'a ouverte : rien ne peut donc y être enregistré. Redémarrez le programme pour ouvrir le livre là où il se trouve maintenant.</translation>
+        <translation>La base du livre %1 a été déplacée, supprimée ou remplacée depuis que ce programme l&apos;a ouverte : rien ne peut donc y être enregistré. Redémarrez le programme pour ouvrir le livre là où il se trouve maintenant.</translation>
     </message>
     <message>
-        <source>The book database has no table named "%1".</source>
-        <translation>La base du livre n'a pas de table nommée « %1 ».</translation>
+        <source>The book database has no table named &quot;%1&quot;.</source>
+        <translation>La base du livre n&apos;a pas de table nommée « %1 ».</translation>
     </message>
     <message>
         <source>The section to write to is no longer in the book file %1.</source>
@@ -260,7 +764,7 @@ Vous n'avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source>The book database is not open.</source>
-        <translation>La base du livre n'est pas ouverte.</translation>
+        <translation>La base du livre n&apos;est pas ouverte.</translation>
     </message>
 </context>
 <context>
@@ -270,19 +774,19 @@ Vous n'avez pas le droit de le lire.</translation>
         <translation>Ajouter un signet à la section %1, page %2</translation>
     </message>
     <message>
-        <source>Please enter a description for this section's bookmark.</source>
+        <source>Please enter a description for this section&apos;s bookmark.</source>
         <translation>Veuillez saisir une description pour le signet de cette section.</translation>
     </message>
     <message>
         <source>There are no more free spaces for your bookmarks. Use the BOOKMARK menu to delete one.</source>
-        <translation>Il n'y a plus de place pour vos signets. Supprimez-en un avec le menu SIGNETS.</translation>
+        <translation>Il n&apos;y a plus de place pour vos signets. Supprimez-en un avec le menu SIGNETS.</translation>
     </message>
 </context>
 <context>
     <name>orv::CopyText</name>
     <message>
         <source>Please highlight some text first</source>
-        <translation>Veuillez d'abord sélectionner du texte</translation>
+        <translation>Veuillez d&apos;abord sélectionner du texte</translation>
     </message>
 </context>
 <context>
@@ -308,11 +812,11 @@ Vous n'avez pas le droit de le lire.</translation>
     <name>orv::FindArea</name>
     <message>
         <source>Please enter some text to first look for.</source>
-        <translation>Veuillez d'abord saisir un texte à chercher.</translation>
+        <translation>Veuillez d&apos;abord saisir un texte à chercher.</translation>
     </message>
     <message>
         <source>There were no more paragraphs found containing your search text.</source>
-        <translation>Aucun autre paragraphe contenant votre texte n'a été trouvé.</translation>
+        <translation>Aucun autre paragraphe contenant votre texte n&apos;a été trouvé.</translation>
     </message>
 </context>
 <context>
@@ -343,7 +847,7 @@ Vous n'avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source>Study Tool</source>
-        <translation>Outil d'étude</translation>
+        <translation>Outil d&apos;étude</translation>
     </message>
 </context>
 <context>
@@ -388,14 +892,6 @@ Vous n'avez pas le droit de le lire.</translation>
         <translation>Description :</translation>
     </message>
     <message>
-        <source>Section, row %1</source>
-        <translation>Section, ligne %1</translation>
-    </message>
-    <message>
-        <source>Page, row %1</source>
-        <translation>Page, ligne %1</translation>
-    </message>
-    <message>
         <source>Description, row %1</source>
         <translation>Description, ligne %1</translation>
     </message>
@@ -417,7 +913,19 @@ Vous n'avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source> There are no Bookmarks to edit/remove. Please add at least one.</source>
-        <translation> Il n'y a aucun signet à modifier/supprimer. Veuillez d'abord en ajouter un.</translation>
+        <translation> Il n&apos;y a aucun signet à modifier/supprimer. Veuillez d&apos;abord en ajouter un.</translation>
+    </message>
+    <message>
+        <source>Section, row %1: %2</source>
+        <translation>Section, ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Page, row %1: %2</source>
+        <translation>Page, ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, page %2</source>
+        <translation>%1, page %2</translation>
     </message>
 </context>
 <context>
@@ -444,7 +952,7 @@ Vous n'avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source>How Many Writings to Use</source>
-        <translation>Nombre d'Écrits</translation>
+        <translation>Nombre d&apos;Écrits</translation>
     </message>
     <message>
         <source>Topic for this Feast</source>
@@ -455,8 +963,8 @@ Vous n'avez pas le droit de le lire.</translation>
         <translation>Sortie</translation>
     </message>
     <message>
-        <source>Please enter the name of the Assembly administering this Feast. eg 'Local Spiritual Assembly of the Zentharis of London'</source>
-        <translation>Veuillez saisir le nom de l'Assemblée qui organise cette Fête, par ex. « Assemblée spirituelle locale des Zentharis de Londres ».</translation>
+        <source>Please enter the name of the Assembly administering this Feast. eg &apos;Local Spiritual Assembly of the Zentharis of London&apos;</source>
+        <translation>Veuillez saisir le nom de l&apos;Assemblée qui organise cette Fête, par ex. « Assemblée spirituelle locale des Zentharis de Londres ».</translation>
     </message>
     <message>
         <source>Please choose the name of the Feast.</source>
@@ -464,10 +972,10 @@ Vous n'avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source>How many Writings would you like to use? You will be able to change this later if you wish.</source>
-        <translation>Combien d'Écrits souhaitez-vous utiliser ? Vous pourrez le modifier plus tard si vous le souhaitez.</translation>
+        <translation>Combien d&apos;Écrits souhaitez-vous utiliser ? Vous pourrez le modifier plus tard si vous le souhaitez.</translation>
     </message>
     <message>
-        <source>Enter ONE word describing a theme for the Writings to be selected. eg 'unity'</source>
+        <source>Enter ONE word describing a theme for the Writings to be selected. eg &apos;unity&apos;</source>
         <translation>Saisissez UN mot décrivant le thème des Écrits à choisir, par ex. « unité ».</translation>
     </message>
     <message>
@@ -520,7 +1028,7 @@ Vous n'avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source>The community name could not be saved.</source>
-        <translation>Le nom de la communauté n'a pas pu être enregistré.</translation>
+        <translation>Le nom de la communauté n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Please enter a concept or theme for this Feast.</source>
@@ -531,14 +1039,17 @@ Vous n'avez pas le droit de le lire.</translation>
         <translation>Désolé, aucune section ne contient votre texte.</translation>
     </message>
     <message numerus="yes">
-        <source>Only %n Writtings were found, while you requested %1<byte value="xd" />
-<byte value="xd" />
+        <source>Only %n Writtings were found, while you requested %1<byte value="xd"/>
+<byte value="xd"/>
 Continue on?</source>
-        <translation><numerusform>Seulement %n Écrit a été trouvé, alors que vous en demandiez%1.<byte value="xd" />
-<byte value="xd" />
-Continuer ?</numerusform><numerusform>Seulement %n Écrits ont été trouvés, alors que vous en demandiez%1.<byte value="xd" />
-<byte value="xd" />
-Continuer ?</numerusform></translation>
+        <translation>
+            <numerusform>Seulement %n Écrit a été trouvé, alors que vous en demandiez%1.<byte value="xd"/>
+<byte value="xd"/>
+Continuer ?</numerusform>
+            <numerusform>Seulement %n Écrits ont été trouvés, alors que vous en demandiez%1.<byte value="xd"/>
+<byte value="xd"/>
+Continuer ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -579,6 +1090,10 @@ Continuer ?</numerusform></translation>
         <source>Please select at least one item please.</source>
         <translation>Veuillez choisir au moins un élément.</translation>
     </message>
+    <message>
+        <source>The section with the ID %1 could not be found.</source>
+        <translation>La section d&apos;ID %1 est introuvable.</translation>
+    </message>
 </context>
 <context>
     <name>orv::FrmGoto</name>
@@ -606,7 +1121,7 @@ Continuer ?</numerusform></translation>
 <context>
     <name>orv::FrmGuide</name>
     <message>
-        <source>Reader's Guide</source>
+        <source>Reader&apos;s Guide</source>
         <translation>Guide du lecteur</translation>
     </message>
 </context>
@@ -637,12 +1152,22 @@ Continuer ?</numerusform></translation>
         <translation>Fermer</translation>
     </message>
     <message numerus="yes">
-        <source>Headers from your 'Query' (%n displayed)</source>
-        <translation><numerusform>Titres de votre requête (%n affiché)</numerusform><numerusform>Titres de votre requête (%n affichés)</numerusform></translation>
+        <source>Headers from your &apos;Query&apos; (%n displayed)</source>
+        <translation>
+            <numerusform>Titres de votre requête (%n affiché)</numerusform>
+            <numerusform>Titres de votre requête (%n affichés)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>All headers from current page onward (%n displayed)</source>
-        <translation><numerusform>Tous les titres à partir de la page actuelle (%n affiché)</numerusform><numerusform>Tous les titres à partir de la page actuelle (%n affichés)</numerusform></translation>
+        <translation>
+            <numerusform>Tous les titres à partir de la page actuelle (%n affiché)</numerusform>
+            <numerusform>Tous les titres à partir de la page actuelle (%n affichés)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Page: </source>
+        <translation> Page : </translation>
     </message>
 </context>
 <context>
@@ -818,7 +1343,7 @@ Continuer ?</numerusform></translation>
     <name>orv::FrmQuery</name>
     <message>
         <source>Query to view only certain paragraphs</source>
-        <translation>Requête pour n'afficher que certains paragraphes</translation>
+        <translation>Requête pour n&apos;afficher que certains paragraphes</translation>
     </message>
     <message>
         <source>Enter text(s) to search for</source>
@@ -858,23 +1383,26 @@ Continuer ?</numerusform></translation>
     </message>
     <message>
         <source>Error in Displaying Query: </source>
-        <translation>Erreur à l'affichage de la requête : </translation>
+        <translation>Erreur à l&apos;affichage de la requête : </translation>
     </message>
     <message numerus="yes">
-        <source>Query Results:<byte value="xd" />
-<byte value="xd" />
-There were %n paragraph/sections found.<byte value="xd" />
-<byte value="xd" />
+        <source>Query Results:<byte value="xd"/>
+<byte value="xd"/>
+There were %n paragraph/sections found.<byte value="xd"/>
+<byte value="xd"/>
 To see a nice list of their headers choose the VIEW menu then the HEADERS INDEX option.</source>
-        <translation><numerusform>Résultat de la requête :<byte value="xd" />
-<byte value="xd" />
-%n paragraphe/section a été trouvé.<byte value="xd" />
-<byte value="xd" />
-Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES TITRES.</numerusform><numerusform>Résultat de la requête :<byte value="xd" />
-<byte value="xd" />
-%n paragraphes/sections ont été trouvés.<byte value="xd" />
-<byte value="xd" />
-Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES TITRES.</numerusform></translation>
+        <translation>
+            <numerusform>Résultat de la requête :<byte value="xd"/>
+<byte value="xd"/>
+%n paragraphe/section a été trouvé.<byte value="xd"/>
+<byte value="xd"/>
+Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES TITRES.</numerusform>
+            <numerusform>Résultat de la requête :<byte value="xd"/>
+<byte value="xd"/>
+%n paragraphes/sections ont été trouvés.<byte value="xd"/>
+<byte value="xd"/>
+Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES TITRES.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -901,7 +1429,7 @@ Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES 
     </message>
     <message>
         <source>Please highlight some test first</source>
-        <translation>Veuillez d'abord sélectionner du texte</translation>
+        <translation>Veuillez d&apos;abord sélectionner du texte</translation>
     </message>
 </context>
 <context>
@@ -1019,11 +1547,11 @@ Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES 
     <name>orv::Navigation</name>
     <message>
         <source>Please press the UnQuery button to return all the paragraphs back before using this tool.</source>
-        <translation>Veuillez d'abord appuyer sur le bouton « Tout » pour revenir à tous les paragraphes avant d'utiliser cet outil.</translation>
+        <translation>Veuillez d&apos;abord appuyer sur le bouton « Tout » pour revenir à tous les paragraphes avant d&apos;utiliser cet outil.</translation>
     </message>
     <message>
-        <source>You can't use this tool in a query. Press the UnQuery button if need be.</source>
-        <translation>Cet outil n'est pas disponible pendant une requête. Appuyez au besoin sur le bouton « Tout ».</translation>
+        <source>You can&apos;t use this tool in a query. Press the UnQuery button if need be.</source>
+        <translation>Cet outil n&apos;est pas disponible pendant une requête. Appuyez au besoin sur le bouton « Tout ».</translation>
     </message>
     <message>
         <source>Page %1</source>
@@ -1034,7 +1562,7 @@ Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES 
     <name>orv::NotePane</name>
     <message>
         <source>The note of this section was changed elsewhere (in another window or by another program) after it was shown here. Nothing was overwritten: the note now holds the other text and, on a line of its own after it, yours.</source>
-        <translation>La note de cette section a été modifiée ailleurs (dans une autre fenêtre ou par un autre programme) après avoir été affichée ici. Rien n'a été écrasé : la note contient maintenant l'autre texte et, sur une ligne à part après lui, le vôtre.</translation>
+        <translation>La note de cette section a été modifiée ailleurs (dans une autre fenêtre ou par un autre programme) après avoir été affichée ici. Rien n&apos;a été écrasé : la note contient maintenant l&apos;autre texte et, sur une ligne à part après lui, le vôtre.</translation>
     </message>
     <message>
         <source>Notes cannot be saved: the book is read-only</source>
@@ -1050,7 +1578,7 @@ Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES 
     </message>
     <message>
         <source>Your note could not be saved:</source>
-        <translation>Votre note n'a pas pu être enregistrée :</translation>
+        <translation>Votre note n&apos;a pas pu être enregistrée :</translation>
     </message>
     <message>
         <source>Discard the change to this note? Choose No to keep it in the note pane; the page then stays where it is.</source>
@@ -1068,7 +1596,7 @@ Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES 
     <name>orv::PagePrint</name>
     <message>
         <source>The page could not be printed.</source>
-        <translation>La page n'a pas pu être imprimée.</translation>
+        <translation>La page n&apos;a pas pu être imprimée.</translation>
     </message>
 </context>
 <context>
@@ -1106,18 +1634,24 @@ Pour voir la liste de leurs titres, choisissez le menu AFFICHAGE puis INDEX DES 
     </message>
     <message numerus="yes">
         <source>Query: %1, %n section. UnQuery shows the whole book again.</source>
-        <translation><numerusform>Requête : %1, %n section. « Tout » montre de nouveau tout le livre.</numerusform><numerusform>Requête : %1, %n sections. « Tout » montre de nouveau tout le livre.</numerusform></translation>
+        <translation>
+            <numerusform>Requête : %1, %n section. « Tout » montre de nouveau tout le livre.</numerusform>
+            <numerusform>Requête : %1, %n sections. « Tout » montre de nouveau tout le livre.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Query: %1, %n sections. UnQuery shows the whole book again.</source>
-        <translation><numerusform>Requête : %1, %n section. « Tout » montre de nouveau tout le livre.</numerusform><numerusform>Requête : %1, %n sections. « Tout » montre de nouveau tout le livre.</numerusform></translation>
+        <translation>
+            <numerusform>Requête : %1, %n section. « Tout » montre de nouveau tout le livre.</numerusform>
+            <numerusform>Requête : %1, %n sections. « Tout » montre de nouveau tout le livre.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>orv::ReaderGuide</name>
     <message>
-        <source>The reader's guide is not installed. It is looked for as %1 in the data folders: %2.</source>
-        <translation>Le guide du lecteur n'est pas installé. Il est cherché sous le nom %1 dans les dossiers de données : %2.</translation>
+        <source>The reader&apos;s guide is not installed. It is looked for as %1 in the data folders: %2.</source>
+        <translation>Le guide du lecteur n&apos;est pas installé. Il est cherché sous le nom %1 dans les dossiers de données : %2.</translation>
     </message>
 </context>
 </TS>

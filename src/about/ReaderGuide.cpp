@@ -143,11 +143,9 @@ void ReaderGuide::show()
     const QString file = m_frm ? QString() : InstalledGuide();
     if (!m_frm && file.isEmpty()) {
         m_ctx.app.messages.show(MsgIcon::Information, kTitle,
-                                u"The reader's guide is not installed. It is looked for as " + kGuideInData +
-                                    u" in the data folders: " +
-                                    QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)
-                                        .join(u", "_qs) +
-                                    u'.');
+                                tr("The reader's guide is not installed. It is looked for as %1 in the data folders: %2.")
+                                    .arg(kGuideInData, QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)
+                                                           .join(u", "_qs)));
         return;
     }
     showOnce(m_frm, [&] { return new FrmGuide(file, m_ctx.window); });

@@ -4,6 +4,7 @@
 #include "files/Leftovers.h"
 #include "storage/Sqlite.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,7 @@ QString noteText(const sql::Statement &st, int column)
 
 QString sectionName(const sql::Statement &st, int id, int page)
 {
-    return u"ID " + st.string(id) + u", page " + st.string(page);
+    return QCoreApplication::translate("AccessCopy", "ID %1, page %2").arg(st.string(id), st.string(page));
 }
 
 } // namespace
@@ -192,8 +193,8 @@ std::variant<NoteMerge, QString> bringOverNotes(const QString &program, const QS
         db.exec("COMMIT");
         db.exec("DETACH DATABASE incoming");
     } catch (const sql::Error &e) {
-        return u"The notes could not be brought over into the copy " + QDir::toNativeSeparators(copyPath) +
-               u".\r\n\r\n" + e.message();
+        return QCoreApplication::translate("AccessCopy", "The notes could not be brought over into the copy %1.").arg(QDir::toNativeSeparators(copyPath)) +
+               u"\r\n\r\n" + e.message();
     }
     return merge;
 }

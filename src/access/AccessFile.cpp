@@ -4,6 +4,7 @@
 #include "storage/Sqlite.h"
 #include "files/Leftovers.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -155,7 +156,7 @@ bool hasPassword(const QByteArray &head, Format format)
     return false;
 }
 
-QString damaged(const QString &what) { return u"The file is damaged: " + what; }
+QString damaged(const QString &what) { return QCoreApplication::translate("AccessFile", "The file is damaged: %1").arg(what); }
 
 // Everything libmdb hands out, freed on every way out.
 struct MdbFile {
@@ -246,18 +247,18 @@ std::optional<QString> readRows(MdbHandle *mdb, MdbTableDef *table, qint64 fileS
     qint64 guard = fileSize;
     while (libmdb().fetch_row(table)) {
         if (--guard < 0) {
-            return damaged(u"its table " + name + u" goes round in a circle.");
+            return damaged(QCoreApplication::translate("AccessFile", "its table %1 goes round in a circle.").arg(name));
         }
         // mdb_fetch_row leaves the row's page loaded; read the row again for what binding loses:
         // whether a text is Null or empty.
         int start = 0;
         size_t size = 0;
         if (table->cur_row == 0 || libmdb().find_row(mdb, int(table->cur_row - 1), &start, &size) != 0) {
-            return damaged(u"a row of its table " + name + u" cannot be found.");
+            return damaged(QCoreApplication::translate("AccessFile", "a row of its table %1 cannot be found.").arg(name));
         }
         start &= 0x1fff;
         if (libmdb().crack_row(table, start, size, fields.data()) < 0) {
-            return damaged(u"a row of its table " + name + u" cannot be read.");
+            return damaged(QCoreApplication::translate("AccessFile", "a row of its table %1 cannot be read.").arg(name));
         }
         std::vector<QVariant> row;
         for (unsigned i = 0; i < table->num_cols; ++i) {
@@ -311,7 +312,7 @@ std::optional<QString> readRows(MdbHandle *mdb, MdbTableDef *table, qint64 fileS
                     const uint32_t header = uint32_t(libmdb().get_int32(mdb->pg_buf, f.start));
                     stored = (header & 0x80000000u) ? f.siz - MDB_MEMO_OVERHEAD : qint64(header & 0x3fffffffu);
                     if (stored > fileSize) {
-                        return damaged(u"a memo of its table " + name + u" is longer than the file.");
+                        return damaged(QCoreApplication::translate("AccessFile", "a memo of its table %1 is longer than the file.").arg(name));
                     }
                 }
                 libmdb().set_bind_size(mdb, size_t(3 * stored + 16));
@@ -319,7 +320,7 @@ std::optional<QString> readRows(MdbHandle *mdb, MdbTableDef *table, qint64 fileS
                 const QString value = text ? QString::fromUtf8(text) : QString();
                 g_free(text);
                 if (col->col_type == MDB_MEMO && stored > 0 && value.isEmpty()) {
-                    return damaged(u"the long text of a row of its table " + name + u" cannot be found.");
+                    return damaged(QCoreApplication::translate("AccessFile", "the long text of a row of its table %1 cannot be found.").arg(name));
                 }
                 // An empty text is not Null.
                 row.emplace_back(value.isNull() ? QString(u""_qs) : value);
@@ -330,9 +331,10 @@ std::optional<QString> readRows(MdbHandle *mdb, MdbTableDef *table, qint64 fileS
         out.rows.push_back(std::move(row));
     }
     if (out.rows.size() < table->num_rows) {
-        return u"The file is damaged or cut short: its table " + name + u" should hold " +
-               QString::number(table->num_rows) + u" rows, but only " + QString::number(out.rows.size()) +
-               u" can be read.";
+        // The count read comes second: the plural follows the rows the table should hold.
+        return QCoreApplication::translate("AccessFile", "The file is damaged or cut short: its table %1 should hold %n rows, but only %2 can be read.",
+                                           nullptr, int(table->num_rows))
+            .arg(name, QString::number(out.rows.size()));
     }
     if (keyOrder) {
         sortByPrimaryKey(table, out.rows);
@@ -400,7 +402,7 @@ std::optional<QString> writeBook(const Table &table, const Source &source, const
         putSource(db, source);
         db.exec("COMMIT");
     } catch (const sql::Error &e) {
-        return u"The copy could not be written: " + e.message();
+        return QCoreApplication::translate("AccessFile", "The copy could not be written: %1").arg(e.message());
     }
     return std::nullopt;
 }
@@ -448,32 +450,33 @@ std::variant<Table, QString> readTable(const QByteArray &file, const QString &na
 {
     const Format format = formatOfHeader(file);
     if (format == Format::None) {
-        return u"It is not a Jet (Access) database."_qs;
+        return QCoreApplication::translate("AccessFile", "It is not a Jet (Access) database.");
     }
     const uint32_t version = le32(file, 0x14);
     if (version > 1) {
-        return u"It was made by a later version of Access than this program reads (Access 97 to 2003)."_qs;
+        return QCoreApplication::translate("AccessFile", "It was made by a later version of Access than this program reads (Access 97 to 2003).");
     }
     const int page = format == Format::Jet3 ? kJet3Page : kJet4Page;
     if (file.size() < 3 * page || file.size() % page != 0) {
-        return u"The file is cut short: it ends in the middle of page " + QString::number(file.size() / page + 1) + u'.';
+        return QCoreApplication::translate("AccessFile", "The file is cut short: it ends in the middle of page %1.").arg(file.size() / page + 1);
     }
     if (hasPassword(plainHeader(file, format), format)) {
-        return u"It is protected by a password. Remove the password in Access (or save a copy without one) and "
-               u"try again."_qs;
+        return QCoreApplication::translate("AccessFile", "It is protected by a password. Remove the password in Access (or save a copy without "
+                                           "one) and try again.");
     }
     if (!libmdb().loaded()) {
-        return u"The library that reads Access books (libmdb, of the Debian package libmdb3) is not installed."_qs;
+        return QCoreApplication::translate("AccessFile", "The library that reads Access books (libmdb, of the Debian package libmdb3) is not "
+                                           "installed.");
     }
     MdbFile jet;
     jet.mdb = libmdb().open_buffer(const_cast<char *>(file.constData()), size_t(file.size()), MDB_NOFLAGS);
     if (!jet.mdb) {
-        return damaged(u"its first page cannot be read."_qs);
+        return damaged(QCoreApplication::translate("AccessFile", "its first page cannot be read."));
     }
     // Dates in one form whatever the locale.
     libmdb().set_date_fmt(jet.mdb, "%Y-%m-%d %H:%M:%S");
     if (!libmdb().read_catalog(jet.mdb, MDB_TABLE)) {
-        return damaged(u"its list of tables cannot be read."_qs);
+        return damaged(QCoreApplication::translate("AccessFile", "its list of tables cannot be read."));
     }
     const QByteArray wanted = name.toUtf8();
     MdbCatalogEntry *entry = nullptr;
@@ -485,14 +488,14 @@ std::variant<Table, QString> readTable(const QByteArray &file, const QString &na
         }
     }
     if (!entry) {
-        return u"It has no table " + name + u'.';
+        return QCoreApplication::translate("AccessFile", "It has no table %1.").arg(name);
     }
     jet.table = libmdb().read_table(entry);
     if (!jet.table || !libmdb().read_columns(jet.table)) {
-        return damaged(u"the definition of its table " + name + u" cannot be read.");
+        return damaged(QCoreApplication::translate("AccessFile", "the definition of its table %1 cannot be read.").arg(name));
     }
     if (jet.table->num_cols > MDB_MAX_COLS || jet.table->num_cols != jet.table->columns->len) {
-        return damaged(u"its table " + name + u" has more columns than a Jet table can.");
+        return damaged(QCoreApplication::translate("AccessFile", "its table %1 has more columns than a Jet table can.").arg(name));
     }
     libmdb().read_indices(jet.table);
     Table table;
@@ -502,7 +505,7 @@ std::variant<Table, QString> readTable(const QByteArray &file, const QString &na
         table.declaredTypes << declaredType(col->col_type);
     }
     if (table.columns.size() != QSet<QString>(table.columns.begin(), table.columns.end()).size()) {
-        return damaged(u"its table " + name + u" names a column twice.");
+        return damaged(QCoreApplication::translate("AccessFile", "its table %1 names a column twice.").arg(name));
     }
     libmdb().rewind_table(jet.table);
     if (const std::optional<QString> problem =
@@ -517,12 +520,12 @@ namespace {
 QString kindOf(const QString &declaredType)
 {
     if (declaredType == u"INTEGER") {
-        return u"whole numbers"_qs;
+        return QCoreApplication::translate("AccessFile", "whole numbers");
     }
     if (declaredType == u"REAL") {
-        return u"numbers"_qs;
+        return QCoreApplication::translate("AccessFile", "numbers");
     }
-    return declaredType == u"TEXT" ? u"text"_qs : u"binary data"_qs;
+    return declaredType == u"TEXT" ? QCoreApplication::translate("AccessFile", "text") : QCoreApplication::translate("AccessFile", "binary data");
 }
 
 } // namespace
@@ -543,17 +546,17 @@ std::variant<Table, QString> readBook(const QByteArray &file)
             const qsizetype at = table->columns.indexOf(QRegularExpression(
                 u'^' + name + u'$', QRegularExpression::CaseInsensitiveOption));
             if (at < 0) {
-                return u"Its table tblMain has no field " + name + u'.';
+                return QCoreApplication::translate("AccessFile", "Its table tblMain has no field %1.").arg(name);
             }
             const QString &type = table->declaredTypes[at];
             const bool fits = needed.number ? (type == u"INTEGER" || type == u"REAL") : type == u"TEXT";
             if (!fits) {
-                return u"The field " + table->columns[at] + u" of its table tblMain holds " + kindOf(type) +
-                       u", where the book has " + (needed.number ? u"whole numbers"_qs : u"text"_qs) + u'.';
+                return QCoreApplication::translate("AccessFile", "The field %1 of its table tblMain holds %2, where the book has %3.")
+                    .arg(table->columns[at], kindOf(type), kindOf(needed.number ? u"INTEGER"_qs : u"TEXT"_qs));
             }
         }
         if (table->rows.empty()) {
-            return u"Its table tblMain holds no sections."_qs;
+            return QCoreApplication::translate("AccessFile", "Its table tblMain holds no sections.");
         }
     }
     return read;
@@ -566,8 +569,8 @@ std::optional<QString> makeFolder(const QString &folder)
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
     if (error) {
-        return u"The folder " + QDir::toNativeSeparators(folder) + u" cannot be made: " +
-               QString::fromLocal8Bit(error.message()) + u'.';
+        return QCoreApplication::translate("AccessFile", "The folder %1 cannot be made: %2.")
+            .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(error.message()));
     }
     return std::nullopt;
 }
@@ -577,12 +580,12 @@ std::optional<QString> convertHere(const QString &jetPath, const QString &out)
     const std::optional<Source> before = statNow(jetPath);
     QFile in(jetPath);
     if (!before || !in.open(QIODevice::ReadOnly)) {
-        return u"Unable to open: " + QDir::toNativeSeparators(jetPath) + u"\r\n\r\n" + in.errorString();
+        return QCoreApplication::translate("AccessFile", "Unable to open: %1").arg(QDir::toNativeSeparators(jetPath)) + u"\r\n\r\n" + in.errorString();
     }
     const QByteArray bytes = in.readAll();
     in.close();
     if (bytes.size() != before->size || statNow(jetPath) != before) {
-        return u"The file changed while it was being read. Try again when nothing else is writing it."_qs;
+        return QCoreApplication::translate("AccessFile", "The file changed while it was being read. Try again when nothing else is writing it.");
     }
     std::variant<Table, QString> read = readBook(bytes);
     if (const QString *reason = std::get_if<QString>(&read)) {
@@ -598,7 +601,7 @@ std::optional<QString> convertInChild(const QString &program, const QString &jet
 {
     const QFileInfo target(out);
     if (target.exists() || target.isSymLink()) {
-        return u"There is already a file " + QDir::toNativeSeparators(out) + u"; it is left as it is."_qs;
+        return QCoreApplication::translate("AccessFile", "There is already a file %1; it is left as it is.").arg(QDir::toNativeSeparators(out));
     }
     if (const std::optional<QString> problem = makeFolder(target.absolutePath())) {
         return problem;
@@ -612,8 +615,8 @@ std::optional<QString> convertInChild(const QString &program, const QString &jet
         fd = ::open(QFile::encodeName(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     }
     if (fd < 0) {
-        return u"The copy cannot be written in " + QDir::toNativeSeparators(target.absolutePath()) + u": " +
-               qt_error_string(errno);
+        return QCoreApplication::translate("AccessFile", "The copy cannot be written in %1: %2")
+            .arg(QDir::toNativeSeparators(target.absolutePath()), qt_error_string(errno));
     }
     // Held while the child writes: a later start tells a part still being written by its lock.
     HoldWhileWriting(fd);
@@ -633,15 +636,15 @@ std::optional<QString> convertInChild(const QString &program, const QString &jet
     child.setStandardOutputFile(QProcess::nullDevice());
     child.start();
     if (!child.waitForStarted(30000)) {
-        return fail(u"The converter could not be started: " + child.errorString());
+        return fail(QCoreApplication::translate("AccessFile", "The converter could not be started: %1").arg(child.errorString()));
     }
     if (!child.waitForFinished(timeoutMs)) {
         child.kill();
         child.waitForFinished(5000);
-        return fail(damaged(u"reading it did not come to an end."_qs));
+        return fail(damaged(QCoreApplication::translate("AccessFile", "reading it did not come to an end.")));
     }
     if (child.exitStatus() != QProcess::NormalExit) {
-        return fail(damaged(u"reading it stopped the converter."_qs));
+        return fail(damaged(QCoreApplication::translate("AccessFile", "reading it stopped the converter.")));
     }
     if (child.exitCode() != 0) {
         // The child's reason is its last line that starts with the program's name.
@@ -652,12 +655,12 @@ std::optional<QString> convertInChild(const QString &program, const QString &jet
                 return fail(it->mid(prefix.size()).replace(u"\\n"_qs, u"\r\n"_qs).trimmed());
             }
         }
-        return fail(damaged(u"the converter gave up on it."_qs));
+        return fail(damaged(QCoreApplication::translate("AccessFile", "the converter gave up on it.")));
     }
     // link() gives the name only when nothing holds it yet: never over another book.
     if (::link(QFile::encodeName(part).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
         const int error = errno;
-        return fail(u"The copy could not be named " + QDir::toNativeSeparators(out) + u": " + qt_error_string(error));
+        return fail(QCoreApplication::translate("AccessFile", "The copy could not be named %1: %2").arg(QDir::toNativeSeparators(out), qt_error_string(error)));
     }
     QFile::remove(part);
     // The new name on disk, too.

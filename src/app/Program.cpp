@@ -29,8 +29,8 @@ namespace orv {
 
 QString PlacesAndKeys()
 {
-    QString text = u"Without a book named, orv.mdb is looked for in these places, the first found is read:\n"
-                   u"  the book chosen at the first start (BookPath in the settings), then\n"_qs;
+    QString text = QCoreApplication::translate("CommandLine", "Without a book named, orv.mdb is looked for in these places, the first found is read:") +
+                   u"\n  " + QCoreApplication::translate("CommandLine", "the book chosen at the first start (BookPath in the settings), then") + u'\n';
     QStringList shown;
     for (const QString &place : BookCandidates(QString())) {
         const QString full = QDir::toNativeSeparators(QFileInfo(place).absoluteFilePath());
@@ -41,20 +41,22 @@ QString PlacesAndKeys()
     }
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    text += u"\nSettings and bookmarks: " + QDir::toNativeSeparators(SettingsStore::defaultPath(u"orv"_qs)) +
-            u"\nCache (can be deleted): " + QDir::toNativeSeparators(QDir(cache).filePath(u"orv"_qs)) +
-            u"\nData (the demo book's copy, Access copies): " + QDir::toNativeSeparators(QDir(data).filePath(u"orv"_qs)) +
-            u"\n\nA book in the Access format is read through a copy of it made once in " +
-            QDir::toNativeSeparators(QDir(data).filePath(u"orv/copies"_qs)) +
-            u"; the notes you write are kept in that copy, and it is found again when the Access file is moved or "
-            u"renamed.\n\nKeys besides the menus' own:\n"
-            u"  PageDown, PageUp    scroll the page; at its end or top, the next or previous view page\n"
-            u"  Ctrl+Home, Ctrl+End the first, the last page (in the page)\n"
-            u"  Ctrl+F              the find box\n"
-            u"  F3 or Ctrl+G        find next; Ctrl+Shift+G find previous\n"
-            u"  Ctrl+Plus, Ctrl+Minus, Ctrl+wheel  the next larger or smaller Font Size entry\n"
-            u"  F11                 full screen and back\n"
-            u"  F1                  the reader's guide";
+    text += u'\n' + QCoreApplication::translate("CommandLine", "Settings and bookmarks: %1").arg(QDir::toNativeSeparators(SettingsStore::defaultPath(u"orv"_qs))) +
+            u'\n' + QCoreApplication::translate("CommandLine", "Cache (can be deleted): %1").arg(QDir::toNativeSeparators(QDir(cache).filePath(u"orv"_qs))) +
+            u'\n' + QCoreApplication::translate("CommandLine", "Data (the demo book's copy, Access copies): %1").arg(QDir::toNativeSeparators(QDir(data).filePath(u"orv"_qs))) +
+            u"\n\n" +
+            QCoreApplication::translate("CommandLine", "A book in the Access format is read through a copy of it made once in %1; the notes you write are "
+                                        "kept in that copy, and it is found again when the Access file is moved or renamed.")
+                .arg(QDir::toNativeSeparators(QDir(data).filePath(u"orv/copies"_qs))) +
+            u"\n\n" +
+            QCoreApplication::translate("CommandLine", "Keys besides the menus' own:\n"
+                                        "  PageDown, PageUp    scroll the page; at its end or top, the next or previous view page\n"
+                                        "  Ctrl+Home, Ctrl+End the first, the last page (in the page)\n"
+                                        "  Ctrl+F              the find box\n"
+                                        "  F3 or Ctrl+G        find next; Ctrl+Shift+G find previous\n"
+                                        "  Ctrl+Plus, Ctrl+Minus, Ctrl+wheel  the next larger or smaller Font Size entry\n"
+                                        "  F11                 full screen and back\n"
+                                        "  F1                  the reader's guide");
     return text;
 }
 

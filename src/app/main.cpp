@@ -28,22 +28,24 @@ int convertCommand(const QStringList &files)
 {
     const QString &jet = files[0];
     if (orv::access::formatOf(jet) == orv::access::Format::None) {
-        std::fprintf(stderr, "orvane: %s is not a book in the Access (Jet) format.\n", qPrintable(jet));
+        std::fprintf(stderr, "orvane: %s\n",
+                     qPrintable(QCoreApplication::translate("CommandLine", "%1 is not a book in the Access (Jet) format.").arg(jet)));
         return 1;
     }
     if (const std::optional<QString> problem =
             orv::access::convertInChild(QCoreApplication::applicationFilePath(), jet, files[1])) {
-        std::fprintf(stderr, "orvane: cannot convert %s: %s\n", qPrintable(jet), qPrintable(oneLine(*problem)));
+        std::fprintf(stderr, "orvane: %s\n", qPrintable(QCoreApplication::translate("CommandLine", "cannot convert %1: %2").arg(jet, oneLine(*problem))));
         return 1;
     }
     return 0;
 }
 
-// The child that convertInChild starts: the reason, if any, on the last line of stderr.
+// The child that convertInChild starts: the reason, if any, on the last line of stderr, in UTF-8
+// as the parent reads it, and in the reader's language (the child has the parent's locale).
 int convertChild(const QStringList &files)
 {
     if (const std::optional<QString> problem = orv::access::convertHere(files[0], files[1])) {
-        std::fprintf(stderr, "orvane: %s\n", qPrintable(QString(*problem).replace(u"\r\n"_qs, u"\\n"_qs)));
+        std::fprintf(stderr, "orvane: %s\n", QString(*problem).replace(u"\r\n"_qs, u"\\n"_qs).toUtf8().constData());
         return 1;
     }
     return 0;
@@ -55,16 +57,20 @@ QString bookFromCommandLine(int argc, char *argv[], std::optional<int> &exitCode
 {
     QCoreApplication app(argc, argv);
     nameApplication();
+    // --help, the conversion's messages and the converting child's reasons in the reader's
+    // language; under English or C nothing is loaded.
+    const orv::Translations translations(QLocale::system());
     QCommandLineParser parser;
-    parser.setApplicationDescription(u"Orvane Study Tool: read, search and annotate the book Orvane.\n\n"_qs +
-                                     orv::PlacesAndKeys());
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Orvane Study Tool: read, search and annotate the book Orvane.") +
+                                     u"\n\n" + orv::PlacesAndKeys());
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(u"book"_qs, u"The book database to open (default: orv.mdb, searched for)."_qs,
+    parser.addPositionalArgument(u"book"_qs, QCoreApplication::translate("CommandLine", "The book database to open (default: orv.mdb, searched for)."),
                                  u"[book]"_qs);
     const QCommandLineOption convert(
-        u"convert"_qs, u"Convert OLD.mdb, a book in the Access (Jet) format, into NEW.mdb, a book of this program's "
-                       u"own form, and end; OLD.mdb stays as it is, NEW.mdb must not exist yet."_qs);
+        u"convert"_qs, QCoreApplication::translate("CommandLine", "Convert OLD.mdb, a book in the Access (Jet) format, into NEW.mdb, a book of "
+                                                "this program's own form, and end; OLD.mdb stays as it is, "
+                                                "NEW.mdb must not exist yet."));
     parser.addOption(convert);
     QCommandLineOption child(QString::fromLatin1(orv::access::kChildOption));
     child.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -89,7 +95,8 @@ QString bookFromCommandLine(int argc, char *argv[], std::optional<int> &exitCode
     const QStringList books = parser.positionalArguments();
     if (parser.isSet(convert) || parser.isSet(child)) {
         if (books.size() != 2) {
-            std::fprintf(stderr, "orvane: --convert takes two files, OLD.mdb and NEW.mdb\n\n");
+            std::fprintf(stderr, "orvane: %s\n\n",
+                         qPrintable(QCoreApplication::translate("CommandLine", "--convert takes two files, OLD.mdb and NEW.mdb")));
             parser.showHelp(2);
         }
         exitCode = parser.isSet(child) ? convertChild(books) : convertCommand(books);
@@ -98,7 +105,9 @@ QString bookFromCommandLine(int argc, char *argv[], std::optional<int> &exitCode
     if (books.size() > 1) {
         std::fprintf(
             stderr, "%s\n\n",
-            qPrintable(u"orvane: one book at most, but %1 were given: %2"_qs.arg(books.size()).arg(books.join(u' '))));
+            qPrintable(u"orvane: "_qs + QCoreApplication::translate("CommandLine", "one book at most, but %n were given: %1", nullptr,
+                                                                              int(books.size()))
+                                                      .arg(books.join(u' '))));
         parser.showHelp(2);
     }
     return books.value(0);

@@ -23,22 +23,25 @@ namespace {
 
 QString mergeReport(const access::NoteMerge &m)
 {
-    QString text = u"The notes changed in the Access file were brought over into the copy.\r\n\r\n" +
-                   QString::number(m.taken) + u" changed only in the Access file: taken.\r\n" +
-                   QString::number(m.kept) + u" changed only in the copy: kept.\r\n" + QString::number(m.both) +
-                   u" changed in both: both texts kept, the copy's first.\r\n" + QString::number(m.unchanged) +
-                   u" not changed.";
+    const auto counted = [](const char *text, int n) { return QCoreApplication::translate("BookCopy", text, nullptr, n); };
+    QString text = QCoreApplication::translate("BookCopy", "The notes changed in the Access file were brought over into the copy.") +
+                   u"\r\n\r\n" + counted(QT_TRANSLATE_N_NOOP("BookCopy", "%n changed only in the Access file: taken."), m.taken) +
+                   u"\r\n" + counted(QT_TRANSLATE_N_NOOP("BookCopy", "%n changed only in the copy: kept."), m.kept) + u"\r\n" +
+                   counted(QT_TRANSLATE_N_NOOP("BookCopy", "%n changed in both: both texts kept, the copy's first."), m.both) +
+                   u"\r\n" + counted(QT_TRANSLATE_N_NOOP("BookCopy", "%n not changed."), m.unchanged);
     if (!m.differing.isEmpty()) {
         // A long list would not fit a message box: the first ones, and how many more.
         constexpr qsizetype kListed = 20;
         QString listed = m.differing.mid(0, kListed).join(u"; ");
         if (m.differing.size() > kListed) {
-            listed += u"; and " + QString::number(m.differing.size() - kListed) + u" more";
+            listed += counted(QT_TRANSLATE_N_NOOP("BookCopy", "; and %n more"), int(m.differing.size() - kListed));
         }
-        text += u"\r\n\r\n" + QString::number(m.differing.size()) +
-                u" sections differ between the Access file and the copy (added, removed or changed): their notes "
-                u"were not brought over, and the copy keeps its own text of them: " +
-                listed + u'.';
+        text += u"\r\n\r\n" +
+                counted(QT_TRANSLATE_N_NOOP("BookCopy", "%n sections differ between the Access file and the copy (added, "
+                                                   "removed or changed): their notes were not brought over, and the "
+                                                   "copy keeps its own text of them: %1."),
+                   int(m.differing.size()))
+                    .arg(listed);
     }
     return text;
 }
@@ -50,8 +53,10 @@ std::optional<QString> makeCopy(const QString &found, const QString &copy, const
 {
     if (const std::optional<QString> problem = access::makeFolder(QFileInfo(copy).absolutePath())) {
         messages.show(MsgIcon::Critical, kTitle,
-                      *problem + u"\r\n\r\nThe copy of the Access file " + QDir::toNativeSeparators(found) +
-                          u" that this program reads is kept there. The Access file is left as it is.");
+                      *problem + u"\r\n\r\n" +
+                          QCoreApplication::translate("BookCopy", "The copy of the Access file %1 that this program reads is kept there. The Access file "
+                                                      "is left as it is.")
+                              .arg(QDir::toNativeSeparators(found)));
         return std::nullopt;
     }
     std::optional<QString> problem;
@@ -95,11 +100,11 @@ std::optional<QString> BookToOpen(const QString &found, const QString &converter
     case access::CopyState::Empty:
         // An empty file holds neither book nor notes: nothing is lost by making it again.
         messages.show(MsgIcon::Exclamation, kTitle,
-                      u"The copy " + QDir::toNativeSeparators(copy.path) +
-                          u" that this program reads in place of the Access file " + QDir::toNativeSeparators(found) +
-                          u" is empty (it was cut short, perhaps by a full disk). It is made again from the Access "
-                          u"file now; the notes written in this program were kept in that copy and cannot be "
-                          u"brought back.");
+                      QCoreApplication::translate("BookCopy", "The copy %1 that this program reads in place of the Access file %2 is empty (it was cut "
+                                                  "short, perhaps by a full disk). It is made again from the Access "
+                                                  "file now; the notes written in this program were kept in that "
+                                                  "copy and cannot be brought back.")
+                          .arg(QDir::toNativeSeparators(copy.path), QDir::toNativeSeparators(found)));
         if (QFileInfo(copy.path).size() == 0) {
             QFile::remove(copy.path);
         }
@@ -134,8 +139,9 @@ std::optional<QString> BookToOpen(const QString &found, const QString &converter
         }
         if (const QString *problem = std::get_if<QString>(&result)) {
             messages.show(MsgIcon::Exclamation, kTitle,
-                          u"The notes could not be brought over from " + QDir::toNativeSeparators(found) +
-                              u".\r\n\r\n" + *problem + u"\r\n\r\nThe copy is opened as it was.");
+                          QCoreApplication::translate("BookCopy", "The notes could not be brought over from %1.").arg(QDir::toNativeSeparators(found)) +
+                              u"\r\n\r\n" + *problem + u"\r\n\r\n" +
+                              QCoreApplication::translate("BookCopy", "The copy is opened as it was."));
         } else if (const auto &merge = std::get<access::NoteMerge>(result); merge.fieldsDiffer) {
             messages.show(MsgIcon::Exclamation, kTitle,
                           QCoreApplication::translate("BookCopy", "The sections of the Access file %1 differ from the copy's (sections "

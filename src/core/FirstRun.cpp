@@ -76,20 +76,20 @@ bool CopyToNewFile(const QString &source, const QString &target, QString *errorT
     const QString shownTarget = QDir::toNativeSeparators(target);
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
-        return fail(u"The demo book " + QDir::toNativeSeparators(source) + u" cannot be read.\r\n\r\n" +
+        return fail(QCoreApplication::translate("FirstRun", "The demo book %1 cannot be read.").arg(QDir::toNativeSeparators(source)) + u"\r\n\r\n" +
                     in.errorString());
     }
     const QByteArray data = in.readAll();
     if (in.error() != QFileDevice::NoError) {
-        return fail(u"The demo book " + QDir::toNativeSeparators(source) + u" cannot be read.\r\n\r\n" +
+        return fail(QCoreApplication::translate("FirstRun", "The demo book %1 cannot be read.").arg(QDir::toNativeSeparators(source)) + u"\r\n\r\n" +
                     in.errorString());
     }
     const QFileInfo info(target);
     if (info.exists() || info.isSymLink()) {
-        return fail(u"There is already a file at " + shownTarget + u"; it was left as it is.");
+        return fail(QCoreApplication::translate("FirstRun", "There is already a file at %1; it was left as it is.").arg(shownTarget));
     }
     if (!QDir().mkpath(info.absolutePath())) {
-        return fail(u"The folder " + QDir::toNativeSeparators(info.absolutePath()) + u" cannot be made.");
+        return fail(QCoreApplication::translate("FirstRun", "The folder %1 cannot be made.").arg(QDir::toNativeSeparators(info.absolutePath())));
     }
     // Written under a name of its own, on disk before it takes the book's name, and linked to
     // that name only if nothing took it meanwhile: a reader's book is never replaced.
@@ -97,19 +97,19 @@ bool CopyToNewFile(const QString &source, const QString &target, QString *errorT
     const QByteArray tempName = QFile::encodeName(temporary);
     const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return fail(u"The demo book cannot be copied to " + shownTarget + u".\r\n\r\n" + reason(errno));
+        return fail(QCoreApplication::translate("FirstRun", "The demo book cannot be copied to %1.").arg(shownTarget) + u"\r\n\r\n" + reason(errno));
     }
     HoldWhileWriting(fd);
     if (!writeAll(fd, data) || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
         ::unlink(tempName.constData());
-        return fail(u"The demo book cannot be copied to " + shownTarget + u".\r\n\r\n" + reason(error));
+        return fail(QCoreApplication::translate("FirstRun", "The demo book cannot be copied to %1.").arg(shownTarget) + u"\r\n\r\n" + reason(error));
     }
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(tempName.constData());
-        return fail(u"The demo book cannot be copied to " + shownTarget + u".\r\n\r\n" + reason(error));
+        return fail(QCoreApplication::translate("FirstRun", "The demo book cannot be copied to %1.").arg(shownTarget) + u"\r\n\r\n" + reason(error));
     }
     const QByteArray targetName = QFile::encodeName(target);
     int linked = ::link(tempName.constData(), targetName.constData());
@@ -122,9 +122,9 @@ bool CopyToNewFile(const QString &source, const QString &target, QString *errorT
     ::unlink(tempName.constData());
     if (linked != 0) {
         if (error == EEXIST) {
-            return fail(u"There is already a file at " + shownTarget + u"; it was left as it is.");
+            return fail(QCoreApplication::translate("FirstRun", "There is already a file at %1; it was left as it is.").arg(shownTarget));
         }
-        return fail(u"The demo book cannot be copied to " + shownTarget + u".\r\n\r\n" + reason(error));
+        return fail(QCoreApplication::translate("FirstRun", "The demo book cannot be copied to %1.").arg(shownTarget) + u"\r\n\r\n" + reason(error));
     }
     const int dir = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

@@ -299,7 +299,7 @@ std::optional<QString> BookProblem(const QString &path)
         return QCoreApplication::translate("Startup", "Unable to open: %1").arg(name) + u"\r\n\r\n" + qt_error_string(error);
     }
     if (!file.isRegular()) {
-        return NotABookMessage(path, u"It is not a regular file."_qs);
+        return NotABookMessage(path, QCoreApplication::translate("Startup", "It is not a regular file."));
     }
     try {
         sql::Database db(path, sql::Database::Mode::ReadOnly);

@@ -2,6 +2,8 @@
 
 #include "criteria/JetSql.h"
 
+#include <QCoreApplication>
+
 namespace orv {
 
 QString TrimSpaces(const QString &text)
@@ -27,7 +29,7 @@ std::optional<QString> PatternRefusal(const QString &typed)
     try {
         jet::LikePattern::compile(typed);
     } catch (const jet::JetError &e) {
-        return u'"' + typed + u"\" cannot be looked for.\r\n\r\n" + e.message();
+        return QCoreApplication::translate("TextHelpers", "\"%1\" cannot be looked for.").arg(typed) + u"\r\n\r\n" + e.message();
     }
     return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #include "JetSql.h"
 #include "JetTree.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <compare>
@@ -34,7 +36,7 @@ std::unique_ptr<Node> bindNode(const Node &node, const ColumnLookup &lookup)
     if (node.kind == NodeKind::Compare || node.kind == NodeKind::Like) {
         const std::optional<ColumnRef> column = lookup(node.field);
         if (!column) {
-            throw JetError(u"The table has no field named \"%1\"."_s.arg(node.field));
+            throw JetError(QCoreApplication::translate("JetEval", "The table has no field named \"%1\".").arg(node.field));
         }
         bound->column = *column;
         if (node.kind == NodeKind::Like) {
@@ -45,8 +47,9 @@ std::unique_ptr<Node> bindNode(const Node &node, const ColumnLookup &lookup)
                 bound->foldedLiteral = folded(node.literal.text);
             }
         } else if (node.literal.kind == Literal::Kind::Text) {
-            throw JetError(u"Data types do not match: the field \"%1\" holds numbers, so it cannot be compared "
-                           u"with the text \"%2\"."_s.arg(node.field, node.literal.text));
+            throw JetError(QCoreApplication::translate("JetEval", "Data types do not match: the field \"%1\" holds "
+                                                                       "numbers, so it cannot be compared with the text \"%2\".")
+                               .arg(node.field, node.literal.text));
         }
     }
     bound->bound = true;

@@ -3,6 +3,7 @@
 #include "LikeSegment.h"
 
 #include <QChar>
+#include <QCoreApplication>
 
 #include <utility>
 #include <vector>
@@ -38,7 +39,7 @@ std::vector<char32_t> codePoints(QStringView text)
 
 QString patternError(const QString &why)
 {
-    return u"The text cannot be used as a search pattern: %1"_s.arg(why);
+    return QCoreApplication::translate("JetLike", "The text cannot be used as a search pattern: %1").arg(why);
 }
 
 QString codePointText(char32_t cp)
@@ -120,7 +121,7 @@ LikePattern LikePattern::compile(QStringView pattern)
                 if (j + 2 < n && cps[j + 1] == U'-' && cps[j + 2] != U']') {
                     const char32_t hi = cps[j + 2];
                     if (hi < lo) {
-                        throw JetError(patternError(u"the range \"%1-%2\" in brackets runs backwards."_s.arg(
+                        throw JetError(patternError(QCoreApplication::translate("JetLike", "the range \"%1-%2\" in brackets runs backwards.").arg(
                             codePointText(lo), codePointText(hi))));
                     }
                     // The text is folded: keep the range as written (for characters that fold
@@ -139,7 +140,7 @@ LikePattern LikePattern::compile(QStringView pattern)
                 }
             }
             if (!closed) {
-                throw JetError(patternError(u"a \"[\" has no closing \"]\"."_s));
+                throw JetError(patternError(QCoreApplication::translate("JetLike", "a \"[\" has no closing \"]\".")));
             }
             i = j;
             if (set.ranges.empty()) {

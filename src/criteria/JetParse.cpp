@@ -2,6 +2,7 @@
 #include "JetTree.h"
 
 #include <QChar>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <utility>
@@ -71,7 +72,7 @@ std::vector<Token> tokenize(QStringView text)
                 ++j;
             }
             if (!closed) {
-                throw JetError(u"The quoted text that starts with %1%2 has no closing %1."_s.arg(
+                throw JetError(QCoreApplication::translate("JetParse", "The quoted text that starts with %1%2 has no closing %1.").arg(
                     c, text.mid(i + 1, 20).toString()));
             }
             i = j + 1;
@@ -80,10 +81,10 @@ std::vector<Token> tokenize(QStringView text)
             token.bracketed = true;
             const qsizetype close = text.indexOf(u']', i + 1);
             if (close < 0) {
-                throw JetError(u"The name that starts with \"%1\" has no closing \"]\"."_s.arg(text.mid(i, 20)));
+                throw JetError(QCoreApplication::translate("JetParse", "The name that starts with \"%1\" has no closing \"]\".").arg(text.mid(i, 20)));
             }
             if (close == i + 1) {
-                throw JetError(u"\"[]\" is not a name: put the field name between the brackets."_s);
+                throw JetError(QCoreApplication::translate("JetParse", "\"[]\" is not a name: put the field name between the brackets."));
             }
             token.text = text.mid(i + 1, close - i - 1).toString();
             i = close + 1;
@@ -122,7 +123,7 @@ std::vector<Token> tokenize(QStringView text)
             }
             if (j == i) {
                 // A digit outside ASCII: not a number we can read.
-                throw JetError(u"The character \"%1\" cannot be used here."_s.arg(c));
+                throw JetError(QCoreApplication::translate("JetParse", "The character \"%1\" cannot be used here.").arg(c));
             }
             token.text = text.mid(i, j - i).toString();
             i = j;
@@ -143,7 +144,7 @@ std::vector<Token> tokenize(QStringView text)
                     token.text = c;
                     ++i;
                 } else {
-                    throw JetError(u"The character \"%1\" cannot be used here."_s.arg(c));
+                    throw JetError(QCoreApplication::translate("JetParse", "The character \"%1\" cannot be used here.").arg(c));
                 }
             }
         }
@@ -165,11 +166,11 @@ QString describe(const Token &token)
 {
     switch (token.kind) {
     case Token::Kind::End:
-        return u"the end of the text"_s;
+        return QCoreApplication::translate("JetParse", "the end of the text");
     case Token::Kind::Text:
-        return u"the text \"%1\""_s.arg(token.text);
+        return QCoreApplication::translate("JetParse", "the text \"%1\"").arg(token.text);
     case Token::Kind::Number:
-        return u"the number %1"_s.arg(token.text);
+        return QCoreApplication::translate("JetParse", "the number %1").arg(token.text);
     case Token::Kind::Name:
     case Token::Kind::Symbol:
         break;
@@ -187,7 +188,7 @@ public:
     {
         auto root = parseOr();
         if (peek().kind != Token::Kind::End) {
-            throw JetError(u"Expected AND, OR or the end of the criteria, but found %1."_s.arg(describe(peek())));
+            throw JetError(QCoreApplication::translate("JetParse", "Expected AND, OR or the end of the criteria, but found %1.").arg(describe(peek())));
         }
         return root;
     }
@@ -240,7 +241,7 @@ private:
             DepthGuard guard(*this);
             auto inner = parseOr();
             if (!isSymbol(peek(), u")")) {
-                throw JetError(u"Expected \")\" or AND or OR, but found %1."_s.arg(describe(peek())));
+                throw JetError(QCoreApplication::translate("JetParse", "Expected \")\" or AND or OR, but found %1.").arg(describe(peek())));
             }
             take();
             return inner;
@@ -252,7 +253,7 @@ private:
     {
         const Token &name = take();
         if (name.kind != Token::Kind::Name || isReserved(name)) {
-            throw JetError(u"Expected a field name, but found %1."_s.arg(describe(name)));
+            throw JetError(QCoreApplication::translate("JetParse", "Expected a field name, but found %1.").arg(describe(name)));
         }
         auto node = std::make_unique<Node>();
         node->field = name.text;
@@ -279,7 +280,7 @@ private:
             }
         }
         if (!found) {
-            throw JetError(u"Expected =, <>, <, <=, >, >= or LIKE after the field \"%1\", but found %2."_s.arg(
+            throw JetError(QCoreApplication::translate("JetParse", "Expected =, <>, <, <=, >, >= or LIKE after the field \"%1\", but found %2.").arg(
                 node->field, describe(op)));
         }
         node->kind = NodeKind::Compare;
@@ -292,7 +293,7 @@ private:
         node->kind = NodeKind::Like;
         const Token &pattern = take();
         if (pattern.kind != Token::Kind::Text) {
-            throw JetError(u"Expected a quoted pattern after LIKE, but found %1."_s.arg(describe(pattern)));
+            throw JetError(QCoreApplication::translate("JetParse", "Expected a quoted pattern after LIKE, but found %1.").arg(describe(pattern)));
         }
         node->literal.kind = Literal::Kind::Text;
         node->literal.text = pattern.text;
@@ -315,7 +316,7 @@ private:
             digits = &take();
         }
         if (digits->kind != Token::Kind::Number) {
-            throw JetError(u"Expected a value (a number, or text in quotes) after \"%1\", but found %2."_s.arg(
+            throw JetError(QCoreApplication::translate("JetParse", "Expected a value (a number, or text in quotes) after \"%1\", but found %2.").arg(
                 op.text, describe(*digits)));
         }
         number += digits->text;
@@ -330,7 +331,7 @@ private:
         }
         literal.real = number.toDouble(&ok);
         if (!ok) {
-            throw JetError(u"The number %1 cannot be used."_s.arg(number));
+            throw JetError(QCoreApplication::translate("JetParse", "The number %1 cannot be used.").arg(number));
         }
         literal.kind = Literal::Kind::Real;
         return literal;
@@ -346,7 +347,7 @@ private:
         explicit DepthGuard(Parser &parser) : m_parser(parser)
         {
             if (++m_parser.m_depth > kMaxDepth) {
-                throw JetError(u"The criteria are nested too deeply."_s);
+                throw JetError(QCoreApplication::translate("JetParse", "The criteria are nested too deeply."));
             }
         }
         ~DepthGuard() { --m_parser.m_depth; }
@@ -386,21 +387,21 @@ RecordSource parseRecordSource(QStringView text)
     }
     if (!isKeyword(tokens[0], u"SELECT")) {
         const QStringView shown = text.trimmed();
-        throw JetError(u"Expected a table name or \"SELECT * FROM\" a table, but found %1."_s.arg(
+        throw JetError(QCoreApplication::translate("JetParse", "Expected a table name or \"SELECT * FROM\" a table, but found %1.").arg(
             shown.isEmpty()
                 ? describe(tokens[0])
                 : u"\"%1\""_s.arg(shown.size() > 40 ? shown.first(40).toString() + QChar(0x2026) : shown.toString())));
     }
     if (!isSymbol(token(1), u"*")) {
         throw JetError(
-            u"Only \"SELECT *\" can be used: expected \"*\" after SELECT, but found %1."_s.arg(describe(token(1))));
+            QCoreApplication::translate("JetParse", "Only \"SELECT *\" can be used: expected \"*\" after SELECT, but found %1.").arg(describe(token(1))));
     }
     if (!isKeyword(token(2), u"FROM")) {
-        throw JetError(u"Expected FROM after \"SELECT *\", but found %1."_s.arg(describe(token(2))));
+        throw JetError(QCoreApplication::translate("JetParse", "Expected FROM after \"SELECT *\", but found %1.").arg(describe(token(2))));
     }
     const Token &table = token(3);
     if (table.kind != Token::Kind::Name || isSqlKeyword(table)) {
-        throw JetError(u"Expected a table name after FROM, but found %1."_s.arg(describe(table)));
+        throw JetError(QCoreApplication::translate("JetParse", "Expected a table name after FROM, but found %1.").arg(describe(table)));
     }
     RecordSource source{table.text, std::nullopt};
 
@@ -412,10 +413,10 @@ RecordSource parseRecordSource(QStringView text)
         return source;
     }
     if (!isKeyword(tokens[4], u"WHERE")) {
-        throw JetError(u"Expected WHERE or the end of the record source, but found %1."_s.arg(describe(tokens[4])));
+        throw JetError(QCoreApplication::translate("JetParse", "Expected WHERE or the end of the record source, but found %1.").arg(describe(tokens[4])));
     }
     if (stop == 5) {
-        throw JetError(u"Expected criteria after WHERE."_s);
+        throw JetError(QCoreApplication::translate("JetParse", "Expected criteria after WHERE."));
     }
     const qsizetype begin = tokens[5].begin;
     const qsizetype end = semicolon ? tokens[last].begin : text.size();

@@ -123,7 +123,7 @@ void FrmFeastSelect::cmdFeastSelectClick(int index)
         for (int row : rows) {
             const qint64 id = FeastIDs[size_t(row)];
             if (!cursor.findFirst(BookSession::idIs(id)) || cursor.noMatch()) {
-                throw CursorError(u"The section with the ID %1 could not be found."_qs.arg(id));
+                throw CursorError(tr("The section with the ID %1 could not be found.").arg(id));
             }
             writings.append(FeastWriting(m_wizard.communityName(), m_wizard.feastName(),
                                          cursor.field(BookSession::kRoman), cursor.field(BookSession::kBody),

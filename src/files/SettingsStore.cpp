@@ -3,6 +3,7 @@
 #include "ReadFile.h"
 #include "TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -200,19 +201,19 @@ SettingsStore::SettingsStore(const QString &filePath, const QString &section) : 
     if (!file.isRegular()) {
         if (!S_ISDIR(file.status().st_mode)) {
             m_problem = ReadProblem::NotRegular;
-            m_readError = u"it is not a regular file"_qs;
+            m_readError = QCoreApplication::translate("SettingsStore", "it is not a regular file");
         }
         return;
     }
     if (file.status().st_size > kLargestFile) {
         m_problem = ReadProblem::TooLarge;
-        m_readError = u"it is larger than 1 MiB"_qs;
+        m_readError = QCoreApplication::translate("SettingsStore", "it is larger than 1 MiB");
         return;
     }
     const std::optional<QByteArray> content = file.readAll(kLargestFile);
     if (!content) {
         m_problem = file.error() ? ReadProblem::Unreadable : ReadProblem::TooLarge;
-        m_readError = file.error() ? qt_error_string(file.error()) : u"it is larger than 1 MiB"_qs;
+        m_readError = file.error() ? qt_error_string(file.error()) : QCoreApplication::translate("SettingsStore", "it is larger than 1 MiB");
         return;
     }
     parse(*content);
@@ -323,7 +324,7 @@ bool SettingsStore::save(QString *errorText, const Merge &merge)
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder)) {
         if (errorText) {
-            *errorText = u"The folder %1 cannot be created."_qs.arg(QDir::toNativeSeparators(folder));
+            *errorText = QCoreApplication::translate("SettingsStore", "The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder));
         }
         return false;
     }

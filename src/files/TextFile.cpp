@@ -1,5 +1,6 @@
 #include "TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -39,7 +40,7 @@ std::optional<QString> resolved(const QString &path, QString *reason)
         struct stat dir {};
         if (::stat(encoded(folder).constData(), &dir) != 0 ||
             !MayFollowLink(link.st_uid, ::geteuid(), dir.st_mode, dir.st_uid)) {
-            *reason = u"it is a link owned by another user."_qs;
+            *reason = QCoreApplication::translate("TextFile", "it is a link owned by another user.");
             return std::nullopt;
         }
         QByteArray to(4096, '\0');
@@ -52,7 +53,7 @@ std::optional<QString> resolved(const QString &path, QString *reason)
         const QString next = to.startsWith('/') ? QFile::decodeName(to) : folder + u'/' + QFile::decodeName(to);
         struct stat there {};
         if (::lstat(encoded(next).constData(), &there) != 0 && errno == ENOENT) {
-            *reason = u"it is a link to a file that does not exist."_qs;
+            *reason = QCoreApplication::translate("TextFile", "it is a link to a file that does not exist.");
             return std::nullopt;
         }
         at = next;
@@ -240,7 +241,7 @@ bool ReplaceWithFile(const QString &written, const QString &path, QString *error
 
 QString CouldNotWriteMessage(const QString &path, const QString &reason)
 {
-    return u"The file " + QDir::toNativeSeparators(path) + u" could not be written: " + reason;
+    return QCoreApplication::translate("TextFile", "The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace orv

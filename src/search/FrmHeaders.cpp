@@ -103,7 +103,7 @@ FrmHeaders::FrmHeaders(const FeatureContext &ctx)
 
 FrmHeaders::~FrmHeaders() = default;
 
-QString FrmHeaders::headerLine(const QVariant &page, const QVariant &body)
+QString FrmHeaders::headerLine(const QString &pageLabel, const QVariant &page, const QVariant &body)
 {
     // One line per section: each line break within the characters shown becomes a space.
     QString start = LeftChars(TrimSpaces(body.toString()), kBodyChars);
@@ -113,7 +113,7 @@ QString FrmHeaders::headerLine(const QVariant &page, const QVariant &body)
             c = u' ';
         }
     }
-    return u" Page: " + page.toString() + u"  " + start + u"...";
+    return pageLabel + page.toString() + u"  " + start + u"...";
 }
 
 void FrmHeaders::Load()
@@ -129,6 +129,7 @@ void FrmHeaders::SetupScreen()
     WalkFlags flags(st);
     CenterForm(this);
     QStringList lines;
+    const QString pageLabel = tr(" Page: ");
     try {
         const DataCursor::Bookmark saved = cursor.bookmark();
         // The rows are read where they stand, without a move; a pending note is saved first, as
@@ -153,7 +154,7 @@ void FrmHeaders::SetupScreen()
                 throw CursorError(u"The section ID \"%1\" is not a number."_qs.arg(id.toString()));
             }
             HeaderIDs[size_t(lines.size())] = value;
-            lines << headerLine(row[1], row[2]);
+            lines << headerLine(pageLabel, row[1], row[2]);
         }
         flags.clearSuppressGoto();
     } catch (const CursorError &) {

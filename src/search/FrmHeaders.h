@@ -34,7 +34,7 @@ public:
     void cmdAllClick();
 
     // One line of the list for the main cursor's current row.
-    static QString headerLine(const QVariant &page, const QVariant &body);
+    static QString headerLine(const QString &pageLabel, const QVariant &page, const QVariant &body);
 
     // The ID of the section on each line of lstAll.
     std::array<qint64, kMaxHeaders> HeaderIDs{};

@@ -1,5 +1,6 @@
 #include "CursorErrors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace orv {
@@ -16,23 +17,24 @@ QString describe(CursorError::Kind kind, const QString &subject)
     using Kind = CursorError::Kind;
     switch (kind) {
     case Kind::Busy:
-        return u"The database " + shown(subject) + u" is locked by another program.";
+        return QCoreApplication::translate("CursorErrors", "The database %1 is locked by another program.").arg(shown(subject));
     case Kind::Moved:
-        return u"The database " + shown(subject) + u" has been moved, deleted or replaced since it was opened.";
+        return QCoreApplication::translate("CursorErrors", "The database %1 has been moved, deleted or replaced since it was opened.")
+            .arg(shown(subject));
     case Kind::NoFile:
-        return u"The file \"%1\" does not exist."_qs.arg(subject);
+        return QCoreApplication::translate("CursorErrors", "The file \"%1\" does not exist.").arg(subject);
     case Kind::NoTable:
-        return u"The database has no table named \"%1\"."_qs.arg(subject);
+        return QCoreApplication::translate("CursorErrors", "The database has no table named \"%1\".").arg(subject);
     case Kind::NoField:
-        return u"The table has no field named \"%1\"."_qs.arg(subject);
+        return QCoreApplication::translate("CursorErrors", "The table has no field named \"%1\".").arg(subject);
     case Kind::NoRow:
-        return u"There is no current row."_qs;
+        return QCoreApplication::translate("CursorErrors", "There is no current row.");
     case Kind::RowGone:
-        return u"The row to write to is no longer in the database " + shown(subject) + u'.';
+        return QCoreApplication::translate("CursorErrors", "The row to write to is no longer in the database %1.").arg(shown(subject));
     case Kind::BadBookmark:
-        return u"The bookmark is not valid."_qs;
+        return QCoreApplication::translate("CursorErrors", "The bookmark is not valid.");
     case Kind::NotOpen:
-        return u"The database is not open."_qs;
+        return QCoreApplication::translate("CursorErrors", "The database is not open.");
     case Kind::Refused:
     case Kind::Failed:
         break;

@@ -2,6 +2,7 @@
 
 #include "KeptSnapshot.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cerrno>
@@ -26,15 +27,15 @@ QString whyReadOnly(const QFileInfo &book)
 {
     const QByteArray name = QFile::encodeName(book.absoluteFilePath());
     if (::access(name.constData(), W_OK) != 0 && errno == EROFS) {
-        return u"It is on a disk that is read-only."_qs;
+        return QCoreApplication::translate("FieldWrite", "It is on a disk that is read-only.");
     }
     if (!mayWrite(book)) {
-        return u"The file is read-only."_qs;
+        return QCoreApplication::translate("FieldWrite", "The file is read-only.");
     }
     const QFileInfo folder(book.absolutePath());
     if (!mayWrite(folder)) {
-        return u"The folder it is in, " + QDir::toNativeSeparators(folder.absoluteFilePath()) +
-               u", is read-only, and saving needs to make a new file in it.";
+        return QCoreApplication::translate("FieldWrite", "The folder it is in, %1, is read-only, and saving needs to make a new file in it.")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
     }
     return QString();
 }

@@ -77,8 +77,9 @@ deb)
     expected="orvane $(dpkg-deb -f "$deb" Version)"
     [ "$version" = "$expected" ] || fail "--version said '$version', not '$expected'"
     # The installed program converts an Access file in a child of itself: this one has no book table.
+    # In English whatever the locale of the one who runs the check.
     monitor=/usr/share/doc/mrtg-contrib/examples/contrib/monitor/Monitor.mdb
-    if "$work/root/usr/bin/orvane" --convert "$monitor" "$work/monitor.mdb" 2>"$work/convert.err"; then
+    if LC_ALL=C.UTF-8 LANGUAGE= "$work/root/usr/bin/orvane" --convert "$monitor" "$work/monitor.mdb" 2>"$work/convert.err"; then
         fail "--convert took a file without tblMain"
     fi
     grep -q "It has no table tblMain." "$work/convert.err" || fail "--convert said: $(cat "$work/convert.err")"
