@@ -438,6 +438,14 @@ Sollen die dort geänderten Notizen in die Kopie übernommen werden? Keine Notiz
         <source>The demo book cannot be copied to %1.</source>
         <translation>Das Beispielbuch kann nicht nach %1 kopiert werden.</translation>
     </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1 verwenden</translation>
+    </message>
+    <message>
+        <source>Orvane needs its book to start. You can open a book file of your own, or use the book found in the usual places.</source>
+        <translation>Orvane braucht zum Start sein Buch. Sie können eine eigene Buchdatei öffnen oder das Buch verwenden, das an den üblichen Orten gefunden wurde.</translation>
+    </message>
 </context>
 <context>
     <name>JetEval</name>
@@ -709,6 +717,10 @@ Sie haben keine Berechtigung, die Datei zu lesen.</translation>
     <message>
         <source>It is not a regular file.</source>
         <translation>Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The book you chose at an earlier start cannot be opened.</source>
+        <translation>Das Buch, das Sie bei einem früheren Start gewählt haben, kann nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>

@@ -438,6 +438,14 @@ Faut-il reprendre dans la copie les notes qui y ont été modifiées ? Aucune no
         <source>The demo book cannot be copied to %1.</source>
         <translation>Le livre de démonstration ne peut pas être copié vers %1.</translation>
     </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Utiliser %1</translation>
+    </message>
+    <message>
+        <source>Orvane needs its book to start. You can open a book file of your own, or use the book found in the usual places.</source>
+        <translation>Orvane a besoin de son livre pour démarrer. Vous pouvez ouvrir votre propre fichier de livre, ou utiliser le livre trouvé aux emplacements habituels.</translation>
+    </message>
 </context>
 <context>
     <name>JetEval</name>
@@ -709,6 +717,10 @@ Vous n&apos;avez pas le droit de le lire.</translation>
     <message>
         <source>It is not a regular file.</source>
         <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The book you chose at an earlier start cannot be opened.</source>
+        <translation>Le livre que vous avez choisi lors d&apos;un démarrage précédent ne peut pas être ouvert.</translation>
     </message>
 </context>
 <context>

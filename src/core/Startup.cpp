@@ -268,7 +268,8 @@ QString NotABookMessage(const QString &path, const QString &reason)
 
 QString KeptBookMessage(const QString &problem)
 {
-    return u"The book you chose at an earlier start cannot be opened.\r\n\r\n" + problem;
+    return QCoreApplication::translate("Startup", "The book you chose at an earlier start cannot be opened.") +
+           u"\r\n\r\n" + problem;
 }
 
 QString ReadOnlyBookMessage(const QString &path, const QString &reason)
