@@ -62,6 +62,9 @@ inline constexpr char kChildOption[] = "convert-child";
 std::optional<QString> convertInChild(const QString &program, const QString &jetPath, const QString &out,
                                       int timeoutMs = 120000);
 
+// Why a file cannot be read as a book: "The file is damaged: " and what.
+QString damaged(const QString &what);
+
 // The record a copy keeps of its source; nothing for a book that is not such a copy.
 std::optional<Source> recordedSource(const QString &copyPath);
 
