@@ -22,17 +22,34 @@ namespace {
 
 QString translated(const char *text) { return QCoreApplication::translate("orv::GuideAccessible", text); }
 
+int indexAmong(const QAccessibleInterface *parent, const QAccessibleInterface *child)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        if (parent->child(i) == child) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+QAccessibleInterface *childAtAmong(const QAccessibleInterface *parent, int x, int y)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        if (QAccessibleInterface *c = parent->child(i); c->rect().contains(x, y)) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
 // One part of the page: a heading, a paragraph, a table, a cell or a link, over the document's
 // positions [start, end).
 struct Part {
     QAccessible::Role role;
     QString name, description, href;
-    int start = 0, end = 0;
-    int parent = -1;
+    int start = 0, end = 0, parent = -1;
     std::vector<int> children;
 };
-
-class GuidePart;
 
 // The page (the text browser's viewport): a document whose children are the parts, walked from
 // the QTextDocument again whenever its contents change (a reload for a new palette).
@@ -52,23 +69,22 @@ public:
     QTextBrowser *browser() const { return static_cast<QTextBrowser *>(widget()->parentWidget()); }
     const Part &at(int index) const { return m_parts[index]; }
     QAccessibleInterface *part(int index) const;
-    const std::vector<int> &top() const
-    {
-        build();
-        return m_top;
-    }
 
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name ? browser()->documentTitle() : QAccessibleWidget::text(t);
     }
-    int childCount() const override { return int(top().size()); }
+    int childCount() const override
+    {
+        build();
+        return int(m_top.size());
+    }
     QAccessibleInterface *child(int index) const override
     {
         return index >= 0 && index < childCount() ? part(m_top[index]) : nullptr;
     }
-    int indexOfChild(const QAccessibleInterface *child) const override;
-    QAccessibleInterface *childAt(int x, int y) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override { return indexAmong(this, child); }
+    QAccessibleInterface *childAt(int x, int y) const override { return childAtAmong(this, x, y); }
 
 private:
     void build() const;
@@ -102,24 +118,8 @@ public:
     {
         return index >= 0 && index < childCount() ? m_page->part(part().children[index]) : nullptr;
     }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (int i = 0; i < childCount(); ++i) {
-            if (m_page->part(part().children[i]) == child) {
-                return i;
-            }
-        }
-        return -1;
-    }
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        for (int i = 0; i < childCount(); ++i) {
-            if (child(i)->rect().contains(x, y)) {
-                return child(i);
-            }
-        }
-        return nullptr;
-    }
+    int indexOfChild(const QAccessibleInterface *child) const override { return indexAmong(this, child); }
+    QAccessibleInterface *childAt(int x, int y) const override { return childAtAmong(this, x, y); }
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name ? part().name : t == QAccessible::Description ? part().description : QString();
@@ -192,26 +192,6 @@ QAccessibleInterface *GuidePage::part(int index) const
         m_ids[index] = QAccessible::registerAccessibleInterface(new GuidePart(this, index));
     }
     return QAccessible::accessibleInterface(m_ids[index]);
-}
-
-int GuidePage::indexOfChild(const QAccessibleInterface *child) const
-{
-    for (int i = 0; i < childCount(); ++i) {
-        if (part(m_top[i]) == child) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-QAccessibleInterface *GuidePage::childAt(int x, int y) const
-{
-    for (int i = 0; i < childCount(); ++i) {
-        if (QAccessibleInterface *c = child(i); c->rect().contains(x, y)) {
-            return c;
-        }
-    }
-    return nullptr;
 }
 
 void GuidePage::forget() const
