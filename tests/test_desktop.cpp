@@ -6,6 +6,7 @@
 #include "about/ReaderGuide.h"
 #include "app/Program.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QIcon>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QDir>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -21,6 +23,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 using namespace orv;
@@ -179,6 +182,90 @@ private Q_SLOTS:
         button->click();
         QTRY_VERIFY((guide = topLevel<QWidget>(u"frmGuide"_qs)) && guide->isVisible());
         QVERIFY(b.h.messages.shown.empty());
+    }
+
+    // A screen reader meets the guide's page as a document: its headings, tables and links, in
+    // order, each link pressed as a click would follow it.
+    void guidePartsForScreenReaders()
+    {
+        OpenedBook b(simpleSections(4));
+        QVERIFY(b.started);
+        b.h.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.h.form));
+        QTest::keyClick(b.h.form, Qt::Key_F1);
+        QWidget *guide = nullptr;
+        QTRY_VERIFY((guide = topLevel<QWidget>(u"frmGuide"_qs)) && guide->isVisible());
+        auto *text = guide->findChild<QTextBrowser *>(u"txtGuide"_qs);
+        QVERIFY(text);
+        QAccessibleInterface *browser = QAccessible::queryAccessibleInterface(text);
+        QVERIFY(browser);
+        // The browser keeps its own text for reading; its page is the document.
+        QVERIFY(browser->textInterface());
+        QAccessibleInterface *page = nullptr;
+        for (int i = 0; i < browser->childCount() && !page; ++i) {
+            if (browser->child(i)->role() == QAccessible::Document) {
+                page = browser->child(i);
+            }
+        }
+        QVERIFY(page);
+        QCOMPARE(page->text(QAccessible::Name), u"Orvane Study Tool: Reader's Guide"_qs);
+        QCOMPARE(page->parent(), browser);
+
+        QStringList headings, tables, links;
+        QList<QAccessibleInterface *> linkParts;
+        int paragraphs = 0;
+        const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *part) {
+            for (int i = 0; i < part->childCount(); ++i) {
+                QAccessibleInterface *c = part->child(i);
+                QVERIFY(c && c->isValid());
+                QCOMPARE(c->parent(), part);
+                QCOMPARE(part->indexOfChild(c), i);
+                const QString name = c->text(QAccessible::Name);
+                switch (c->role()) {
+                case QAccessible::Heading: headings << name + u" (" + c->text(QAccessible::Description) + u')'; break;
+                case QAccessible::Paragraph: ++paragraphs; break;
+                case QAccessible::Table: tables << name + u": " + c->text(QAccessible::Description); break;
+                case QAccessible::Link: links << name; linkParts << c; break;
+                default: break;
+                }
+                walk(c);
+            }
+        };
+        walk(page);
+        QCOMPARE(headings, (QStringList{u"Orvane Study Tool: Reader's Guide (level 1)"_qs, u"Keys (level 2)"_qs,
+                                        u"Menus (level 2)"_qs, u"Finding and queries (level 2)"_qs,
+                                        u"Where things are kept (level 2)"_qs, u"An Access-format book (level 2)"_qs}));
+        QCOMPARE(tables, (QStringList{u"Key, What it does: 17 rows, 2 columns"_qs, u"Menu, Entries: 7 rows, 2 columns"_qs,
+                                      u"What, Where: 6 rows, 2 columns"_qs}));
+        QCOMPARE(links, (QStringList{u"Keys"_qs, u"Menus"_qs, u"Finding and queries"_qs, u"Where things are kept"_qs,
+                                     u"An Access-format book"_qs}));
+        QVERIFY(paragraphs >= 8);
+        // The table's cells say where they stand.
+        QAccessibleInterface *keys = page->child(4);
+        QCOMPARE(keys->role(), QAccessible::Table);
+        QCOMPARE(keys->child(3)->role(), QAccessible::Cell);
+        QCOMPARE(keys->child(2)->text(QAccessible::Name), u"row 2, column 1: PageDown, PageUp"_qs);
+
+        // Pressing "Where things are kept" brings its heading to the top of the page.
+        QAccessibleInterface *files = linkParts[3];
+        QVERIFY(files->actionInterface());
+        QCOMPARE(files->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        QVERIFY(!files->state().offscreen);
+        files->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(text->verticalScrollBar()->value() > 0);
+        QCOMPARE(text->source().fragment(), u"files"_qs);
+        QAccessibleInterface *heading = nullptr;
+        for (int i = 0; i < page->childCount() && !heading; ++i) {
+            if (page->child(i)->text(QAccessible::Name) == u"Where things are kept" && page->child(i)->role() == QAccessible::Heading) {
+                heading = page->child(i);
+            }
+        }
+        QVERIFY(heading);
+        const QRect shown = page->rect();
+        QVERIFY2(shown.contains(heading->rect().topLeft()) && heading->rect().top() - shown.top() < 20,
+                 qPrintable(u"%1 in %2"_qs.arg(heading->rect().top()).arg(shown.top())));
+        QVERIFY(files->state().offscreen);
     }
 
     void guideInThePalettesColours_data()

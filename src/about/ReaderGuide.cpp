@@ -1,5 +1,6 @@
 #include "ReaderGuide.h"
 
+#include "GuideAccessible.h"
 #include "core/AppContext.h"
 #include "widgets/Messages.h"
 #include "widgets/Windows.h"
@@ -85,6 +86,7 @@ FrmGuide::FrmGuide(const QString &file, QWidget *parent) : QWidget(parent, Qt::W
     txtGuide = new QTextBrowser(this);
     txtGuide->setObjectName(u"txtGuide"_qs);
     txtGuide->setAccessibleName(tr("Reader's Guide"));
+    AnnounceGuideParts();
     // Links within the page move in it; a link out of it goes to the desktop's browser (Qt
     // hands it to QDesktopServices).
     txtGuide->setOpenExternalLinks(true);
