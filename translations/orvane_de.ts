@@ -448,6 +448,21 @@ Sollen die dort geänderten Notizen in die Kopie übernommen werden? Keine Notiz
     </message>
 </context>
 <context>
+    <name>GuideAccessible</name>
+    <message>
+        <source>level %1</source>
+        <translation>Ebene %1</translation>
+    </message>
+    <message>
+        <source>%1 rows, %2 columns</source>
+        <translation>%1 Zeilen, %2 Spalten</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>JetEval</name>
     <message>
         <source>The table has no field named &quot;%1&quot;.</source>

@@ -448,6 +448,21 @@ Faut-il reprendre dans la copie les notes qui y ont été modifiées ? Aucune no
     </message>
 </context>
 <context>
+    <name>GuideAccessible</name>
+    <message>
+        <source>level %1</source>
+        <translation>niveau %1</translation>
+    </message>
+    <message>
+        <source>%1 rows, %2 columns</source>
+        <translation>%1 lignes, %2 colonnes</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2 : %3</translation>
+    </message>
+</context>
+<context>
     <name>JetEval</name>
     <message>
         <source>The table has no field named &quot;%1&quot;.</source>

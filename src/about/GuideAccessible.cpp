@@ -20,8 +20,6 @@ namespace orv {
 
 namespace {
 
-QString translated(const char *text) { return QCoreApplication::translate("orv::GuideAccessible", text); }
-
 int indexAmong(const QAccessibleInterface *parent, const QAccessibleInterface *child)
 {
     for (int i = 0; i < parent->childCount(); ++i) {
@@ -245,7 +243,7 @@ void GuidePage::add(const QTextBlock &block) const
               block.position() + block.length(), -1, {}};
     // Qt 6.4 hands AT-SPI no attributes of a heading: its level goes in the description.
     if (level > 0) {
-        part.description = translated("level %1").arg(level);
+        part.description = QCoreApplication::translate("GuideAccessible", "level %1").arg(level);
     }
     addLinks(block, push(std::move(part)));
 }
@@ -258,7 +256,7 @@ void GuidePage::walk(QTextFrame *frame) const
             it.currentFrame() ? walk(it.currentFrame()) : add(it.currentBlock());
             continue;
         }
-        const int at = push({QAccessible::Table, {}, translated("%1 rows, %2 columns").arg(table->rows()).arg(table->columns()),
+        const int at = push({QAccessible::Table, {}, QCoreApplication::translate("GuideAccessible", "%1 rows, %2 columns").arg(table->rows()).arg(table->columns()),
                              {}, table->firstPosition(), table->lastPosition(), -1, {}});
         QStringList header;
         for (int row = 0; row < table->rows(); ++row) {
@@ -276,7 +274,7 @@ void GuidePage::walk(QTextFrame *frame) const
                     header << said;
                 }
                 const int c = push({QAccessible::Cell,
-                                    translated("row %1, column %2: %3").arg(row + 1).arg(column + 1).arg(said),
+                                    QCoreApplication::translate("GuideAccessible", "row %1, column %2: %3").arg(QString::number(row + 1), QString::number(column + 1), said),
                                     {}, {}, cell.firstPosition(), cell.lastPosition(), at, {}});
                 for (auto in = cell.begin(); !in.atEnd(); ++in) {
                     addLinks(in.currentBlock(), c);
