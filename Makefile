@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run   installs what is missing, builds the program, makes the demo book and starts the reader on it.
 # make test  does the same set-up and runs every test.
 # make bench builds and runs the benchmarks beside their peers (grep, rg, sqlite3, Hyperscan, memchr, a

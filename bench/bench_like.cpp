@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LIKE matcher on a 5 MB text against patterns that a backtracking matcher needs minutes
 // for: '?' repeated 10,000 times before "zzz", and the same run between two letters. Each
 // match must finish within its bound, or the benchmark fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a book whose first section has a note of 1 MiB in one word: showing that
 // section, and coming back to it, must each finish within the bound, or the benchmark fails.
 // Laid out word by word, such a note froze the window for about a minute.

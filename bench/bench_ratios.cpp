@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every figure of the reader beside its peer doing the same work, measured in the same run, the
 // two interleaved, reported as the ratio of their medians. The figures that have a bound are held
 // to it, on whichever display the run is on; the others (other words and peers) are reported

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader's hot paths on the demo book and on a book a hundred times larger, each beside the
 // peer it is measured against: SQLite's own LIKE scan and grep over the same text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader as a reader meets it, timed from the outside: the program's own main window with
 // every feature, made as main() makes it, and measured here through an event filter on the
 // application, not through anything inside the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the reader's start: a minimal Qt program that shows the first page of the
 // book (its first sections, read with SQLite) in the kind of widget the reader's page is, at the
 // reader's window size, and ends once that page has been painted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Fixtures for the tests of the data side, which link no widgets: temporary XDG folders, small

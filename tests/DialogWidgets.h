@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A dialog's controls, found by their object names as the reader's tools find them; the dialogs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the Jet tests and the criteria fuzz target share: the message of the error that a call

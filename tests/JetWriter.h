@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A small writer of Jet 3 and Jet 4 database files, for tests only: one user table, whole

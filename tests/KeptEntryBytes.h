@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The layout of an entry a cursor keeps between runs, as far as tests need it to damage one, or

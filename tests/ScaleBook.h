@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The large book the scale tests share: more than a hundred thousand sections with IDs past 16

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The durability test's child: opens a book and writes notes to it through the real cursor and
 // note binding, one section after another as page turns would, and saves the settings every few
 // turns. It says on stdout what it is about to save and what it saved, and runs until killed.

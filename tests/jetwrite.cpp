@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orv-jetwrite [--jet3] [--password TEXT] [--primary-key] BOOK OUT.mdb
 // Writes the tblMain of a book of our own form (SQLite) as a Jet file, for trying the program as
 // a reader who has the book in the Access format. Test tool only.

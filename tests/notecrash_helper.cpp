@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run by test_notesaving: the real main window on the book given, a note typed into its note pane,
 // then a wait past the pane's own delay. Prints "typed" and waits to be killed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help, "About...": the box's title, what it tells the reader, and the ways it closes.
 
 #include "DialogWidgets.h"

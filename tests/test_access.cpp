@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Books in the Jet (Access) format: read with libmdb, checked against mdbtools' own mdb-export,
 // converted once into a copy of our own form, opened again without a question, and the notes
 // changed in the Jet file since brought over.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bookmarks: the BookMark menu, the add and edit dialogs, and the slots kept in the settings file,
 // driven through the real main window.
 

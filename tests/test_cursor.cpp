@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data cursor over real SQLite files: moves, finds, bookmarks, record sources, field writes.
 
 #include "BookFiles.h"

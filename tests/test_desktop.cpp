@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop sees of the program: the icon on its windows, the name that matches them to the
 // menu entry, the style a reader chooses, and the reader's guide.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window as a keyboard and screen-reader user meets it: Enter on a focused button, Tab out
 // of the text panes, the labels a screen reader hears for each combo box, the role each window
 // reports, and where the focus goes in the feast wizard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kill -9 at any moment loses nothing that was reported saved: a child process writes notes
 // through the real cursor and note binding, and settings through the settings store, and says
 // what it saved; this test kills it with SIGKILL at random moments, many times, some of them in

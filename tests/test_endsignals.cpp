@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending from outside: SIGTERM, SIGHUP and SIGINT end the program as File, Exit does, with the
 // pending note and the settings saved and exit code 0; the real program is started on a book
 // and sent each signal.

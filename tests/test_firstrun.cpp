@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A start without a book: the choices offered after the missing-book message, the demo book's
 // copy, and the book path kept for the next start.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-pass search of a query's terms and the single-needle scan, each against the plain
 // row-by-row answer on the same folded text.
 

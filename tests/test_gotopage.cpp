@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The go-to-page dialog on a real book file: the number as typed, the range message, the ten
 // further pages, Cancel and Esc, under a query, and the dialog keeping itself in front.
 

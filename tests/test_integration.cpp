@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a whole: every window a reader can open, as a screen reader and the window
 // system see it, and the keys that several features share.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout at every size, the note pane's splitter bar, and the View and Font Size
 // menus, on a real book file and a real settings file.
 

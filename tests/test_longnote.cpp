@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A note with a very long word shows without a freeze, and ordinary notes still wrap between
 // words.
 

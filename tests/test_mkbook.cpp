@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs orv-mkbook and checks the demo book for what the reader, its tests and the benchmarks
 // take for granted.
 

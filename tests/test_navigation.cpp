@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page navigation in the main window: the page scroll bar and its floating page button, the
 // section list and the sections-per-page menu, on real book files.
 

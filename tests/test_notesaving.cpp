@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A note being typed is written a moment after the reader stops, also when the program is killed
 // right after; failures are reported once.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The note search dialog on a real book file: the text in any letter case, spaces and
 // apostrophes, First/Next/Previous from the page on screen, under a query, the selection in the
 // note pane, and the dialog staying open while the reader edits the note found.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog on a real main window and a real settings file: the font, colours and
 // sections per page tried on the sample, handed to the main window with OK, and dropped by
 // Cancel, Esc or turning to the main window.

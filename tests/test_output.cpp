@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the page to PDF and reading it back, exporting it as a text file, copying from it and
 // the temporary window, all through the real main window.
 

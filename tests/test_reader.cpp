@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page view, the note pane and shutdown, driven through the real main window.
 
 #include "TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading keys: paging through the book from the page, the find keys, the font size keys
 // and the wheel, full screen, and the line that shows a query in force.
 

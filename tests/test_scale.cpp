@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A book of more than a hundred thousand sections with IDs past 16 bits and gaps in its rows:
 // every find, query and move of the cursor, and what it keeps between runs, gives what a plain
 // walk over the rows gives. The main window on the same book is test_scale_window's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on the large book: a seek to a page and the headers list from the middle of
 // the book give what a plain walk over the rows gives.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings: defaults, the round trip through the file, keys in any case, bad numbers.
 
 #include "TestSupport.h"

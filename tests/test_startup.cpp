@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the book database, and files that are not a book.
 
 #include "TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files written on a full disk: every writer of the program (the settings at exit, Export to Text
 // File, the feast wizard's Save to Disk, printing to a PDF file) keeps the old file whole when the
 // new one cannot be written, and says so. The disk is made "full" in a child process by a limit

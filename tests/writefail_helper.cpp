@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run by test_writes: the real main window on the book given, one of the program's writers aimed
 // at the target file, with the size of any file this process writes held under a limit (as a full
 // disk would hold it) and SIGXFSZ ignored, so that a write past the limit fails as a write to a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the main window, the Options dialog and the feast wizard's first step in English,
 # German and French, drawn under Xvfb by the language test: docs/lang/ by default.
 #

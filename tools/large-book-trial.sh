@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The reader on the 100-times book in a real X server, as a new reader would use it: start, find
 # a common word, a seven-term OR query, the headers index from the middle of the book. Each step
 # is the program's own window driven by bench_program (keys and clicks, timed to the answer on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orv-mkbook: writes the demo book, a deterministic orv.mdb for development, tests and
 // benchmarks. Plain C++ and SQLite on purpose, so it builds in seconds.
 

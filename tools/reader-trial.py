@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reader trial through AT-SPI, run by tools/reader-trial.sh: opens each window of the running
 # reader from its menu entry (or button), walks its tree (role, name, labelled-by), tabs round it,
 # and presses Enter on each button the Tab key reaches, one fresh opening per button; the wizard

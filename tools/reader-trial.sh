@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A reader's trial through the screen reader's view: the program on the demo book under Xvfb with
 # a private AT-SPI bus; tools/reader-trial.py opens every window from its menu entry or button,
 # walks its AT-SPI tree, tabs round it, presses Enter on each button Tab reaches and keeps a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmark books and runs every benchmark beside its peer: the reader's own window
 # timed from outside against grep -c -i, rg -c -i, sqlite3, one Hyperscan pass, memchr and a
 # minimal Qt program, offscreen and then under Xvfb, every bound held on both. Exits non-zero

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the reader on a book. Without a display it runs the reader under Xvfb with folders of its
 # own for settings, cache and data, saves a screenshot of the first page, ends the reader and says
 # where the screenshot is.

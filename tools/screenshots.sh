@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the main window on the demo book, under Xvfb: at 1024x768 and 1920x1080, each
 # with the note pane on and off, plus one taken while the page scroll bar's thumb is held down
 # (the floating page button showing). Nothing is installed; Xvfb and ImageMagick's import must be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The copy of our own form that is read in place of a Jet file: where it is kept, whether the Jet

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Books kept in the Jet (Access) format: read with mdbtools' libmdb and written once as a book of

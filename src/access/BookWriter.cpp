@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The copy written in one transaction: the book table as Jet held it, the Jet notes it started
 // with, and its source.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion: the Jet file read whole and its copy written, in a child process of its own
 // that can crash or hang without taking the program with it.
 

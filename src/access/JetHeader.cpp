@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Telling a Jet file by its first page, and reading what that page keeps.
 
 #include "JetHeader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The first page of a Jet file: which version it is, the part Jet scrambles made plain, and

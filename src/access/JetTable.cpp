@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a Jet table through libmdb: its columns and the types the copy gives them, its rows
 // with Null told from empty, in primary-key order as Jet opens a table, and the book's own table
 // checked for the fields it needs.

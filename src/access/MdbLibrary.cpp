@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening libmdb by its soname and resolving the calls the conversion makes.
 
 #include "MdbLibrary.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // mdbtools' libmdb, opened when a book in the Access format is first read, and what it hands out

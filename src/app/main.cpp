@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Program.h"
 #include "access/AccessFile.h"
 #include "app/Translations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole reads and writes of a kept entry's file, a piece at a time.
 
 #include "EntryFile.h"

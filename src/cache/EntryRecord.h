@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The fixed part every kept entry starts with, written and read: magic, checksum, book, table,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows entry: the rowids and the numeric columns of a table, kept and read back.
 
 #include "SnapshotCache.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cache folder's entries of one table: where they are, their new stamp after our own write,
 // and the tidy that keeps the folder in bounds.
 

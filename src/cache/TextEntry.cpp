@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text entry: a column's folded text with its row spans, kept in pieces each checked before
 // it is used, read whole or a piece at a time.
 

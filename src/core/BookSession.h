@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The book open in the main window: its file, the main cursor over it, whether a query narrows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a reader without a book may do instead of being sent away: open a book file of their own,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every entry of the main window's menu bar as a named action. Each is unavailable until the

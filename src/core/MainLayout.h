@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Lays the main window out at every size, drags the note pane's splitter bar, and serves the

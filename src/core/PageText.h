@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The page as the program counts it: a string whose line ends are CR LF, two characters each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Small text rules shared by the tools that build criteria and lists from the reader's text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Case folding for every text comparison: simple Unicode case folding, code point by code point,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The small part of the Jet SQL dialect that the book's cursors need: LIKE patterns,

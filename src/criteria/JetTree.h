@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tree that the criteria parser builds and the evaluator binds and walks. Internal to

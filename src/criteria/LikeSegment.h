@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The pieces of a compiled LIKE pattern: the segments between its stars, matched in place or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a LIKE pattern's segments in a text: matched in place, or found by a bit-parallel
 // automaton whose time is linear in the text whatever the segment holds.
 

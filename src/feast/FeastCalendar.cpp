@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FeastCalendar.h"
 
 #include "core/AppState.h"

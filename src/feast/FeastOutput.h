@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Feast programme: one page per chosen writing, printed each from a sheet of its own (on as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Serves the Tools menu's Feast Preparation Wizard: opens the wizard, or brings the open one to

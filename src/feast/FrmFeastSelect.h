@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The choice of writings: one line per section the wizard's search found (up to 500); the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A per-user settings store: texts addressed by key within one section of an INI file, keys

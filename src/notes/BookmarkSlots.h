@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The reader's bookmarks, as held in the program state's four parallel slot arrays, with the rules

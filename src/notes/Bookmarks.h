@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The BookMark menu: Add and Edit/Remove open their dialogs, and the entries below the separator,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The add dialog: the reader describes the section on screen and OK keeps it as a bookmark.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The edit dialog: one row per bookmark, where the reader changes descriptions and clears rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The note pane: bound to the main cursor's "note" field, so the note of the first section on the

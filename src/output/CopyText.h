@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Edit, Copy: the text selected in the page on the clipboard. Ctrl+C means this command anywhere

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The temporary window: a snapshot of the page text in the reader's display font, to scroll,

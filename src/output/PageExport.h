@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // File, Export to Text File: the caption, the page and the note as a plain text file.

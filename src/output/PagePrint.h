@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // File, Print: the page on screen, on as many sheets as it needs, ending with the printed book's

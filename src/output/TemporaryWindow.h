@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // View, This text in new window: at most one temporary window, built afresh at every opening so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The find area: the find box, Whole Word / Any Part, and Next, Previous, First, Last.

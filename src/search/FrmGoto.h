@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The go-to-page dialog: a printed page chosen from the list or typed, and the main window shows

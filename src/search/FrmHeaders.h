@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The headers index window: up to 500 sections, one line each, from the page on screen onward

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The note search dialog: finds the sections whose note holds a text, first, next or previous

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The query dialog: up to seven terms joined by AND and OR restrict the main cursor to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Serves Tools, "Goto Page..." (F5): opens the go-to-page dialog, one at a time.

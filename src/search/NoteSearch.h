@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Serves Tools, "Find Your Note..." (Ctrl+Y): shows the note pane if it is hidden and opens the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The query filter: restricts the main cursor to the sections matching up to seven terms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cursor's finds: the next, previous, first or last row that a criteria selects, searched
 // in the snapshot's folded text or in what the cache folder keeps.
 

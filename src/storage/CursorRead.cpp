@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the cursor's values: one field of the current row, or many rows at once.
 
 #include "DataCursor.h"

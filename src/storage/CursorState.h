@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a DataCursor holds: the open file, the walk or the snapshot with the place in it, and

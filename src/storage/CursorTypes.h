@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the cursor's callers and its own parts both speak of: its errors, and what a write over a

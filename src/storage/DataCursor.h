@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A data-bound cursor over one table of a SQLite file: record source, Refresh, the Moves and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The write path of a cursor: one field of one row in one write transaction, with the checks

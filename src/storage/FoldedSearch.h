@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Finds and selections over a snapshot's folded text: a substring scan for the terms that decide

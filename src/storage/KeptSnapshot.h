@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A snapshot's kept entries in a cache folder: taken up instead of reading the book, made after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A cursor's way through a table before it has read all of it: one statement a step, by rowid,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling a snapshot: from the book file, or from what an earlier run kept in the cache folder,
 // and keeping what was read for the next run.
 

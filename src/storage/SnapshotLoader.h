@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The reader that fills a snapshot from the book file, or from what an earlier run kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Thin RAII wrappers over the SQLite C API. Values are always bound, never pasted into SQL.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snapshot's rows and columns as a criteria and a search see them.
 
 #include "TableSnapshot.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a cursor reads of a whole table: the rowids, the numbers, and the folded text of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Which of a handful of literal terms each row of a long folded text holds, found in one pass

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The visible bar of a data cursor: a caption and buttons for the first, previous, next and

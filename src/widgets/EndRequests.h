@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Requests from outside to end the program: SIGTERM, SIGHUP and SIGINT (a logout or shutdown,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A modeless dialog that keeps itself in front while it is open: when the reader goes to

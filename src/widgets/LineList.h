@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A list box of one-line texts that fills at once. Qt's list view shapes every line to lay the

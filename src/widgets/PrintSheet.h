@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Printing texts as sheets: each text starts on a sheet of its own, laid out as vector text on the

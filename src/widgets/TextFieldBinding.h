@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Binds a multi-line text box to one field of a cursor: each arrival at a row shows the row's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Places and sizes of windows and controls are kept in twips (1/1440 inch) and converted with

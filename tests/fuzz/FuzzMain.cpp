@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without libFuzzer (a gcc build), a fuzz target is a plain program that runs every file named
 // on its command line, or found in a folder named there, through the target once. That keeps
 // the kept crashes and the seed corpus running in every test run.

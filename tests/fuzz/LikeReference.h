@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A plain LIKE matcher to check the real one against: the pattern is read into one item per

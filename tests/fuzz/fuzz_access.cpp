@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion of a Jet (Access) book, on any bytes: they are written to a file and converted
 // as start-up converts a book in the Access format, in a child process of the program. It must end
 // with a reason and nothing left behind, or with a copy that opens as a book; the file read stays

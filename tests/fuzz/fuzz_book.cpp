@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The book opener on any file: the bytes are written to orv.mdb and opened as start-up opens
 // the book (found by LoadDataBase, checked by BookProblem, then the main cursor on tblMain).
 // It must be refused with a message or opened; when opened, the first rows are read, found in

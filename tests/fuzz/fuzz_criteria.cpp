@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The criteria and record-source parser and the evaluator on any text. A text is either
 // refused with a JetError or parsed, bound to the book's columns and evaluated on a few rows;
 // nothing else may happen. When criteria c are usable, so are "NOT (c)", and no row may match

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a cursor keeps between runs, damaged in any way behind a header that still matches the
 // book: the next run reads it (or refuses it and reads the book) and searches it. Whatever the
 // bytes, it must end with results or a CursorError; a crash, a read out of bounds or a hang is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LIKE matcher against the plain reference matcher: for any pattern and text, the same
 // answer, or the same refusal of the pattern. Input: the pattern (UTF-8), a NUL, the text (any
 // bytes, folded as the cursor folds the database's text).

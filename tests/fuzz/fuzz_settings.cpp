@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file, through SettingsStore's public interface only: any file is read without
 // harm; what was read, with the program's keys then written to any values, is saved, and the
 // saved file reads back to exactly those values. Input: the file's bytes, then after a NUL the

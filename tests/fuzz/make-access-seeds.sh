@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the seeds of the Access conversion's fuzz target: a small book of our own form turned into
 # Jet 3 and Jet 4 files by the test-only writer, one with a password and one cut short.
 # Usage: make-access-seeds.sh OUT_FOLDER ORV_JETWRITE

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what a user gets, in a temporary folder:
 #   check-package.sh tree BUILD     the installed tree: desktop entry, metainfo, icons, man page
 #   check-package.sh deb BUILD      the Debian package: its dependencies, and that the program in
