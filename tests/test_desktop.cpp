@@ -43,6 +43,19 @@ double contrast(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// F1 pressed in the main window; the guide's window once it shows, or null.
+QWidget *guideOpenedWithF1(OpenedBook &b)
+{
+    b.h.form->activateWindow();
+    if (!QTest::qWaitForWindowActive(b.h.form)) {
+        return nullptr;
+    }
+    QTest::keyClick(b.h.form, Qt::Key_F1);
+    QWidget *guide = nullptr;
+    QTest::qWaitFor([&guide] { return (guide = topLevel<QWidget>(u"frmGuide"_qs)) && guide->isVisible(); });
+    return guide && guide->isVisible() ? guide : nullptr;
+}
+
 // A desktop's dark palette as the KDE theme gives it, its link colour left the light one's blue.
 QPalette darkPalette()
 {
@@ -191,11 +204,8 @@ private Q_SLOTS:
     {
         OpenedBook b(simpleSections(4));
         QVERIFY(b.started);
-        b.h.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(b.h.form));
-        QTest::keyClick(b.h.form, Qt::Key_F1);
-        QWidget *guide = nullptr;
-        QTRY_VERIFY((guide = topLevel<QWidget>(u"frmGuide"_qs)) && guide->isVisible());
+        QWidget *guide = guideOpenedWithF1(b);
+        QVERIFY(guide);
         auto *text = guide->findChild<QTextBrowser *>(u"txtGuide"_qs);
         QVERIFY(text);
         QAccessibleInterface *browser = QAccessible::queryAccessibleInterface(text);
@@ -285,11 +295,8 @@ private Q_SLOTS:
         const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
         OpenedBook b(simpleSections(4));
         QVERIFY(b.started);
-        b.h.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(b.h.form));
-        QTest::keyClick(b.h.form, Qt::Key_F1);
-        QWidget *guide = nullptr;
-        QTRY_VERIFY((guide = topLevel<QWidget>(u"frmGuide"_qs)) && guide->isVisible());
+        QWidget *guide = guideOpenedWithF1(b);
+        QVERIFY(guide);
         auto *text = guide->findChild<QTextBrowser *>(u"txtGuide"_qs);
         QVERIFY(text);
         const QColor base = text->palette().color(QPalette::Base);
