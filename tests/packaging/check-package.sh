@@ -73,6 +73,9 @@ deb)
     for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libsqlite3-0 libxxhash0 libmdb3 qt6-qpa-plugins; do
         [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] || fail "Depends lacks $needed: $depends"
     done
+    # Qt's own dialogs and buttons in the reader's language, where the package is there.
+    [[ ", $(dpkg-deb -f "$deb" Recommends)," == *", qt6-translations-l10n,"* ]] ||
+        fail "Recommends lacks qt6-translations-l10n"
     dpkg-deb -x "$deb" "$work/root"
     version=$(QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/orvane" --version)
     expected="orvane $(dpkg-deb -f "$deb" Version)"
