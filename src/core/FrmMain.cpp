@@ -5,7 +5,6 @@
 #include "BookSession.h"
 #include "DamageCheck.h"
 #include "FeatureContext.h"
-#include "FirstPaint.h"
 #include "FirstRun.h"
 #include "MainActions.h"
 #include "MainLayout.h"
@@ -291,11 +290,10 @@ bool FrmMain::OpenBook()
     if (cursor().isReadOnly()) {
         m_ctx.messages.show(MsgIcon::Information, kTitle, ReadOnlyBookMessage(bookPath, cursor().readOnlyReason()));
     }
-    // What earlier runs kept for searching is read once the first page has been on screen a
-    // moment: read beside the start it slowed the start of a large book by a third. A search that
-    // comes sooner goes through the kept entries without it.
-    AfterFirstPaint(txtMain->viewport(), this,
-                    [this] { QTimer::singleShot(kWholeBookWorkAfterMs, this, [this] { cursor().readAhead(); }); });
+    // What earlier runs kept for searching is taken up from the start, beside the window's own
+    // start: mapped rather than copied and checked on cores nothing else wants, it costs the first
+    // page nothing, and a search that comes sooner waits only for what is not checked yet.
+    cursor().readAhead();
     // The check reads the whole file: it must not hold back the first page, whatever the size.
     m_damageCheck = std::make_unique<DamageCheck>(bookPath, txtMain->viewport(), m_ctx.messages);
     return true;

@@ -125,8 +125,14 @@ bool DataCursor::refresh()
             if (kept) {
                 at.rows = std::move(*kept);
             } else {
-                d->loader.ensureLoaded(snapshot, used);
-                at.rows = source.where ? selectRows(snapshot, *source.where) : everyRow(snapshot);
+                // Twice at most: a kept text cut under its mapping meanwhile is read from the book.
+                for (int round = 0; round < 2; ++round) {
+                    d->loader.ensureLoaded(snapshot, used);
+                    at.rows = source.where ? selectRows(snapshot, *source.where) : everyRow(snapshot);
+                    if (!SnapshotLoader::dropDamaged(snapshot)) {
+                        break;
+                    }
+                }
             }
             at.allRows = !source.where;
         } else {

@@ -1,10 +1,12 @@
 #include "KeptSnapshot.h"
 
+#include "FoldedSearch.h"
 #include "ReadTransaction.h"
 
 #include <algorithm>
 #include <cstring>
 #include <pthread.h>
+#include <sched.h>
 #include <system_error>
 
 namespace orv {
@@ -168,7 +170,7 @@ void KeptSnapshot::restampAfterOwnWrite(sql::Database &db, const QString &path, 
 KeptPrefetch::KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vector<CachedColumn> declared,
                            QStringList texts)
     : m_cache(std::move(cache)), m_stamp(stamp), m_names(std::move(texts)), m_texts(size_t(m_names.size())),
-      m_state(new std::atomic<Text>[size_t(m_names.size())])
+      m_arriving(size_t(m_names.size())), m_state(new std::atomic<Text>[size_t(m_names.size())])
 {
     for (qsizetype i = 0; i < m_names.size(); ++i) {
         m_state[size_t(i)] = Text::Waiting;
@@ -188,14 +190,16 @@ KeptPrefetch::KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vec
     try {
         m_textThread = std::thread([this] {
             pthread_setname_np(pthread_self(), "orv-readahead");
+            // Only on cores nothing else wants: the window's start goes first. The threads that
+            // check the pieces are made from this one and are of its kind.
+            sched_param idle{};
+            pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
             for (size_t i = 0; i < m_texts.size(); ++i) {
                 std::optional<KeptTextFile> file = m_stop.load(std::memory_order_relaxed)
                                                        ? std::nullopt
                                                        : m_cache.openText(m_stamp, m_names[qsizetype(i)], std::nullopt);
                 if (file) {
-                    m_state[i] = Text::Reading;
-                    m_state[i].notify_all();
-                    m_texts[i] = SnapshotCache::readText(*file, &m_stop);
+                    readText(i, *file);
                 }
                 m_state[i] = Text::Done;
                 m_state[i].notify_all();
@@ -207,6 +211,64 @@ KeptPrefetch::KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vec
             m_state[i] = Text::Done;
         }
     }
+}
+
+void KeptPrefetch::readText(size_t i, KeptTextFile &file)
+{
+    std::unique_ptr<TextRegion> mapped = file.mapText();
+    if (!mapped) {
+        // Copied, where it cannot be mapped: a search meanwhile goes through the entry itself.
+        m_state[i] = Text::Reading;
+        m_state[i].notify_all();
+        m_texts[i] = SnapshotCache::readText(file, &m_stop);
+        return;
+    }
+    // The text is there to be searched at once, each piece once it is checked.
+    Arriving &a = m_arriving[i];
+    a.rowids = file.rowids();
+    a.pieceRows = file.pieceRows();
+    a.pieces.reset(new std::atomic<int>[file.pieces()]);
+    for (size_t p = 0; p < file.pieces(); ++p) {
+        a.pieces[p] = 0;
+    }
+    const TextRegion &region = *mapped;
+    CachedText &text = m_texts[i].emplace();
+    text.region = std::move(mapped);
+    text.size = file.textSize();
+    text.offsets = file.offsets();
+    text.nulls = file.nulls();
+    m_state[i] = Text::Reading;
+    m_state[i].notify_all();
+    const bool ok = file.checkPieces(region, &m_stop, [&a](size_t p, bool checked) {
+        a.pieces[p] = checked ? 1 : 2;
+        a.pieces[p].notify_all();
+    });
+    a.failed = !ok;
+}
+
+std::optional<KeptPrefetch::Hit> KeptPrefetch::searchArriving(const QString &column, const NeedleScan &needle, int from,
+                                                              std::optional<qint64> after)
+{
+    const qsizetype i = m_names.indexOf(column);
+    if (i < 0 || !stillReading(column)) {
+        return std::nullopt;
+    }
+    Arriving &a = m_arriving[size_t(i)];
+    const std::optional<CachedText> &text = m_texts[size_t(i)];
+    if (!a.pieces || !text) {
+        return std::nullopt; // copied rather than mapped
+    }
+    if (after) {
+        from = int(std::upper_bound(a.rowids.begin(), a.rowids.end(), *after) - a.rowids.begin());
+    }
+    const std::optional<int> row = orv::searchArriving(*text, a.pieceRows, needle, from, [&a](size_t p) {
+        a.pieces[p].wait(0);
+        return a.pieces[p].load() == 1;
+    });
+    if (!row || text->region->damaged()) {
+        return std::nullopt;
+    }
+    return Hit{*row, a.rowids};
 }
 
 KeptPrefetch::~KeptPrefetch()
@@ -233,7 +295,14 @@ std::optional<CachedText> KeptPrefetch::takeText(const QString &column)
         m_textThread.join();
     }
     const qsizetype i = m_names.indexOf(column);
-    return i < 0 ? std::nullopt : std::exchange(m_texts[size_t(i)], std::nullopt);
+    if (i < 0) {
+        return std::nullopt;
+    }
+    std::optional<CachedText> text = std::exchange(m_texts[size_t(i)], std::nullopt);
+    if (m_arriving[size_t(i)].failed || (text && text->region->damaged())) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 bool KeptPrefetch::holdsText() const

@@ -198,6 +198,12 @@ std::optional<KeptTextFile> SnapshotLoader::pendingText(TableSnapshot &s, int co
 
 std::optional<int> SnapshotLoader::searchAhead(TableSnapshot &s, int column, const std::string &literal, int from)
 {
+    if (m_ahead && s.stamp && m_ahead->stamp() == *s.stamp) {
+        const auto hit = m_ahead->searchArriving(s.columns[size_t(column)].name, NeedleScan(literal), from);
+        if (hit && hit->rowids.size() == s.rowids.size()) {
+            return hit->row;
+        }
+    }
     const std::optional<KeptTextFile> file = pendingText(s, column);
     return file ? searchKept(*file, NeedleScan(literal), from) : std::nullopt;
 }
@@ -213,6 +219,12 @@ std::optional<SnapshotLoader::WalkHit> SnapshotLoader::searchWalking(const Table
     const std::optional<BookStamp> stamp = stampNow();
     if (!stamp || (m_ahead && m_ahead->stamp() != *stamp)) {
         return std::nullopt;
+    }
+    if (m_ahead) {
+        const auto hit = m_ahead->searchArriving(s.columns[size_t(column)].name, NeedleScan(literal), 0, after);
+        if (hit) {
+            return WalkHit{hit->row >= 0 ? std::optional<qint64>(hit->rowids[size_t(hit->row)]) : std::nullopt};
+        }
     }
     const std::optional<KeptTextFile> file = cacheOf(s).openText(*stamp, s.columns[size_t(column)].name, std::nullopt);
     if (!file) {
@@ -253,8 +265,8 @@ void SnapshotLoader::giveUpKeeping()
 
 // Keeps a copy of what was read (the text itself is shared, not copied) on a thread of its own;
 // one keeping at a time.
-static void keepInBackground(std::unique_ptr<KeptWriter> &keeping, const SnapshotCache &cache,
-                             const TableSnapshot &s, const std::vector<size_t> &read, bool rows)
+static void keepInBackground(std::unique_ptr<KeptWriter> &keeping, const SnapshotCache &cache, const TableSnapshot &s,
+                             const std::vector<size_t> &read, bool rows)
 {
     if (keeping) {
         keeping->wait();
@@ -329,9 +341,9 @@ bool SnapshotLoader::load(TableSnapshot &s, const std::vector<int> &texts)
     for (size_t i : read) {
         SnapshotColumn &c = s.columns[i];
         if (isText(c)) {
-            // Room for the whole file's text at once: what is not used is never touched.
+            // Room for the whole file's text at once: what is not used is never touched, and each
+            // page is written once, by the fold, not faulted in ahead and then written over.
             c.startText(TextRegion::anonymous(room));
-            c.text->prefault();
         }
     }
     std::vector<SnapshotColumn *> columns;
@@ -345,7 +357,6 @@ bool SnapshotLoader::load(TableSnapshot &s, const std::vector<int> &texts)
     for (size_t i : read) {
         SnapshotColumn &c = s.columns[i];
         if (isText(c)) {
-            c.text->finishWriting();
             c.loaded = true;
             c.foldedStale = false;
         }
@@ -442,6 +453,22 @@ void SnapshotLoader::loadText(TableSnapshot &s, SnapshotColumn &c)
             keepInBackground(m_keeping, cache, s, {size_t(index)}, false);
         }
     }
+}
+
+bool SnapshotLoader::dropDamaged(TableSnapshot &s)
+{
+    bool dropped = false;
+    for (SnapshotColumn &c : s.columns) {
+        if (c.text && c.text->damaged()) {
+            c.text.reset();
+            c.textSize = 0;
+            c.offsets = {};
+            c.nulls = {};
+            c.loaded = false;
+            dropped = true;
+        }
+    }
+    return dropped;
 }
 
 void SnapshotLoader::ensureLoaded(TableSnapshot &s, const std::vector<int> &columns)

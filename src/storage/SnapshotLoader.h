@@ -67,6 +67,9 @@ public:
     // Reads every row. Returns whether a column declared numeric turned out to hold text, and
     // is now read as text.
     bool load(TableSnapshot &s, const std::vector<int> &texts = {});
+    // Lets go of the texts whose kept file was cut under their mapping since: what was found in
+    // them is not to be trusted, and ensureLoaded then reads them from the book. Whether any was.
+    static bool dropDamaged(TableSnapshot &s);
     // Reads and folds the text columns among columns that are not read yet, or out of date.
     void ensureLoaded(TableSnapshot &s, const std::vector<int> &columns);
     // From a walk at walk (on rowid) to every row read, keeping the place; returns as load().
