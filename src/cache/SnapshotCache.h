@@ -18,7 +18,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -83,10 +82,10 @@ public:
     // The text as mapped, not copied, or nothing where the file cannot be mapped; no piece of it
     // checked yet.
     std::unique_ptr<TextRegion> mapText() const;
-    // Checks every piece of the text mapped at text on several threads, telling checked(p, ok) of
-    // each as it is done; false when one failed, or once stop is set.
-    bool checkPieces(const TextRegion &text, const std::atomic<bool> *stop,
-                     const std::function<void(std::size_t, bool)> &checked) const;
+    // Whether piece p of the text mapped at text is there and checks.
+    bool checkPiece(const TextRegion &text, std::size_t p) const;
+    // Every piece of it, on several threads; false when one failed, or once stop is set.
+    bool checkPieces(const TextRegion &text, const std::atomic<bool> *stop) const;
     // Takes the spans out; the file serves no more reads after it.
     std::vector<std::size_t> takeOffsets() { return std::move(m_offsets); }
     std::vector<char> takeNulls() { return std::move(m_nulls); }

@@ -114,32 +114,31 @@ std::unique_ptr<TextRegion> KeptTextFile::mapText() const
     return TextRegion::mapped(m_fd, off_t(kTextHeaderBytes), m_textSize);
 }
 
-bool KeptTextFile::checkPieces(const TextRegion &text, const std::atomic<bool> *stop,
-                               const std::function<void(std::size_t, bool)> &checked) const
+bool KeptTextFile::checkPiece(const TextRegion &text, std::size_t p) const
 {
     // Read from the page cache where the entry is: no copy, only the checksum at memory speed.
     // A piece the file no longer holds is told apart before it is read, and a cut after that
     // marks the mapping damaged rather than ending the program.
+    const std::size_t from = m_offsets[m_pieceRows[p]];
+    const std::size_t to = m_offsets[m_pieceRows[p + 1]];
+#ifdef MADV_POPULATE_READ
+    const std::size_t start = from & ~std::size_t(::sysconf(_SC_PAGESIZE) - 1);
+    if (::madvise(const_cast<char *>(text.data()) + start, to - start, MADV_POPULATE_READ) != 0 && errno == EFAULT) {
+        return false;
+    }
+#endif
+    return PieceHash::of(text.data() + from, to - from) == m_pieceHashes[p] && !text.damaged();
+}
+
+bool KeptTextFile::checkPieces(const TextRegion &text, const std::atomic<bool> *stop) const
+{
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
-    const long page = ::sysconf(_SC_PAGESIZE);
     onThreads(int(std::min<std::size_t>(pieces(), 4)) - 1, [&](int) {
-        for (std::size_t p; (p = next.fetch_add(1)) < pieces();) {
-            const std::size_t from = m_offsets[m_pieceRows[p]];
-            const std::size_t to = m_offsets[m_pieceRows[p + 1]];
-            bool ok = !failed.load(std::memory_order_relaxed) && !(stop && stop->load(std::memory_order_relaxed));
-#ifdef MADV_POPULATE_READ
-            const std::size_t start = from & ~std::size_t(page - 1);
-            if (ok && ::madvise(const_cast<char *>(text.data()) + start, to - start, MADV_POPULATE_READ) != 0 &&
-                errno == EFAULT) {
-                ok = false;
-            }
-#endif
-            ok = ok && PieceHash::of(text.data() + from, to - from) == m_pieceHashes[p] && !text.damaged();
-            if (!ok) {
+        for (std::size_t p; (p = next.fetch_add(1)) < pieces() && !failed.load(std::memory_order_relaxed);) {
+            if ((stop && stop->load(std::memory_order_relaxed)) || !checkPiece(text, p)) {
                 failed = true;
             }
-            checked(p, ok);
         }
     });
     return !failed;
@@ -296,7 +295,7 @@ std::optional<CachedText> SnapshotCache::readText(KeptTextFile &file, const std:
     CachedText text;
     text.region = file.mapText();
     if (text.region) {
-        if (!file.checkPieces(*text.region, stop, [](std::size_t, bool) {})) {
+        if (!file.checkPieces(*text.region, stop)) {
             return std::nullopt;
         }
     } else {

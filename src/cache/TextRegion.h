@@ -32,6 +32,8 @@ private:
     TextRegion() = default;
     char *m_base = nullptr;
     std::size_t m_capacity = 0;
+    char *m_map = nullptr; // a mapping's start, before the text
+    std::size_t m_mapLength = 0;
     int m_guard = -1;
 };
 

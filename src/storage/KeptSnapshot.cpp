@@ -2,6 +2,7 @@
 
 #include "FoldedSearch.h"
 #include "ReadTransaction.h"
+#include "textsearch/WorkThreads.h"
 
 #include <algorithm>
 #include <cstring>
@@ -170,7 +171,8 @@ void KeptSnapshot::restampAfterOwnWrite(sql::Database &db, const QString &path, 
 KeptPrefetch::KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vector<CachedColumn> declared,
                            QStringList texts)
     : m_cache(std::move(cache)), m_stamp(stamp), m_names(std::move(texts)), m_texts(size_t(m_names.size())),
-      m_arriving(size_t(m_names.size())), m_state(new std::atomic<Text>[size_t(m_names.size())])
+      m_arriving(size_t(m_names.size())), m_files(size_t(m_names.size())),
+      m_state(new std::atomic<Text>[size_t(m_names.size())])
 {
     for (qsizetype i = 0; i < m_names.size(); ++i) {
         m_state[size_t(i)] = Text::Waiting;
@@ -199,7 +201,8 @@ KeptPrefetch::KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vec
                                                        ? std::nullopt
                                                        : m_cache.openText(m_stamp, m_names[qsizetype(i)], std::nullopt);
                 if (file) {
-                    readText(i, *file);
+                    m_files[i].emplace(std::move(*file));
+                    readText(i);
                 }
                 m_state[i] = Text::Done;
                 m_state[i].notify_all();
@@ -213,8 +216,9 @@ KeptPrefetch::KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vec
     }
 }
 
-void KeptPrefetch::readText(size_t i, KeptTextFile &file)
+void KeptPrefetch::readText(size_t i)
 {
+    KeptTextFile &file = *m_files[i];
     std::unique_ptr<TextRegion> mapped = file.mapText();
     if (!mapped) {
         // Copied, where it cannot be mapped: a search meanwhile goes through the entry itself.
@@ -229,7 +233,7 @@ void KeptPrefetch::readText(size_t i, KeptTextFile &file)
     a.pieceRows = file.pieceRows();
     a.pieces.reset(new std::atomic<int>[file.pieces()]);
     for (size_t p = 0; p < file.pieces(); ++p) {
-        a.pieces[p] = 0;
+        a.pieces[p] = kUnchecked;
     }
     const TextRegion &region = *mapped;
     CachedText &text = m_texts[i].emplace();
@@ -239,11 +243,44 @@ void KeptPrefetch::readText(size_t i, KeptTextFile &file)
     text.nulls = file.nulls();
     m_state[i] = Text::Reading;
     m_state[i].notify_all();
-    const bool ok = file.checkPieces(region, &m_stop, [&a](size_t p, bool checked) {
-        a.pieces[p] = checked ? 1 : 2;
-        a.pieces[p].notify_all();
+    // Pieces in order, each by whichever thread takes it first: a find that comes meanwhile
+    // checks what no thread has taken yet itself rather than wait for these idle ones.
+    std::atomic<size_t> next{0};
+    onThreads(int(std::min<size_t>(file.pieces(), 4)) - 1, [&](int) {
+        for (size_t p; (p = next.fetch_add(1)) < file.pieces() && !a.failed.load(std::memory_order_relaxed);) {
+            if (m_stop.load(std::memory_order_relaxed)) {
+                a.failed = true;
+            } else {
+                claimPiece(a, region, file, p);
+            }
+        }
     });
-    a.failed = !ok;
+    // What was given up unchecked fails any find that waits for it.
+    for (size_t p = 0; p < file.pieces(); ++p) {
+        int was = kUnchecked;
+        if (a.pieces[p].compare_exchange_strong(was, kFailedCheck)) {
+            a.failed = true;
+            a.pieces[p].notify_all();
+        }
+    }
+}
+
+bool KeptPrefetch::claimPiece(Arriving &a, const TextRegion &region, const KeptTextFile &file, size_t p)
+{
+    int was = kUnchecked;
+    if (a.pieces[p].compare_exchange_strong(was, kChecking)) {
+        const bool ok = file.checkPiece(region, p);
+        if (!ok) {
+            a.failed = true;
+        }
+        a.pieces[p] = ok ? kChecked : kFailedCheck;
+        a.pieces[p].notify_all();
+        return ok;
+    }
+    for (int now = a.pieces[p].load(); now == kChecking; now = a.pieces[p].load()) {
+        a.pieces[p].wait(now);
+    }
+    return a.pieces[p].load() == kChecked;
 }
 
 std::optional<KeptPrefetch::Hit> KeptPrefetch::searchArriving(const QString &column, const NeedleScan &needle, int from,
@@ -261,10 +298,9 @@ std::optional<KeptPrefetch::Hit> KeptPrefetch::searchArriving(const QString &col
     if (after) {
         from = int(std::upper_bound(a.rowids.begin(), a.rowids.end(), *after) - a.rowids.begin());
     }
-    const std::optional<int> row = orv::searchArriving(*text, a.pieceRows, needle, from, [&a](size_t p) {
-        a.pieces[p].wait(0);
-        return a.pieces[p].load() == 1;
-    });
+    const KeptTextFile &file = *m_files[size_t(i)];
+    const std::optional<int> row = orv::searchArriving(*text, a.pieceRows, needle, from,
+                                                       [&](size_t p) { return claimPiece(a, *text->region, file, p); });
     if (!row || text->region->damaged()) {
         return std::nullopt;
     }
@@ -298,6 +334,7 @@ std::optional<CachedText> KeptPrefetch::takeText(const QString &column)
     if (i < 0) {
         return std::nullopt;
     }
+    m_files[size_t(i)].reset(); // its spans are the text's now
     std::optional<CachedText> text = std::exchange(m_texts[size_t(i)], std::nullopt);
     if (m_arriving[size_t(i)].failed || (text && text->region->damaged())) {
         return std::nullopt;

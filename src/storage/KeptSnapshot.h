@@ -71,15 +71,18 @@ public:
                                       std::optional<qint64> after = std::nullopt);
 
 private:
-    void readText(std::size_t i, KeptTextFile &file);
     enum class Text { Waiting, Reading, Done };
-    // A text whose pieces are checked as they are read: 0 not yet, 1 checked, 2 failed.
+    // A text whose pieces are checked as they are read, each by the first thread to take it.
+    static constexpr int kUnchecked = 0, kChecking = 1, kChecked = 2, kFailedCheck = 3;
     struct Arriving {
         std::vector<qint64> rowids;
         std::vector<std::size_t> pieceRows;
         std::unique_ptr<std::atomic<int>[]> pieces;
         std::atomic<bool> failed{false};
     };
+    void readText(std::size_t i);
+    // Checks piece p unless another thread does already; whether it checked, once it is done.
+    static bool claimPiece(Arriving &a, const TextRegion &region, const KeptTextFile &file, std::size_t p);
     SnapshotCache m_cache;
     BookStamp m_stamp;
     QStringList m_names;
@@ -87,6 +90,7 @@ private:
     std::optional<CachedRows> m_rows;
     std::vector<std::optional<CachedText>> m_texts;
     std::vector<Arriving> m_arriving;
+    std::vector<std::optional<KeptTextFile>> m_files;
     std::unique_ptr<std::atomic<Text>[]> m_state;
     std::thread m_rowsThread;
     std::thread m_textThread;
