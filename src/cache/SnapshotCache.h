@@ -51,10 +51,9 @@ struct ColumnToKeep {
     const char *nulls = nullptr;
 };
 
-// A kept text entry opened to be read piece by piece. The text is kept in pieces of whole rows,
-// each with its checksum in a table that the header's checksum covers, so that a search can go
-// through the entry a piece at a time, each piece checked before it is searched, without holding
-// the whole text: nothing of it is used through a mapping.
+// A kept text entry opened to be read piece by piece, or mapped whole. The text is kept in pieces
+// of whole rows, each with its checksum in a table that the header's checksum covers, so that a
+// search can go through the entry a piece at a time, each piece checked before it is searched.
 class KeptTextFile {
 public:
     KeptTextFile(KeptTextFile &&other) noexcept;

@@ -1,5 +1,5 @@
 // The text entry: a column's folded text with its row spans, kept in pieces each checked before
-// it is used, read whole or a piece at a time.
+// it is used, mapped or read whole, or read a piece at a time.
 
 #include "EntryFile.h"
 #include "EntryRecord.h"

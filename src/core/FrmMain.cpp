@@ -1,4 +1,5 @@
 #include "FrmMain.h"
+#include "FirstPaint.h"
 
 #include "AppContext.h"
 #include "BookCopy.h"
@@ -291,9 +292,10 @@ bool FrmMain::OpenBook()
         m_ctx.messages.show(MsgIcon::Information, kTitle, ReadOnlyBookMessage(bookPath, cursor().readOnlyReason()));
     }
     // What earlier runs kept for searching is taken up from the start, beside the window's own
-    // start: mapped rather than copied and checked on cores nothing else wants, it costs the first
-    // page nothing, and a search that comes sooner waits only for what is not checked yet.
-    cursor().readAhead();
+    // start: opened and mapped rather than copied, and checked once the first page is on screen
+    // on cores nothing else wants. A search that comes sooner checks what it needs itself.
+    cursor().readAhead(true);
+    AfterFirstPaint(txtMain->viewport(), this, [this] { cursor().readAhead(); });
     // The check reads the whole file: it must not hold back the first page, whatever the size.
     m_damageCheck = std::make_unique<DamageCheck>(bookPath, txtMain->viewport(), m_ctx.messages);
     return true;

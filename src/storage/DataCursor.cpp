@@ -26,7 +26,7 @@ void DataCursor::finishKeeping()
     d->loader.finishKeeping();
 }
 
-void DataCursor::readAhead() noexcept
+void DataCursor::readAhead(bool checkLater) noexcept
 {
     const auto &columns = d->snapshot.columns;
     const bool textToRead =
@@ -35,7 +35,7 @@ void DataCursor::readAhead() noexcept
         return; // every text is read already, or nothing is open
     }
     try {
-        d->loader.readAhead(d->snapshot);
+        d->loader.readAhead(d->snapshot, checkLater);
     } catch (const std::exception &) {
         // Nothing read ahead only costs the first find the time to read it itself.
     }

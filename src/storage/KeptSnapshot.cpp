@@ -169,7 +169,7 @@ void KeptSnapshot::restampAfterOwnWrite(sql::Database &db, const QString &path, 
 }
 
 KeptPrefetch::KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vector<CachedColumn> declared,
-                           QStringList texts)
+                           QStringList texts, bool checkLater)
     : m_cache(std::move(cache)), m_stamp(stamp), m_names(std::move(texts)), m_texts(size_t(m_names.size())),
       m_arriving(size_t(m_names.size())), m_files(size_t(m_names.size())),
       m_state(new std::atomic<Text>[size_t(m_names.size())])
@@ -177,6 +177,7 @@ KeptPrefetch::KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vec
     for (qsizetype i = 0; i < m_names.size(); ++i) {
         m_state[size_t(i)] = Text::Waiting;
     }
+    m_checkNow = !checkLater;
     m_cache.stopWhen(&m_stop);
     // The rows beside the texts: the texts' spans are checked against them when taken.
     try {
@@ -243,6 +244,9 @@ void KeptPrefetch::readText(size_t i)
     text.nulls = file.nulls();
     m_state[i] = Text::Reading;
     m_state[i].notify_all();
+    // Held back while the window starts: the checksum's pass over the text would take from the
+    // start's share of the memory's bandwidth.
+    m_checkNow.wait(false);
     // Pieces in order, each by whichever thread takes it first: a find that comes meanwhile
     // checks what no thread has taken yet itself rather than wait for these idle ones.
     std::atomic<size_t> next{0};
@@ -307,9 +311,16 @@ std::optional<KeptPrefetch::Hit> KeptPrefetch::searchArriving(const QString &col
     return Hit{*row, a.rowids};
 }
 
+void KeptPrefetch::checkNow()
+{
+    m_checkNow = true;
+    m_checkNow.notify_all();
+}
+
 KeptPrefetch::~KeptPrefetch()
 {
     m_stop = true;
+    checkNow();
     for (std::thread *t : {&m_rowsThread, &m_textThread}) {
         if (t->joinable()) {
             t->join();

@@ -46,12 +46,16 @@ private:
 // megabytes to be copied and checked. Given up when the cursor goes first.
 class KeptPrefetch {
 public:
-    KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vector<CachedColumn> declared, QStringList texts);
+    // With checkLater the texts are mapped but not checked until checkNow(), unless a search
+    // checks what it needs first.
+    KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vector<CachedColumn> declared,
+                 QStringList texts, bool checkLater = false);
     ~KeptPrefetch();
     KeptPrefetch(const KeptPrefetch &) = delete;
     KeptPrefetch &operator=(const KeptPrefetch &) = delete;
 
     const BookStamp &stamp() const { return m_stamp; }
+    void checkNow();
     // Each waits for its reading and hands out what was read once; nothing when the entry was
     // not there, did not check, or was already taken.
     std::optional<CachedRows> takeRows();
@@ -87,6 +91,7 @@ private:
     BookStamp m_stamp;
     QStringList m_names;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_checkNow{true};
     std::optional<CachedRows> m_rows;
     std::vector<std::optional<CachedText>> m_texts;
     std::vector<Arriving> m_arriving;

@@ -145,14 +145,15 @@ std::optional<BookStamp> SnapshotLoader::stampNow()
     return stamp;
 }
 
-void SnapshotLoader::readAhead(const TableSnapshot &s)
+void SnapshotLoader::readAhead(const TableSnapshot &s, bool checkLater)
 {
-    m_ahead.reset();
     const SnapshotCache cache = cacheOf(s);
-    if (!cache.enabled()) {
+    const std::optional<BookStamp> stamp = cache.enabled() ? stampNow() : std::nullopt;
+    if (m_ahead && stamp && m_ahead->stamp() == *stamp) {
+        m_ahead->checkNow();
         return;
     }
-    const std::optional<BookStamp> stamp = stampNow();
+    m_ahead.reset();
     if (!stamp) {
         return;
     }
@@ -167,7 +168,7 @@ void SnapshotLoader::readAhead(const TableSnapshot &s)
             texts << c.name;
         }
     }
-    m_ahead = std::make_unique<KeptPrefetch>(cache, *stamp, std::move(declared), texts);
+    m_ahead = std::make_unique<KeptPrefetch>(cache, *stamp, std::move(declared), texts, checkLater);
 }
 
 bool SnapshotLoader::keptTextPending(const TableSnapshot &s, int column) const

@@ -43,7 +43,8 @@ public:
     // Starts reading what is kept of the table's present state that the snapshot does not hold
     // yet (the rows when none are read, the texts not in memory), so that the load finds it in
     // memory.
-    void readAhead(const TableSnapshot &s);
+    // A second call for the same state lets checks held back by checkLater go on.
+    void readAhead(const TableSnapshot &s, bool checkLater = false);
     // Whether a search of column would wait for its kept text to be copied into memory: it is
     // still being read ahead, or is not read ahead at all while kept entries are there.
     bool keptTextPending(const TableSnapshot &s, int column) const;
