@@ -473,6 +473,26 @@ private Q_SLOTS:
         checkFindsTheBook(cursor, m_ref);
     }
 
+    // Checks held back for the start are not waited for by a find that needs the whole text: it
+    // has them done at once.
+    void findBackwardWhileChecksAreHeldBack()
+    {
+        QTemporaryDir dir;
+        {
+            DataCursor first;
+            openBook(first, m_path, dir.filePath(u"orv"_qs));
+            first.findFirst(bodyLike(u"zzqx"_qs));
+        }
+        DataCursor cursor;
+        openBook(cursor, m_path, dir.filePath(u"orv"_qs));
+        cursor.readAhead(true);
+        const int start = m_ref.count() - 1;
+        const int expected = m_ref.found(u"unity"_qs, 3, start);
+        const auto [id, noMatch] = findFrom(cursor, m_ref, u"unity"_qs, 3, start);
+        QCOMPARE(noMatch, expected < 0);
+        QCOMPARE(id, m_ref.ids[size_t(expected < 0 ? start : expected)]);
+    }
+
     void searchWaitsOnlyForPiecesNotYetChecked_data()
     {
         QTest::addColumn<int>("row");

@@ -338,6 +338,7 @@ std::optional<CachedRows> KeptPrefetch::takeRows()
 
 std::optional<CachedText> KeptPrefetch::takeText(const QString &column)
 {
+    checkNow(); // wanted now: no longer held back for the start
     if (m_textThread.joinable()) {
         m_textThread.join();
     }
