@@ -22,6 +22,7 @@
 //   bench_program headers-mid BOOK           once page 200 is painted, the headers index: from the
 //                                            click until its list is painted (prints ms and lines)
 //   bench_program memory BOOK NEEDLE         peak memory after the first page and after two finds
+//   bench_program memory-idle BOOK           peak memory after the first page and two seconds on
 //
 // Times printed are milliseconds; whole-process times are taken by the caller. With
 // ORVANE_BENCH_KEEP set, a run waits before it ends until the program has kept what it read of
@@ -415,6 +416,14 @@ struct Bench {
                 click(widget<QPushButton>(u"cmdGoTo"_qs)); // Headers
             });
             widget<QScrollBar>(u"hsbMain"_qs)->setValue(200);
+        } else if (mode == u"memory-idle") {
+            // The same start with no find: what is read ahead of the kept entries must cost no
+            // more than a find through them does.
+            const long atStart = peakKb();
+            QTimer::singleShot(2 * kWarmAfterMs, qApp, [this, atStart] {
+                std::printf("%ld %ld\n", atStart, peakKb());
+                finish();
+            });
         } else if (mode == u"memory") {
             // Twice: the first find may go through what is kept of the book before it is read
             // ahead; after a pause the program holds the whole text in memory, as every find

@@ -5,8 +5,9 @@
 
 #include "KeptEntryBytes.h"
 #include "ScaleBook.h"
-#include "storage/DataCursor.h"
 #include "cache/SnapshotCache.h"
+#include "storage/DataCursor.h"
+#include "storage/FoldedSearch.h"
 #include "storage/Sqlite.h"
 
 #include <QCryptographicHash>
@@ -15,8 +16,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace orv;
@@ -199,10 +204,7 @@ class TestScale : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_big.write());
-    }
+    void initTestCase() { QVERIFY(m_big.write()); }
 
     void finds_data()
     {
@@ -439,6 +441,118 @@ private Q_SLOTS:
         QCOMPARE(cursor.noMatch(), writtenAfterOpen);
         cursor.findFirst(noteLike(u"elsewhere"_qs));
         QCOMPARE(cursor.noMatch(), !writtenAfterOpen);
+    }
+
+    void keptTextCutUnderItsMappingIsNotTrusted_data()
+    {
+        QTest::addColumn<bool>("searchedFirst");
+        QTest::newRow("cut while it is read ahead") << false;
+        QTest::newRow("cut after a find went through it") << true;
+    }
+
+    // The text read ahead is the kept file mapped, not copied: the file cut under it, by whoever,
+    // must neither end the program nor answer from what it no longer holds.
+    void keptTextCutUnderItsMappingIsNotTrusted()
+    {
+        QFETCH(bool, searchedFirst);
+        QTemporaryDir dir;
+        {
+            DataCursor first;
+            openBook(first, m_path, dir.filePath(u"orv"_qs));
+            first.findFirst(bodyLike(u"zzqx"_qs));
+        }
+        const QString entry = textEntryIn(dir.path());
+        QVERIFY(!entry.isEmpty());
+        DataCursor cursor;
+        openBook(cursor, m_path, dir.filePath(u"orv"_qs));
+        cursor.readAhead();
+        if (searchedFirst) {
+            cursor.findFirst(bodyLike(u"zzqx"_qs));
+            QVERIFY(cursor.noMatch());
+        }
+        QVERIFY(QFile::resize(entry, 8192));
+        checkFindsTheBook(cursor, m_ref);
+    }
+
+    // Checks held back for the start are not waited for by a find that needs the whole text: it
+    // has them done at once.
+    void findBackwardWhileChecksAreHeldBack()
+    {
+        QTemporaryDir dir;
+        {
+            DataCursor first;
+            openBook(first, m_path, dir.filePath(u"orv"_qs));
+            first.findFirst(bodyLike(u"zzqx"_qs));
+        }
+        DataCursor cursor;
+        openBook(cursor, m_path, dir.filePath(u"orv"_qs));
+        cursor.readAhead(true);
+        const int start = m_ref.count() - 1;
+        const int expected = m_ref.found(u"unity"_qs, 3, start);
+        const auto [id, noMatch] = findFrom(cursor, m_ref, u"unity"_qs, 3, start);
+        QCOMPARE(noMatch, expected < 0);
+        QCOMPARE(id, m_ref.ids[size_t(expected < 0 ? start : expected)]);
+    }
+
+    void searchWaitsOnlyForPiecesNotYetChecked_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("failing");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("in the first piece") << 3 << 0 << -1 << 3;
+        QTest::newRow("in a piece checked last") << 95 << 0 << -1 << 95;
+        QTest::newRow("from past it") << 40 << 41 << -1 << -1;
+        QTest::newRow("absent") << -1 << 0 << -1 << -1;
+        QTest::newRow("a piece before it fails") << 95 << 0 << 4 << -2;
+    }
+
+    // A find while the kept text is checked scans each piece once it checked, the rest as they
+    // come; a piece that fails its check gives the find up (the book is read instead).
+    void searchWaitsOnlyForPiecesNotYetChecked()
+    {
+        QFETCH(int, row);
+        QFETCH(int, from);
+        QFETCH(int, failing);
+        QFETCH(int, expected);
+        CachedText text;
+        std::string all;
+        text.offsets.push_back(0);
+        for (int r = 0; r < 100; ++r) {
+            all += (r == row ? "a zzqx row " : "a plain row ") + std::to_string(r);
+            all += '\0';
+            text.offsets.push_back(all.size());
+            text.nulls.push_back(0);
+        }
+        text.region = TextRegion::anonymous(all.size());
+        std::memcpy(text.region->data(), all.data(), all.size());
+        text.size = all.size();
+        std::vector<size_t> pieceRows;
+        for (size_t r = 0; r <= 100; r += 10) {
+            pieceRows.push_back(r);
+        }
+        // Checked one after another, a little apart, from another thread.
+        std::atomic<int> checked{0};
+        std::thread checker([&] {
+            for (int p = 1; p <= 10; ++p) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                checked = p;
+                checked.notify_all();
+            }
+        });
+        std::atomic<int> asked{0};
+        const std::optional<int> found = searchArriving(text, pieceRows, NeedleScan("zzqx"), from, [&](size_t p) {
+            ++asked;
+            for (int now = checked.load(); now <= int(p); now = checked.load()) {
+                checked.wait(now);
+            }
+            return int(p) != failing;
+        });
+        checker.join();
+        QCOMPARE(found.value_or(-2), expected);
+        if (expected >= 0 && expected < 10) {
+            QCOMPARE(asked.load(), 1); // the first piece alone: nothing after it waited for
+        }
     }
 
     // At exit what is not kept yet is given up: nothing half-made stays, and the next run

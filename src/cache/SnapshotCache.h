@@ -52,10 +52,9 @@ struct ColumnToKeep {
     const char *nulls = nullptr;
 };
 
-// A kept text entry opened to be read piece by piece. The text is kept in pieces of whole rows,
-// each with its checksum in a table that the header's checksum covers, so that a search can go
-// through the entry a piece at a time, each piece checked before it is searched, without holding
-// the whole text: nothing of it is used through a mapping.
+// A kept text entry opened to be read piece by piece, or mapped whole. The text is kept in pieces
+// of whole rows, each with its checksum in a table that the header's checksum covers, so that a
+// search can go through the entry a piece at a time, each piece checked before it is searched.
 class KeptTextFile {
 public:
     KeptTextFile(KeptTextFile &&other) noexcept;
@@ -80,6 +79,13 @@ public:
     // Reads the whole text into out (room for textSize() bytes) on several threads, every piece
     // checked; false as readPiece, or once stop is set.
     bool readText(char *out, const std::atomic<bool> *stop) const;
+    // The text as mapped, not copied, or nothing where the file cannot be mapped; no piece of it
+    // checked yet.
+    std::unique_ptr<TextRegion> mapText() const;
+    // Whether piece p of the text mapped at text is there and checks.
+    bool checkPiece(const TextRegion &text, std::size_t p) const;
+    // Every piece of it, on several threads; false when one failed, or once stop is set.
+    bool checkPieces(const TextRegion &text, const std::atomic<bool> *stop) const;
     // Takes the spans out; the file serves no more reads after it.
     std::vector<std::size_t> takeOffsets() { return std::move(m_offsets); }
     std::vector<char> takeNulls() { return std::move(m_nulls); }

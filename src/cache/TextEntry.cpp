@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text entry: a column's folded text with its row spans, kept in pieces each checked before
-// it is used, read whole or a piece at a time.
-
-#include "SnapshotCache.h"
+// it is used, mapped or read whole, or read a piece at a time.
 
 #include "EntryFile.h"
 #include "EntryRecord.h"
+#include "SnapshotCache.h"
 #include "files/TextFile.h"
 #include "textsearch/WorkThreads.h"
 
 #include <QDir>
 #include <QFile>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace orv {
@@ -88,7 +90,8 @@ bool KeptTextFile::readPiece(std::size_t p, char *out) const
 {
     const std::size_t from = m_offsets[m_pieceRows[p]];
     const std::size_t to = m_offsets[m_pieceRows[p + 1]];
-    return readAll(m_fd, out, to - from, off_t(kTextHeaderBytes + from)) && PieceHash::of(out, to - from) == m_pieceHashes[p];
+    return readAll(m_fd, out, to - from, off_t(kTextHeaderBytes + from)) &&
+           PieceHash::of(out, to - from) == m_pieceHashes[p];
 }
 
 bool KeptTextFile::readText(char *out, const std::atomic<bool> *stop) const
@@ -100,6 +103,41 @@ bool KeptTextFile::readText(char *out, const std::atomic<bool> *stop) const
     onThreads(int(std::min<std::size_t>(pieces() / 8, 3)), [&](int) {
         for (std::size_t p; (p = next.fetch_add(1)) < pieces() && !failed.load(std::memory_order_relaxed);) {
             if ((stop && stop->load(std::memory_order_relaxed)) || !readPiece(p, out + m_offsets[m_pieceRows[p]])) {
+                failed = true;
+            }
+        }
+    });
+    return !failed;
+}
+
+std::unique_ptr<TextRegion> KeptTextFile::mapText() const
+{
+    return TextRegion::mapped(m_fd, off_t(kTextHeaderBytes), m_textSize);
+}
+
+bool KeptTextFile::checkPiece(const TextRegion &text, std::size_t p) const
+{
+    // Read from the page cache where the entry is: no copy, only the checksum at memory speed.
+    // A piece the file no longer holds is told apart before it is read, and a cut after that
+    // marks the mapping damaged rather than ending the program.
+    const std::size_t from = m_offsets[m_pieceRows[p]];
+    const std::size_t to = m_offsets[m_pieceRows[p + 1]];
+#ifdef MADV_POPULATE_READ
+    const std::size_t start = from & ~std::size_t(::sysconf(_SC_PAGESIZE) - 1);
+    if (::madvise(const_cast<char *>(text.data()) + start, to - start, MADV_POPULATE_READ) != 0 && errno == EFAULT) {
+        return false;
+    }
+#endif
+    return PieceHash::of(text.data() + from, to - from) == m_pieceHashes[p] && !text.damaged();
+}
+
+bool KeptTextFile::checkPieces(const TextRegion &text, const std::atomic<bool> *stop) const
+{
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    onThreads(int(std::min<std::size_t>(pieces(), 4)) - 1, [&](int) {
+        for (std::size_t p; (p = next.fetch_add(1)) < pieces() && !failed.load(std::memory_order_relaxed);) {
+            if ((stop && stop->load(std::memory_order_relaxed)) || !checkPiece(text, p)) {
                 failed = true;
             }
         }
@@ -253,11 +291,19 @@ std::optional<CachedText> SnapshotCache::readText(const BookStamp &stamp, const 
 
 std::optional<CachedText> SnapshotCache::readText(KeptTextFile &file, const std::atomic<bool> *stop)
 {
-    // Copied out and checked as it is copied: only what was checked is ever searched.
+    // Mapped and checked, or where it cannot be mapped copied out and checked as it is copied:
+    // only what was checked is ever searched.
     CachedText text;
-    text.region = TextRegion::anonymous(file.textSize());
-    if (!file.readText(text.region->data(), stop)) {
-        return std::nullopt;
+    text.region = file.mapText();
+    if (text.region) {
+        if (!file.checkPieces(*text.region, stop)) {
+            return std::nullopt;
+        }
+    } else {
+        text.region = TextRegion::anonymous(file.textSize());
+        if (!file.readText(text.region->data(), stop)) {
+            return std::nullopt;
+        }
     }
     text.size = file.textSize();
     text.offsets = file.takeOffsets();
@@ -324,8 +370,7 @@ bool SnapshotCache::writeText(const BookStamp &stamp, const QString &column, con
            writeAll(fd, reinterpret_cast<const char *>(rowids.data()), rowids.size() * sizeof(qint64),
                     at(layout.rowids), m_stop) &&
            writeAll(fd, reinterpret_cast<const char *>(table.data()), table.size() * 16, off_t(layout.table)) &&
-           writeAll(fd, head.data().constData(), std::size_t(head.data().size()), 0, m_stop) &&
-           file.commit();
+           writeAll(fd, head.data().constData(), std::size_t(head.data().size()), 0, m_stop) && file.commit();
 }
 
 } // namespace orv

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextRegion.h"
 
+#include "MappedGuard.h"
+
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <new>
-#include <pthread.h>
-#include <system_error>
 #include <sys/mman.h>
 
 namespace orv {
@@ -24,57 +24,55 @@ std::unique_ptr<TextRegion> TextRegion::anonymous(std::size_t capacity)
     return r;
 }
 
-void TextRegion::prefault()
+std::unique_ptr<TextRegion> TextRegion::mapped(int fd, off_t offset, std::size_t length)
 {
-#ifdef MADV_POPULATE_WRITE
-    if (!m_prefault.empty()) {
-        return;
+    if (length == 0) {
+        return nullptr;
     }
-    m_stopPrefault = false;
-    m_faulted = 0;
-    // Fresh pages cost about as much as the folding itself; faulted in here they cost the
-    // writer nothing, and no more than a little beyond what it writes is taken. Two threads,
-    // as one clears pages no faster than the writer fills them.
-    const auto work = [this, base = m_base, length = m_capacity] {
-        pthread_setname_np(pthread_self(), "orv-prefault");
-        constexpr std::size_t kStep = std::size_t(2) << 20;
-        constexpr std::size_t kAhead = std::size_t(32) << 20;
-        for (std::size_t at; (at = m_faulted.fetch_add(kStep)) < length;) {
-            while (at >= m_written.load(std::memory_order_relaxed) + kAhead) {
-                if (m_stopPrefault.load(std::memory_order_relaxed)) {
-                    return;
-                }
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-            }
-            if (m_stopPrefault.load(std::memory_order_relaxed) ||
-                ::madvise(base + at, std::min(kStep, length - at), MADV_POPULATE_WRITE) != 0) {
-                return; // done, or an older system: the writer faults its pages in itself
-            }
-        }
-    };
-    for (int k = 0; k < 2; ++k) {
-        try {
-            m_prefault.emplace_back(work);
-        } catch (const std::system_error &) {
-            break; // the writer faults in what no thread does
-        }
+    // The file from its start, at an address on a large page's boundary: where the system keeps
+    // the file's cache in large pages they are mapped whole, and a scan of the text is as fast as
+    // of memory of its own (with small pages it takes about half as long again).
+    constexpr std::size_t kLarge = std::size_t(2) << 20;
+    const std::size_t whole = std::size_t(offset) + length;
+    void *room = ::mmap(nullptr, whole + kLarge, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (room == MAP_FAILED) {
+        return nullptr;
     }
-#endif
+    const auto start = reinterpret_cast<std::uintptr_t>(room);
+    const std::uintptr_t aligned = (start + kLarge - 1) & ~std::uintptr_t(kLarge - 1);
+    if (aligned > start) {
+        ::munmap(room, aligned - start);
+    }
+    ::munmap(reinterpret_cast<void *>(aligned + whole), start + whole + kLarge - aligned - whole);
+    void *p = ::mmap(reinterpret_cast<void *>(aligned), whole, PROT_READ, MAP_PRIVATE | MAP_FIXED, fd, 0);
+    if (p == MAP_FAILED) {
+        ::munmap(reinterpret_cast<void *>(aligned), whole);
+        return nullptr;
+    }
+    ::madvise(p, whole, MADV_HUGEPAGE);
+    std::unique_ptr<TextRegion> r(new TextRegion);
+    r->m_map = static_cast<char *>(p);
+    r->m_mapLength = whole;
+    r->m_base = r->m_map + offset;
+    r->m_capacity = length;
+    r->m_guard = guard::add(r->m_map, whole);
+    if (r->m_guard < 0) {
+        return nullptr; // unguarded, a cut file would end the program
+    }
+    return r;
 }
 
-void TextRegion::finishWriting()
+bool TextRegion::damaged() const
 {
-    m_stopPrefault = true;
-    for (std::thread &t : m_prefault) {
-        t.join();
-    }
-    m_prefault.clear();
+    return guard::damaged(m_guard);
 }
 
 TextRegion::~TextRegion()
 {
-    finishWriting();
-    if (m_base) {
+    guard::remove(m_guard);
+    if (m_map) {
+        ::munmap(m_map, m_mapLength);
+    } else if (m_base) {
         ::munmap(m_base, m_capacity);
     }
 }
@@ -84,7 +82,9 @@ bool TextRegion::reserve(std::size_t need)
     if (need <= m_capacity) {
         return true;
     }
-    finishWriting(); // the mapping may move
+    if (isMapped()) {
+        return false;
+    }
     const std::size_t grown = std::max(need, m_capacity + m_capacity / 2);
     void *p = ::mremap(m_base, m_capacity, grown, MREMAP_MAYMOVE);
     if (p == MAP_FAILED) {

@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
-#include <thread>
-#include <vector>
+#include <sys/types.h>
 
 namespace orv {
 
-// Memory of its own that grows in place or moves. What is read of a kept entry is copied into
-// one, never used through a mapping of the entry's file: a file cut short or changed under the
-// reader can then only make it read the book instead.
+// The memory a column's folded text is in: of its own, growing in place or moving, or a read-only
+// mapping of a kept entry's file. A mapping is guarded: its file cut short under it only marks it
+// damaged, and whatever was read of it is then not trusted (the book is read instead).
 class TextRegion {
 public:
     // Room for at least capacity bytes.
     static std::unique_ptr<TextRegion> anonymous(std::size_t capacity);
+    // length bytes of fd from offset (a multiple of the page size), or nothing.
+    static std::unique_ptr<TextRegion> mapped(int fd, off_t offset, std::size_t length);
+    bool isMapped() const { return m_guard >= 0; }
+    // Whether the mapped file was cut short since it was mapped: reads of it may have found zeros.
+    bool damaged() const;
     ~TextRegion();
     TextRegion(const TextRegion &) = delete;
     TextRegion &operator=(const TextRegion &) = delete;
@@ -23,23 +26,16 @@ public:
     char *data() { return m_base; }
     const char *data() const { return m_base; }
     std::size_t capacity() const { return m_capacity; }
-    // Makes room for at least need bytes; false when that is impossible.
+    // Makes room for at least need bytes; false when that is impossible (always, once mapped).
     bool reserve(std::size_t need);
-    // Has another thread fault the pages in ahead of the writer, so that the writer's core
-    // spends its time folding rather than waiting for fresh pages; ended by finishWriting().
-    void prefault();
-    void finishWriting();
-    // How far the writer has come, so that the faulting stays only a little ahead of it.
-    void noteWritten(std::size_t bytes) { m_written.store(bytes, std::memory_order_relaxed); }
 
 private:
     TextRegion() = default;
-    std::vector<std::thread> m_prefault;
-    std::atomic<std::size_t> m_faulted{0};
-    std::atomic<bool> m_stopPrefault{false};
-    std::atomic<std::size_t> m_written{0};
     char *m_base = nullptr;
     std::size_t m_capacity = 0;
+    char *m_map = nullptr; // a mapping's start, before the text
+    std::size_t m_mapLength = 0;
+    int m_guard = -1;
 };
 
 } // namespace orv

@@ -251,11 +251,11 @@ bool FrmMain::ShowFirstPage()
     if (cursor().isReadOnly()) {
         m_ctx.messages.show(MsgIcon::Information, kTitle, ReadOnlyBookMessage(m_book.path(), cursor().readOnlyReason()));
     }
-    // What earlier runs kept for searching is read once the first page has been on screen a
-    // moment: read beside the start it slowed the start of a large book by a third. A search that
-    // comes sooner goes through the kept entries without it.
-    AfterFirstPaint(txtMain->viewport(), this,
-                    [this] { QTimer::singleShot(kWholeBookWorkAfterMs, this, [this] { cursor().readAhead(); }); });
+    // What earlier runs kept for searching is taken up from the start, beside the window's own
+    // start: opened and mapped rather than copied, and checked once the first page is on screen
+    // on cores nothing else wants. A search that comes sooner checks what it needs itself.
+    cursor().readAhead(true);
+    AfterFirstPaint(txtMain->viewport(), this, [this] { cursor().readAhead(); });
     // The check reads the whole file: it must not hold back the first page, whatever the size.
     m_damageCheck = std::make_unique<DamageCheck>(m_book.path(), txtMain->viewport(), m_ctx.messages);
     return true;

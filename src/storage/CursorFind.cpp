@@ -2,9 +2,8 @@
 // The cursor's finds: the next, previous, first or last row that a criteria selects, searched
 // in the snapshot's folded text or in what the cache folder keeps.
 
-#include "DataCursor.h"
-
 #include "CursorState.h"
+#include "DataCursor.h"
 #include "FoldedSearch.h"
 #include "KeptSnapshot.h"
 
@@ -83,20 +82,26 @@ bool DataCursor::find(Direction direction, const QString &criteria)
                 return true;
             }
         }
-        d->loader.ensureLoaded(d->snapshot, used);
-        switch (direction) {
-        case Direction::First:
-            found = searchRows(d->snapshot, d->at, c, 0, n, true);
-            break;
-        case Direction::Last:
-            found = searchRows(d->snapshot, d->at, c, n - 1, 0, false);
-            break;
-        case Direction::Next:
-            found = searchRows(d->snapshot, d->at, c, std::max(pos + 1, 0), n, true);
-            break;
-        case Direction::Previous:
-            found = searchRows(d->snapshot, d->at, c, std::min(pos, n) - 1, 0, false);
-            break;
+        // Twice at most: a kept text cut under its mapping meanwhile is read from the book.
+        for (int round = 0; round < 2; ++round) {
+            d->loader.ensureLoaded(d->snapshot, used);
+            switch (direction) {
+            case Direction::First:
+                found = searchRows(d->snapshot, d->at, c, 0, n, true);
+                break;
+            case Direction::Last:
+                found = searchRows(d->snapshot, d->at, c, n - 1, 0, false);
+                break;
+            case Direction::Next:
+                found = searchRows(d->snapshot, d->at, c, std::max(pos + 1, 0), n, true);
+                break;
+            case Direction::Previous:
+                found = searchRows(d->snapshot, d->at, c, std::min(pos, n) - 1, 0, false);
+                break;
+            }
+            if (!SnapshotLoader::dropDamaged(d->snapshot)) {
+                break;
+            }
         }
         return true;
     });

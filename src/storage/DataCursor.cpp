@@ -27,7 +27,7 @@ void DataCursor::finishKeeping()
     d->loader.finishKeeping();
 }
 
-void DataCursor::readAhead() noexcept
+void DataCursor::readAhead(bool checkLater) noexcept
 {
     const auto &columns = d->snapshot.columns;
     const bool textToRead =
@@ -36,7 +36,7 @@ void DataCursor::readAhead() noexcept
         return; // every text is read already, or nothing is open
     }
     try {
-        d->loader.readAhead(d->snapshot);
+        d->loader.readAhead(d->snapshot, checkLater);
     } catch (const std::exception &) {
         // Nothing read ahead only costs the first find the time to read it itself.
     }
@@ -126,8 +126,14 @@ bool DataCursor::refresh()
             if (kept) {
                 at.rows = std::move(*kept);
             } else {
-                d->loader.ensureLoaded(snapshot, used);
-                at.rows = source.where ? selectRows(snapshot, *source.where) : everyRow(snapshot);
+                // Twice at most: a kept text cut under its mapping meanwhile is read from the book.
+                for (int round = 0; round < 2; ++round) {
+                    d->loader.ensureLoaded(snapshot, used);
+                    at.rows = source.where ? selectRows(snapshot, *source.where) : everyRow(snapshot);
+                    if (!SnapshotLoader::dropDamaged(snapshot)) {
+                        break;
+                    }
+                }
             }
             at.allRows = !source.where;
         } else {

@@ -50,8 +50,9 @@ public:
     void giveUpKeeping();
     // Starts reading what is kept of the open table's present state on threads of its own, so
     // that the first find takes it from memory; a write by anyone before then makes it serve
-    // nothing.
-    void readAhead() noexcept;
+    // nothing. With checkLater the entries are opened and mapped, and their checks wait for a
+    // second call (or for a search, which checks what it needs itself).
+    void readAhead(bool checkLater = false) noexcept;
     QString databaseName() const { return m_databaseName; }
     void setRecordSource(const QString &source) { m_recordSource = source; }
     QString recordSource() const { return m_recordSource; }

@@ -261,6 +261,27 @@ std::optional<int> searchKept(const KeptTextFile &file, const NeedleScan &needle
     return found == kFailed ? std::nullopt : std::optional<int>(found);
 }
 
+std::optional<int> searchArriving(const CachedText &text, const std::vector<size_t> &pieceRows,
+                                  const NeedleScan &needle, int from, const std::function<bool(size_t)> &ready)
+{
+    const size_t rows = text.offsets.size() - 1;
+    if (from >= int(rows)) {
+        return -1;
+    }
+    const size_t first =
+        size_t(std::upper_bound(pieceRows.begin(), pieceRows.end(), size_t(from)) - pieceRows.begin()) - 1;
+    const RowText all{text.region->data(), 0, text.offsets, text.nulls};
+    // As many threads as a find in memory: the pieces are checked about as fast as they are scanned.
+    const int found = firstInBlocks(int(pieceRows.size() - 1 - first), 4, [&](int b, int) {
+        const size_t p = first + size_t(b);
+        if (!ready(p)) {
+            return kFailed;
+        }
+        return firstRowInOrder(all, needle, std::max(int(pieceRows[p]), from), int(pieceRows[p + 1]));
+    });
+    return found == kFailed ? std::nullopt : std::optional<int>(found);
+}
+
 int searchRows(const TableSnapshot &snapshot, const SnapshotPlace &place, const jet::Criteria &criteria, int from,
                int to, bool forward)
 {

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeptSnapshot.h"
 
+#include "FoldedSearch.h"
 #include "ReadTransaction.h"
+#include "textsearch/WorkThreads.h"
 
 #include <algorithm>
 #include <cstring>
 #include <pthread.h>
+#include <sched.h>
 #include <system_error>
 
 namespace orv {
@@ -167,13 +170,15 @@ void KeptSnapshot::restampAfterOwnWrite(sql::Database &db, const QString &path, 
 }
 
 KeptPrefetch::KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vector<CachedColumn> declared,
-                           QStringList texts)
+                           QStringList texts, bool checkLater)
     : m_cache(std::move(cache)), m_stamp(stamp), m_names(std::move(texts)), m_texts(size_t(m_names.size())),
+      m_arriving(size_t(m_names.size())), m_files(size_t(m_names.size())),
       m_state(new std::atomic<Text>[size_t(m_names.size())])
 {
     for (qsizetype i = 0; i < m_names.size(); ++i) {
         m_state[size_t(i)] = Text::Waiting;
     }
+    m_checkNow = !checkLater;
     m_cache.stopWhen(&m_stop);
     // The rows beside the texts: the texts' spans are checked against them when taken.
     try {
@@ -189,14 +194,17 @@ KeptPrefetch::KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vec
     try {
         m_textThread = std::thread([this] {
             pthread_setname_np(pthread_self(), "orv-readahead");
+            // Only on cores nothing else wants: the window's start goes first. The threads that
+            // check the pieces are made from this one and are of its kind.
+            sched_param idle{};
+            pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
             for (size_t i = 0; i < m_texts.size(); ++i) {
                 std::optional<KeptTextFile> file = m_stop.load(std::memory_order_relaxed)
                                                        ? std::nullopt
                                                        : m_cache.openText(m_stamp, m_names[qsizetype(i)], std::nullopt);
                 if (file) {
-                    m_state[i] = Text::Reading;
-                    m_state[i].notify_all();
-                    m_texts[i] = SnapshotCache::readText(*file, &m_stop);
+                    m_files[i].emplace(std::move(*file));
+                    readText(i);
                 }
                 m_state[i] = Text::Done;
                 m_state[i].notify_all();
@@ -210,9 +218,110 @@ KeptPrefetch::KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vec
     }
 }
 
+void KeptPrefetch::readText(size_t i)
+{
+    KeptTextFile &file = *m_files[i];
+    std::unique_ptr<TextRegion> mapped = file.mapText();
+    if (!mapped) {
+        // Copied, where it cannot be mapped: a search meanwhile goes through the entry itself.
+        m_state[i] = Text::Reading;
+        m_state[i].notify_all();
+        m_texts[i] = SnapshotCache::readText(file, &m_stop);
+        return;
+    }
+    // The text is there to be searched at once, each piece once it is checked.
+    Arriving &a = m_arriving[i];
+    a.rowids = file.rowids();
+    a.pieceRows = file.pieceRows();
+    a.pieces.reset(new std::atomic<int>[file.pieces()]);
+    for (size_t p = 0; p < file.pieces(); ++p) {
+        a.pieces[p] = kUnchecked;
+    }
+    const TextRegion &region = *mapped;
+    CachedText &text = m_texts[i].emplace();
+    text.region = std::move(mapped);
+    text.size = file.textSize();
+    text.offsets = file.offsets();
+    text.nulls = file.nulls();
+    m_state[i] = Text::Reading;
+    m_state[i].notify_all();
+    // Held back while the window starts: the checksum's pass over the text would take from the
+    // start's share of the memory's bandwidth.
+    m_checkNow.wait(false);
+    // Pieces in order, each by whichever thread takes it first: a find that comes meanwhile
+    // checks what no thread has taken yet itself rather than wait for these idle ones.
+    std::atomic<size_t> next{0};
+    onThreads(int(std::min<size_t>(file.pieces(), 4)) - 1, [&](int) {
+        for (size_t p; (p = next.fetch_add(1)) < file.pieces() && !a.failed.load(std::memory_order_relaxed);) {
+            if (m_stop.load(std::memory_order_relaxed)) {
+                a.failed = true;
+            } else {
+                claimPiece(a, region, file, p);
+            }
+        }
+    });
+    // What was given up unchecked fails any find that waits for it.
+    for (size_t p = 0; p < file.pieces(); ++p) {
+        int was = kUnchecked;
+        if (a.pieces[p].compare_exchange_strong(was, kFailedCheck)) {
+            a.failed = true;
+            a.pieces[p].notify_all();
+        }
+    }
+}
+
+bool KeptPrefetch::claimPiece(Arriving &a, const TextRegion &region, const KeptTextFile &file, size_t p)
+{
+    int was = kUnchecked;
+    if (a.pieces[p].compare_exchange_strong(was, kChecking)) {
+        const bool ok = file.checkPiece(region, p);
+        if (!ok) {
+            a.failed = true;
+        }
+        a.pieces[p] = ok ? kChecked : kFailedCheck;
+        a.pieces[p].notify_all();
+        return ok;
+    }
+    for (int now = a.pieces[p].load(); now == kChecking; now = a.pieces[p].load()) {
+        a.pieces[p].wait(now);
+    }
+    return a.pieces[p].load() == kChecked;
+}
+
+std::optional<KeptPrefetch::Hit> KeptPrefetch::searchArriving(const QString &column, const NeedleScan &needle, int from,
+                                                              std::optional<qint64> after)
+{
+    const qsizetype i = m_names.indexOf(column);
+    if (i < 0 || !stillReading(column)) {
+        return std::nullopt;
+    }
+    Arriving &a = m_arriving[size_t(i)];
+    const std::optional<CachedText> &text = m_texts[size_t(i)];
+    if (!a.pieces || !text) {
+        return std::nullopt; // copied rather than mapped
+    }
+    if (after) {
+        from = int(std::upper_bound(a.rowids.begin(), a.rowids.end(), *after) - a.rowids.begin());
+    }
+    const KeptTextFile &file = *m_files[size_t(i)];
+    const std::optional<int> row = orv::searchArriving(*text, a.pieceRows, needle, from,
+                                                       [&](size_t p) { return claimPiece(a, *text->region, file, p); });
+    if (!row || text->region->damaged()) {
+        return std::nullopt;
+    }
+    return Hit{*row, a.rowids};
+}
+
+void KeptPrefetch::checkNow()
+{
+    m_checkNow = true;
+    m_checkNow.notify_all();
+}
+
 KeptPrefetch::~KeptPrefetch()
 {
     m_stop = true;
+    checkNow();
     for (std::thread *t : {&m_rowsThread, &m_textThread}) {
         if (t->joinable()) {
             t->join();
@@ -230,11 +339,20 @@ std::optional<CachedRows> KeptPrefetch::takeRows()
 
 std::optional<CachedText> KeptPrefetch::takeText(const QString &column)
 {
+    checkNow(); // wanted now: no longer held back for the start
     if (m_textThread.joinable()) {
         m_textThread.join();
     }
     const qsizetype i = m_names.indexOf(column);
-    return i < 0 ? std::nullopt : std::exchange(m_texts[size_t(i)], std::nullopt);
+    if (i < 0) {
+        return std::nullopt;
+    }
+    m_files[size_t(i)].reset(); // its spans are the text's now
+    std::optional<CachedText> text = std::exchange(m_texts[size_t(i)], std::nullopt);
+    if (m_arriving[size_t(i)].failed || (text && text->region->damaged())) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 bool KeptPrefetch::holdsText() const

@@ -4,8 +4,9 @@
 // A snapshot's kept entries in a cache folder: taken up instead of reading the book, made after
 // reading it, and given the new state of the book after this program's own write.
 
-#include "cache/SnapshotCache.h"
 #include "TableSnapshot.h"
+#include "cache/SnapshotCache.h"
+#include "textsearch/NeedleScan.h"
 
 #include <QStringList>
 
@@ -25,7 +26,8 @@ public:
     // Fills s from the kept entries of its stamp when they hold every row and the texts asked
     // for; returns whether a numeric column is read as text, or nothing when they do not serve.
     // What pre has read already is taken from it rather than read again.
-    std::optional<bool> takeUp(TableSnapshot &s, const std::vector<int> &texts, class KeptPrefetch *pre = nullptr) const;
+    std::optional<bool> takeUp(TableSnapshot &s, const std::vector<int> &texts,
+                               class KeptPrefetch *pre = nullptr) const;
     // Keeps what was just read of the whole table (the columns in read) for the next run. A
     // folder that cannot take it only costs the next run the time to read the book again.
     void keep(const TableSnapshot &s, const std::vector<size_t> &read) const;
@@ -45,13 +47,16 @@ private:
 // megabytes to be copied and checked. Given up when the cursor goes first.
 class KeptPrefetch {
 public:
+    // With checkLater the texts are mapped but not checked until checkNow(), unless a search
+    // checks what it needs first.
     KeptPrefetch(SnapshotCache cache, const BookStamp &stamp, std::vector<CachedColumn> declared,
-                 QStringList texts);
+                 QStringList texts, bool checkLater = false);
     ~KeptPrefetch();
     KeptPrefetch(const KeptPrefetch &) = delete;
     KeptPrefetch &operator=(const KeptPrefetch &) = delete;
 
     const BookStamp &stamp() const { return m_stamp; }
+    void checkNow();
     // Each waits for its reading and hands out what was read once; nothing when the entry was
     // not there, did not check, or was already taken.
     std::optional<CachedRows> takeRows();
@@ -60,15 +65,38 @@ public:
     // Whether column's entry was there, checked so far, and is still being read: a search need
     // not wait for it, and can go through the entry itself. Waits for the entry's opening.
     bool stillReading(const QString &column) const;
+    // While column's entry is still being checked: the first row from from on (or after the row
+    // of id after) whose text holds the needle, each piece searched once it checked; the entry's
+    // ids beside it. Nothing when the entry does not serve.
+    struct Hit {
+        int row;
+        const std::vector<qint64> &rowids;
+    };
+    std::optional<Hit> searchArriving(const QString &column, const NeedleScan &needle, int from,
+                                      std::optional<qint64> after = std::nullopt);
 
 private:
     enum class Text { Waiting, Reading, Done };
+    // A text whose pieces are checked as they are read, each by the first thread to take it.
+    static constexpr int kUnchecked = 0, kChecking = 1, kChecked = 2, kFailedCheck = 3;
+    struct Arriving {
+        std::vector<qint64> rowids;
+        std::vector<std::size_t> pieceRows;
+        std::unique_ptr<std::atomic<int>[]> pieces;
+        std::atomic<bool> failed{false};
+    };
+    void readText(std::size_t i);
+    // Checks piece p unless another thread does already; whether it checked, once it is done.
+    static bool claimPiece(Arriving &a, const TextRegion &region, const KeptTextFile &file, std::size_t p);
     SnapshotCache m_cache;
     BookStamp m_stamp;
     QStringList m_names;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_checkNow{true};
     std::optional<CachedRows> m_rows;
     std::vector<std::optional<CachedText>> m_texts;
+    std::vector<Arriving> m_arriving;
+    std::vector<std::optional<KeptTextFile>> m_files;
     std::unique_ptr<std::atomic<Text>[]> m_state;
     std::thread m_rowsThread;
     std::thread m_textThread;

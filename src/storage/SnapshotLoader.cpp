@@ -146,14 +146,15 @@ std::optional<BookStamp> SnapshotLoader::stampNow()
     return stamp;
 }
 
-void SnapshotLoader::readAhead(const TableSnapshot &s)
+void SnapshotLoader::readAhead(const TableSnapshot &s, bool checkLater)
 {
-    m_ahead.reset();
     const SnapshotCache cache = cacheOf(s);
-    if (!cache.enabled()) {
+    const std::optional<BookStamp> stamp = cache.enabled() ? stampNow() : std::nullopt;
+    if (m_ahead && stamp && m_ahead->stamp() == *stamp) {
+        m_ahead->checkNow();
         return;
     }
-    const std::optional<BookStamp> stamp = stampNow();
+    m_ahead.reset();
     if (!stamp) {
         return;
     }
@@ -168,7 +169,7 @@ void SnapshotLoader::readAhead(const TableSnapshot &s)
             texts << c.name;
         }
     }
-    m_ahead = std::make_unique<KeptPrefetch>(cache, *stamp, std::move(declared), texts);
+    m_ahead = std::make_unique<KeptPrefetch>(cache, *stamp, std::move(declared), texts, checkLater);
 }
 
 bool SnapshotLoader::keptTextPending(const TableSnapshot &s, int column) const
@@ -199,6 +200,12 @@ std::optional<KeptTextFile> SnapshotLoader::pendingText(TableSnapshot &s, int co
 
 std::optional<int> SnapshotLoader::searchAhead(TableSnapshot &s, int column, const std::string &literal, int from)
 {
+    if (m_ahead && s.stamp && m_ahead->stamp() == *s.stamp) {
+        const auto hit = m_ahead->searchArriving(s.columns[size_t(column)].name, NeedleScan(literal), from);
+        if (hit && hit->rowids.size() == s.rowids.size()) {
+            return hit->row;
+        }
+    }
     const std::optional<KeptTextFile> file = pendingText(s, column);
     return file ? searchKept(*file, NeedleScan(literal), from) : std::nullopt;
 }
@@ -214,6 +221,12 @@ std::optional<SnapshotLoader::WalkHit> SnapshotLoader::searchWalking(const Table
     const std::optional<BookStamp> stamp = stampNow();
     if (!stamp || (m_ahead && m_ahead->stamp() != *stamp)) {
         return std::nullopt;
+    }
+    if (m_ahead) {
+        const auto hit = m_ahead->searchArriving(s.columns[size_t(column)].name, NeedleScan(literal), 0, after);
+        if (hit) {
+            return WalkHit{hit->row >= 0 ? std::optional<qint64>(hit->rowids[size_t(hit->row)]) : std::nullopt};
+        }
     }
     const std::optional<KeptTextFile> file = cacheOf(s).openText(*stamp, s.columns[size_t(column)].name, std::nullopt);
     if (!file) {
@@ -254,8 +267,8 @@ void SnapshotLoader::giveUpKeeping()
 
 // Keeps a copy of what was read (the text itself is shared, not copied) on a thread of its own;
 // one keeping at a time.
-static void keepInBackground(std::unique_ptr<KeptWriter> &keeping, const SnapshotCache &cache,
-                             const TableSnapshot &s, const std::vector<size_t> &read, bool rows)
+static void keepInBackground(std::unique_ptr<KeptWriter> &keeping, const SnapshotCache &cache, const TableSnapshot &s,
+                             const std::vector<size_t> &read, bool rows)
 {
     if (keeping) {
         keeping->wait();
@@ -330,9 +343,9 @@ bool SnapshotLoader::load(TableSnapshot &s, const std::vector<int> &texts)
     for (size_t i : read) {
         SnapshotColumn &c = s.columns[i];
         if (isText(c)) {
-            // Room for the whole file's text at once: what is not used is never touched.
+            // Room for the whole file's text at once: what is not used is never touched, and each
+            // page is written once, by the fold, not faulted in ahead and then written over.
             c.startText(TextRegion::anonymous(room));
-            c.text->prefault();
         }
     }
     std::vector<SnapshotColumn *> columns;
@@ -346,7 +359,6 @@ bool SnapshotLoader::load(TableSnapshot &s, const std::vector<int> &texts)
     for (size_t i : read) {
         SnapshotColumn &c = s.columns[i];
         if (isText(c)) {
-            c.text->finishWriting();
             c.loaded = true;
             c.foldedStale = false;
         }
@@ -443,6 +455,22 @@ void SnapshotLoader::loadText(TableSnapshot &s, SnapshotColumn &c)
             keepInBackground(m_keeping, cache, s, {size_t(index)}, false);
         }
     }
+}
+
+bool SnapshotLoader::dropDamaged(TableSnapshot &s)
+{
+    bool dropped = false;
+    for (SnapshotColumn &c : s.columns) {
+        if (c.text && c.text->damaged()) {
+            c.text.reset();
+            c.textSize = 0;
+            c.offsets = {};
+            c.nulls = {};
+            c.loaded = false;
+            dropped = true;
+        }
+    }
+    return dropped;
 }
 
 void SnapshotLoader::ensureLoaded(TableSnapshot &s, const std::vector<int> &columns)

@@ -44,7 +44,8 @@ public:
     // Starts reading what is kept of the table's present state that the snapshot does not hold
     // yet (the rows when none are read, the texts not in memory), so that the load finds it in
     // memory.
-    void readAhead(const TableSnapshot &s);
+    // A second call for the same state lets checks held back by checkLater go on.
+    void readAhead(const TableSnapshot &s, bool checkLater = false);
     // Whether a search of column would wait for its kept text to be copied into memory: it is
     // still being read ahead, or is not read ahead at all while kept entries are there.
     bool keptTextPending(const TableSnapshot &s, int column) const;
@@ -68,6 +69,9 @@ public:
     // Reads every row. Returns whether a column declared numeric turned out to hold text, and
     // is now read as text.
     bool load(TableSnapshot &s, const std::vector<int> &texts = {});
+    // Lets go of the texts whose kept file was cut under their mapping since: what was found in
+    // them is not to be trusted, and ensureLoaded then reads them from the book. Whether any was.
+    static bool dropDamaged(TableSnapshot &s);
     // Reads and folds the text columns among columns that are not read yet, or out of date.
     void ensureLoaded(TableSnapshot &s, const std::vector<int> &columns);
     // From a walk at walk (on rowid) to every row read, keeping the place; returns as load().

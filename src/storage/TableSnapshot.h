@@ -4,9 +4,9 @@
 // What a cursor reads of a whole table: the rowids, the numbers, and the folded text of the
 // columns a search reads.
 
+#include "Sqlite.h"
 #include "criteria/JetSql.h"
 #include "cache/SnapshotCache.h"
-#include "Sqlite.h"
 
 #include <QString>
 
@@ -56,7 +56,6 @@ struct SnapshotColumn {
     // Room for need more bytes of text; moves when the region cannot grow in place.
     void roomFor(size_t need)
     {
-        text->noteWritten(textSize);
         if (text->reserve(textSize + need)) {
             return;
         }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #if defined(__x86_64__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace orv {
@@ -55,6 +55,29 @@ const char *twoBytesSse2(const char *text, std::size_t count, const std::string 
     done = i;
     return nullptr;
 }
+
+// Twice the width where the processor has it: an absent word through a large book is held to
+// the scan's speed, not the memory's.
+__attribute__((target("avx2"))) const char *twoBytesAvx2(const char *text, std::size_t count, const std::string &n,
+                                                         std::size_t a, std::size_t b, std::size_t &done)
+{
+    const __m256i va = _mm256_set1_epi8(n[a]);
+    const __m256i vb = _mm256_set1_epi8(n[b]);
+    std::size_t i = 0;
+    for (; i + 32 <= count; i += 32) {
+        const __m256i ta = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(text + i + a));
+        const __m256i tb = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(text + i + b));
+        auto mask =
+            unsigned(_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(ta, va), _mm256_cmpeq_epi8(tb, vb))));
+        if (const char *hit = firstWhole(text, i, mask, n)) {
+            return hit;
+        }
+    }
+    done = i;
+    return nullptr;
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
 } // namespace
@@ -128,7 +151,9 @@ const char *NeedleScan::findTwoBytes(const char *text, std::size_t size) const
     std::size_t done = 0;
 #if defined(__x86_64__)
     // Each block reads up to the needle's last byte beyond its last start, which is inside the text.
-    if (const char *hit = twoBytesSse2(text, starts, m_needle, m_first, m_second, done)) {
+    const char *hit = kHasAvx2 ? twoBytesAvx2(text, starts, m_needle, m_first, m_second, done)
+                               : twoBytesSse2(text, starts, m_needle, m_first, m_second, done);
+    if (hit) {
         return hit;
     }
 #endif
