@@ -5,6 +5,7 @@
 
 #include "JetWriter.h"
 #include "TestSupport.h"
+#include "core/BookMessages.h"
 #include "core/Startup.h"
 #include "access/AccessCopy.h"
 #include "access/AccessFile.h"

@@ -5,6 +5,7 @@
 #include "about/ReaderGuide.h"
 #include "app/Translations.h"
 #include "core/Settings.h"
+#include "core/BookMessages.h"
 #include "core/Startup.h"
 #include "criteria/JetSql.h"
 #include "files/SettingsStore.h"

@@ -3,7 +3,7 @@
 
 #include "AppContext.h"
 #include "FirstRun.h"
-#include "Startup.h"
+#include "BookMessages.h"
 #include "access/AccessCopy.h"
 #include "access/AccessFile.h"
 #include "access/CopyFinder.h"

@@ -4,7 +4,7 @@
 #include "FirstPaint.h"
 
 #include "AppContext.h"
-#include "Startup.h"
+#include "BookMessages.h"
 #include "widgets/Messages.h"
 #include "storage/Sqlite.h"
 

@@ -13,6 +13,7 @@
 #include "QueryStatus.h"
 #include "Settings.h"
 #include "SplitterBar.h"
+#include "BookMessages.h"
 #include "Startup.h"
 #include "widgets/DataControl.h"
 #include "storage/DataCursor.h"

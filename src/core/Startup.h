@@ -42,14 +42,6 @@ QString PlacesSearched(const QStringList &candidates);
 // What keeps the file from being read as the book, in the reader's words; nothing for a good book.
 // Damage inside the file is found later, by DamageCheck.
 std::optional<QString> BookProblem(const QString &path);
-QString NotABookMessage(const QString &path, const QString &reason);
-// What the reader is told when the book chosen at an earlier start cannot be opened: why, before
-// the choice of another.
-QString KeptBookMessage(const QString &problem);
-// What the reader is told when the damage check, run after the first page, finds the book damaged.
-QString DamagedBookMessage(const QString &path, const QString &detail);
-// What the reader is told at start when notes cannot be saved in the book.
-QString ReadOnlyBookMessage(const QString &path, const QString &reason);
 
 class FrmSplash : public QWidget {
     Q_OBJECT
