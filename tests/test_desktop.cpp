@@ -52,8 +52,9 @@ QWidget *guideOpenedWithF1(OpenedBook &b)
     }
     QTest::keyClick(b.h.form, Qt::Key_F1);
     QWidget *guide = nullptr;
-    QTest::qWaitFor([&guide] { return (guide = topLevel<QWidget>(u"frmGuide"_qs)) && guide->isVisible(); });
-    return guide && guide->isVisible() ? guide : nullptr;
+    const bool shown =
+        QTest::qWaitFor([&guide] { return (guide = topLevel<QWidget>(u"frmGuide"_qs)) && guide->isVisible(); });
+    return shown ? guide : nullptr;
 }
 
 // A desktop's dark palette as the KDE theme gives it, its link colour left the light one's blue.
