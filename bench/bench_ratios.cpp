@@ -405,6 +405,17 @@ int main(int argc, char **argv)
         if (absent) {
             const std::vector<std::string> grep{"grep", "-c", "-i", word, x100Text};
             const std::vector<std::string> rg{"rg", "-c", "-i", word, x100Text};
+            // The floor under every cold figure: a whole start of the minimal Qt program, which
+            // does less than any start of the program, beside the same peers. A cold bound below
+            // this figure is one no program with a Qt window can meet on this display.
+            add("floor_qt_textpage_vs_grep", std::nullopt, "ms", "(grep -c -i)", [&](std::string &problem) {
+                return paired(
+                    runs, [&] { return timed({textPage, demo}); }, [&] { return countsNone(problem, grep); });
+            });
+            add("floor_qt_textpage_vs_rg", std::nullopt, "ms", "(rg -c -i)", [&](std::string &problem) {
+                return paired(
+                    runs, [&] { return timed({textPage, demo}); }, [&] { return countsNone(problem, rg); });
+            });
             add("find_cold_absent_x100_vs_grep", 0.7, "ms", "(grep -c -i)", [&](std::string &problem) {
                 return paired(
                     runs, [&] { return wholeFind(problem, word); }, [&] { return countsNone(problem, grep); });
