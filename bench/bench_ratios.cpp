@@ -490,6 +490,21 @@ int main(int argc, char **argv)
             },
             [&] { return countsNone(problem, {"grep", "-c", "-i", word, x100Text}); });
     });
+    // The floor under the first find ever: SQLite alone handing every body of the book over once
+    // (its length counts each character), before anything is folded, searched or drawn.
+    add("floor_sqlite_every_body_vs_grep", std::nullopt, "ms", "(grep -c -i)", [&](std::string &problem) {
+        const std::string word = kNeedles[0].word;
+        return paired(
+            runs,
+            [&] {
+                const Run r = runProcess({"sqlite3", x100, "SELECT sum(length(body)) FROM tblMain"});
+                if (firstNumber(r) <= 0) {
+                    note(problem, "sqlite3 read no text");
+                }
+                return r.ms;
+            },
+            [&] { return countsNone(problem, {"grep", "-c", "-i", word, x100Text}); });
+    });
 
     // The seven-term OR query; each timed run's number found must be sqlite3's.
     long sqliteCount = -2;
