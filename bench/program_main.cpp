@@ -110,6 +110,10 @@ long peakKb()
 
 // A reader's pause after a first search: what the program reads ahead is in memory by then.
 constexpr int kWarmAfterMs = 1000;
+// And between two finds after it: what the answer left to draw (the page written again once a
+// box has gone) is drawn by then, as it is before a reader has typed the next word. Without it
+// the next timed find paid for the last one's page.
+constexpr int kBetweenFindsMs = 100;
 
 // The threads a find through text in memory scans a large book with (firstRowHolding).
 constexpr int kFindThreads = 4;
@@ -493,7 +497,7 @@ struct Bench {
                     page->setTextCursor(start);
                 }
                 // Warm: after a second's pause, by which the program holds the text in memory.
-                QTimer::singleShot(rounds == 1 ? kWarmAfterMs : 0, qApp, [this] { warmFind(); });
+                QTimer::singleShot(rounds == 1 ? kWarmAfterMs : kBetweenFindsMs, qApp, [this] { warmFind(); });
                 return;
             }
             std::printf("%.3f %.3f %.3f %lld %lld\n", median(times), median(scans), median(oneCoreScans), startId,
@@ -531,7 +535,7 @@ struct Bench {
         scans.push_back(t.nsecsElapsed() / 1e6);
         if (++rounds <= 5) {
             click(widget<QPushButton>(u"cmdQuery(1)"_qs)); // UnQuery
-            QTimer::singleShot(rounds == 1 ? kWarmAfterMs : 0, qApp,
+            QTimer::singleShot(rounds == 1 ? kWarmAfterMs : kBetweenFindsMs, qApp,
                                [this] { runQuery(arg.split(u','), [this] { warmQuery(); }); });
             return;
         }
