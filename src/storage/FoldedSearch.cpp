@@ -132,9 +132,29 @@ bool selectTermRows(const RowText &t, size_t from, size_t to, const jet::Criteri
         if (masks.empty()) {
             return false;
         }
+        // Whether a row is selected depends on its mask alone: with few terms each mask met is
+        // weighed once, not once a row (a seventh of the query's time on a large book).
+        constexpr size_t kRememberedTerms = 12;
+        std::vector<signed char> selects(needles.size() <= kRememberedTerms ? size_t(1) << needles.size() : 0, -1);
         for (size_t r = from; r < to; ++r) {
+            if (t.nulls[r]) {
+                continue;
+            }
             const std::uint64_t mask = masks[r - from];
-            if (!t.nulls[r] && where.matchesTerms([mask](int term) { return (mask >> term) & 1; })) {
+            const auto weigh = [&where, mask] {
+                return where.matchesTerms([mask](int term) { return (mask >> term) & 1; });
+            };
+            bool selected;
+            if (mask < selects.size()) {
+                signed char &known = selects[mask];
+                if (known < 0) {
+                    known = weigh() ? 1 : 0;
+                }
+                selected = known != 0;
+            } else {
+                selected = weigh();
+            }
+            if (selected) {
                 rows.push_back(int(r));
             }
         }
