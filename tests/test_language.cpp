@@ -98,8 +98,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_translations = std::make_unique<Translations>(QLocale::system());
-        // A locale of another language must have found the program's words; English and C need none.
-        QCOMPARE(m_translations->programTranslated(), language() != u"en");
+        // Every language finds the program's words; English and C the forms of its plurals alone.
+        QVERIFY(m_translations->programTranslated());
         m_book = std::make_unique<OpenedBook>(simpleSections(12));
         QVERIFY(m_book->started);
     }
@@ -131,6 +131,32 @@ private Q_SLOTS:
         row("cmdQuery(1)", "&UnQuery", "&Alles", "&Tout");
         row("cmdBar", "Enter note here", "Notiz hier eingeben", "Saisir une note ici");
     }
+    // A count of one takes the singular of the reader's language, English's included.
+    void pluralsInTheReadersLanguage_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one") << 1
+                             << pick("1 section differs between the Access file and the copy",
+                                     "1 Abschnitt unterscheidet sich zwischen der Access-Datei und der Kopie",
+                                     "1 section diffère entre le fichier Access et la copie");
+        QTest::newRow("two") << 2
+                             << pick("2 sections differ between the Access file and the copy",
+                                     "2 Abschnitte unterscheiden sich zwischen der Access-Datei und der Kopie",
+                                     "2 sections diffèrent entre le fichier Access et la copie");
+    }
+    void pluralsInTheReadersLanguage()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        const QString text = QCoreApplication::translate(
+            "BookCopy",
+            "%n sections differ between the Access file and the copy (added, removed or changed): their notes were "
+            "not brought over, and the copy keeps its own text of them: %1.",
+            nullptr, count);
+        QVERIFY2(text.startsWith(expected), qPrintable(text));
+    }
+
     void mainWindow()
     {
         QFETCH(QString, name);

@@ -9,8 +9,13 @@ namespace orv {
 
 Translations::Translations(const QLocale &locale)
 {
-    // English is the language the texts are written in: nothing to load, also where Qt ships a file.
+    // English is the language the texts are written in: only the forms of its plurals are loaded,
+    // and none of Qt's files, also where Qt ships one.
     if (locale.language() == QLocale::English || locale.language() == QLocale::C) {
+        m_programLoaded = m_program.load(u":/i18n/orvane_en.qm"_qs);
+        if (m_programLoaded) {
+            QCoreApplication::installTranslator(&m_program);
+        }
         return;
     }
     // Without Debian's qt6-translations-l10n the file is missing and Qt's words stay English.
