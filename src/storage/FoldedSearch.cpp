@@ -133,7 +133,7 @@ bool selectTermRows(const RowText &t, size_t from, size_t to, const jet::Criteri
             return false;
         }
         // Whether a row is selected depends on its mask alone: with few terms each mask met is
-        // weighed once, not once a row (a seventh of the query's time on a large book).
+        // weighed once, not once a row (a tenth of a warm query on a large book).
         constexpr size_t kRememberedTerms = 12;
         std::vector<signed char> selects(needles.size() <= kRememberedTerms ? size_t(1) << needles.size() : 0, -1);
         for (size_t r = from; r < to; ++r) {
